@@ -1,0 +1,58 @@
+// zmap: batch work on map files with the editor's own readers and writers. Needs no display.
+
+#include <iostream>
+#include <string>
+#include <string_view>
+
+#include "cli/Commands.h"
+
+namespace {
+
+constexpr std::string_view kUsageText =
+    "usage: zmap COMMAND ...\n"
+    "  zmap text MAP                      print the map text (as Build Matrix Code writes it)\n"
+    "  zmap save MAP OUT                  write OUT exactly as Save writes a map file\n"
+    "  zmap export MAP OUT [--name NAME]  write the calculator variable file (name: untitled)\n"
+    "  zmap convert OLD OUT [--name NAME] convert an old-format program file to a variable file\n"
+    "  zmap render MAP OUT.png [--zoom PERCENT] [--bg COLOUR]\n"
+    "                                     draw the whole level into a PNG; PERCENT 13..400\n"
+    "                                     (default 100), COLOUR White, \"Light Gry\", \"Dark Gry\"\n"
+    "                                     or Black (default White)\n"
+    "  zmap info MAP                      print the map name, the filled cells and the codes used\n"
+    "  zmap --help                        print this text\n"
+    "Paths are used as given. Exit status: 0 success, 1 failure, 2 usage error.\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace zmap::cli;
+    if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
+        std::cout << kUsageText;
+        return kOk;
+    }
+    if (argc < 2) {
+        std::cerr << kUsageText;
+        return kUsage;
+    }
+    const std::string_view command = argv[1];
+    const Arguments args(argv + 2, argv + argc);
+    struct Entry {
+        std::string_view name;
+        int (*run)(const Arguments&, std::ostream&, std::ostream&);
+    };
+    constexpr Entry kCommands[] = {
+        {"text", RunText},       {"save", RunSave},       {"info", RunInfo},
+        {"export", RunExport},   {"convert", RunConvert}, {"render", RunRender},
+    };
+    for (const Entry& entry : kCommands) {
+        if (entry.name == command) {
+            const int status = entry.run(args, std::cout, std::cerr);
+            if (status == kUsage) {
+                std::cerr << kUsageText;
+            }
+            return status;
+        }
+    }
+    std::cerr << "zmap: unknown command '" << command << "'\n" << kUsageText;
+    return kUsage;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace zmap {
+
+enum class MessageButtons { Ok, YesNo };
+enum class MessageAnswer { Ok, Yes, No };
+
+struct FileDialogRequest {
+    std::string title;
+    std::string filter;  // "description|pattern", as the behaviour writes it
+    std::string initialName;
+    bool confirmOverwrite = false;  // save dialogs: ask before replacing an existing file
+};
+
+// What is modal or belongs to the operating system. The Qt adapter implements it for the
+// program; tests use a scripted fake, so no handler ever blocks on a real dialog.
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    virtual MessageAnswer ShowMessage(const std::string& text, const std::string& title,
+                                      MessageButtons buttons) = 0;
+    // The typed text, or nothing when the user cancelled.
+    virtual std::optional<std::string> AskText(const std::string& prompt,
+                                               const std::string& title) = 0;
+    // The chosen path, or an empty text when the user cancelled.
+    virtual std::string OpenFileDialog(const FileDialogRequest& request) = 0;
+    virtual std::string SaveFileDialog(const FileDialogRequest& request) = 0;
+    // The Shift key's state at the moment of the call.
+    virtual bool IsShiftDown() = 0;
+    // Starts a plain-text viewer on the file without waiting for it; false if it could not start.
+    virtual bool OpenTextViewer(const std::string& path) = 0;
+    virtual std::string ProgramFolder() = 0;
+    // Deletes a file; any failure, a missing file included, is ignored.
+    virtual void DeleteFile(const std::string& path) = 0;
+};
+
+}  // namespace zmap
