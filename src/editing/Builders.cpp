@@ -1,0 +1,56 @@
+#include "editing/Builders.h"
+
+#include <algorithm>
+
+#include "editing/Palette.h"
+
+namespace zmap {
+
+namespace {
+
+constexpr BuilderTexts kGroundTexts{
+    "Form_BuildGround",
+    "Ground Builder:",
+    "Make Sure You Have Selected A Tile In The Peices Box...",
+    "Choose Ground Height:",
+    "Warning: Building A Ground Will Replace / Overwrite Any Tiles That It May Overlap!",
+    "You Must Have A Tile Selected To Make It The Ground!",
+};
+
+constexpr BuilderTexts kCeilingTexts{
+    "Form_BuildCeiling",
+    "Ceiling Builder:",
+    "Make Sure You Have Selected A Tile In The Peices Box...",
+    "Choose Ceiling Height:",
+    "Warning: Building A Ceiling Will Replace / Overwrite Any Tiles That It May Overlap!",
+    "You Must Have A Tile Selected To Make It The Ceiling!",
+};
+
+}  // namespace
+
+const BuilderTexts& TextsFor(Strip strip) {
+    return strip == Strip::Ground ? kGroundTexts : kCeilingTexts;
+}
+
+std::string HeightCaption(Strip strip, int height) {
+    return std::string(TextsFor(strip).step2) + " (" + std::to_string(height) + ")";
+}
+
+bool BuildStrip(Editor& editor, Platform& platform, Strip strip, int height) {
+    if (!HasSelection(editor)) {
+        platform.ShowMessage(TextsFor(strip).missingSelection, kMissingSelectionTitle,
+                             MessageButtons::Ok);
+        return false;
+    }
+    // The height control cannot leave 1..15, so a strip never covers the whole map.
+    const int rows = std::clamp(height, kMinStripHeight, kMaxStripHeight);
+    if (strip == Strip::Ground) {
+        editor.Grid.FillRows(kRows - rows, kRows - 1, editor.SelectedSlot);
+    } else {
+        editor.Grid.FillRows(0, rows - 1, editor.SelectedSlot);
+    }
+    editor.Dirty = true;
+    return true;
+}
+
+}  // namespace zmap

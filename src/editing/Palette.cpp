@@ -1,0 +1,108 @@
+#include "editing/Palette.h"
+
+#include "document/TileCatalogue.h"
+
+namespace zmap {
+
+bool IsSelectable(int slot) {
+    return TileCode(slot).has_value();
+}
+
+bool HasSelection(const Editor& editor) {
+    return IsSelectable(editor.SelectedSlot);
+}
+
+void SelectSlot(Editor& editor, int slot) {
+    if (editor.CurrentTool != kBuildTool || !IsSelectable(slot)) {
+        return;
+    }
+    editor.SelectedSlot = static_cast<int16_t>(slot);
+}
+
+PaletteBox SlotBox(int slot, bool selected) {
+    if (slot < 0 || slot >= kSlotCount) {
+        return {0, 0, 0, 0};
+    }
+    const TileSlot& tile = Catalogue()[static_cast<size_t>(slot)];
+    const int border = selected ? 2 : 0;
+    return {tile.x, tile.y, tile.width + border, tile.height + border};
+}
+
+std::optional<PaletteBox> SelBox(const Editor& editor) {
+    if (!HasSelection(editor)) {
+        return std::nullopt;
+    }
+    const PaletteBox box = SlotBox(editor.SelectedSlot, true);
+    return PaletteBox{box.x - 2, box.y - 2, box.width + 4, box.height + 4};
+}
+
+namespace {
+
+// One zoom step is 1/16 of the standard size, four with Shift. The limit message comes after
+// the step, so a step past the limit always shows it and then lands on the limit.
+void ZoomStep(Editor& editor, Platform& platform, int direction) {
+    const int step = platform.IsShiftDown() ? 4 : 1;
+    const int zoom = editor.ZoomSize + direction * step;
+    if (zoom > kMaxZoom) {
+        platform.ShowMessage("Can't Zoom In Any Closer!", "Zoom In Max", MessageButtons::Ok);
+        editor.ZoomSize = kMaxZoom;
+    } else if (zoom < kMinZoom) {
+        platform.ShowMessage("Can't Zoom Out Any Further!", "Zoom Out Max", MessageButtons::Ok);
+        editor.ZoomSize = kMinZoom;
+    } else {
+        editor.ZoomSize = static_cast<int16_t>(zoom);
+    }
+}
+
+}  // namespace
+
+void ToolClick(Editor& editor, Platform& platform, int index) {
+    switch (index) {
+        case 0:
+            editor.CurrentTool = kBuildTool;  // the selection stays as it is (none after edit)
+            break;
+        case 1:
+            editor.CurrentTool = kEditTool;
+            editor.SelectedSlot = -1;
+            break;
+        case 2:
+            ZoomStep(editor, platform, +1);
+            break;
+        case 3:
+            ZoomStep(editor, platform, -1);
+            break;
+        default:
+            break;
+    }
+}
+
+void OptionListChanged(Editor& editor) {
+    editor.Dirty = true;
+}
+
+std::optional<std::string> HoverHint(HoverTarget target, int slot) {
+    switch (target) {
+        case HoverTarget::Tile:
+            if (slot >= 0 && slot < kSlotCount && !IsSelectable(slot)) {
+                return "This Tile Has No In-Game Code And Cannot Be Used";
+            }
+            return "Click To Select This Tile";
+        case HoverTarget::Tool0:
+            return "Build Map Mode: Place \\ Erase Tile-At-A-Time";
+        case HoverTarget::Tool1:
+            return "Edit Mode: Select, Move, & Mass Modify Tiles";
+        case HoverTarget::Tool2:
+            return "Zoom In 1/16th (6.25%) --- Hold SHIFT To Zoom In 4/16ths (25%)";
+        case HoverTarget::Tool3:
+            return "Zoom Out 1/16th (6.25%) --- Hold SHIFT To Zoom Out 4/16ths (25%)";
+        case HoverTarget::MapNameBox:
+            return "Set The On-calc Variable Name";
+        case HoverTarget::TimeBox:
+            return "Set The Time Allowed To Pass The Level (Default: 400)";
+        case HoverTarget::FrameBackground:
+            return "";
+    }
+    return std::nullopt;
+}
+
+}  // namespace zmap

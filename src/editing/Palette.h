@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "document/Editor.h"
+#include "ui/Platform.h"
+
+namespace zmap {
+
+// Whether a palette slot can be picked: a slot of 0..97 that carries a tile code. The slots
+// without a code (56, 74, 79) cannot be selected, because a map holding one could be neither
+// saved nor exported.
+bool IsSelectable(int slot);
+
+// Whether the editor has a slot to place: SelectedSlot names a selectable slot.
+bool HasSelection(const Editor& editor);
+
+// A click on palette slot `slot` (also the " W" label over slot 83): it becomes the selection
+// in build mode; in edit mode, or for a slot that cannot be selected, nothing changes.
+void SelectSlot(Editor& editor, int slot);
+
+// A box relative to the panel that holds the slot.
+struct PaletteBox {
+    int x, y, width, height;
+    friend bool operator==(const PaletteBox&, const PaletteBox&) = default;
+};
+
+// Where slot `slot` is shown: at its catalogue place, at its picture's size, or 2 pixels wider
+// and higher (a 1-pixel border each side) when selected. An index outside 0..97 gives an empty
+// box at 0,0.
+PaletteBox SlotBox(int slot, bool selected);
+
+// The Sel ring: 2 pixels up and left of the selected slot's bordered box and 4 pixels larger,
+// so it sticks out by 2 pixels on every side. Nothing while no slot is selected.
+std::optional<PaletteBox> SelBox(const Editor& editor);
+
+// A click on tool button `index`: 0 build mode, 1 edit mode (drops the selection), 2 zoom in,
+// 3 zoom out (by 4 instead of 1 while Shift is down, with a message at the 2..64 limits); any
+// other index does nothing.
+void ToolClick(Editor& editor, Platform& platform, int index);
+
+// A change, click or scroll of Drop_MapBGColor or Drop_MapType: the map counts as changed.
+void OptionListChanged(Editor& editor);
+
+enum class HoverTarget { Tile, Tool0, Tool1, Tool2, Tool3, MapNameBox, TimeBox, FrameBackground };
+
+// The Lbl_Status caption for the pointer over `target` (the empty text clears it). `slot` names
+// the palette slot for HoverTarget::Tile. The texts are as the user sees them; the label
+// shows its text as is.
+std::optional<std::string> HoverHint(HoverTarget target, int slot = -1);
+
+}  // namespace zmap

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "document/Editor.h"
+#include "ui/Platform.h"
+
+namespace zmap {
+
+// One fixed item of the Zoom submenu.
+struct ZoomItem {
+    const char* objectName;
+    const char* caption;
+    int16_t zoom;
+};
+
+// Zoom25Itm "25%" (4) up to Zoom400Itm "400%" (64), in menu order.
+const std::array<ZoomItem, 10>& ZoomItems();
+
+// ZoomStdItm: back to 100 %.
+void ZoomStandard(Editor& editor);
+
+// One of the ten fixed items; the value is kept within 2..64.
+void ZoomTo(Editor& editor, int16_t zoomSize);
+
+// "&Other...": asks for a percentage and accepts 13..400 %. An answer that cannot be read as a
+// number counts as 100 %; a percentage out of range is refused with a message; Cancel leaves
+// the zoom as it was.
+void ZoomOther(Editor& editor, Platform& platform);
+
+// What the Zoom submenu shows when the Tools menu opens: the checked item (0..9 into
+// ZoomItems(), 10 for ZoomOtherItm) and ZoomOtherItm's caption.
+inline constexpr int kZoomOtherItem = 10;
+struct ToolsMenuMarks {
+    int checkedItem;
+    std::string otherCaption;
+};
+ToolsMenuMarks ToolsMenuOpened(const Editor& editor);
+
+}  // namespace zmap

@@ -1,0 +1,134 @@
+#include "editing/Palette.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "support/FakePlatform.h"
+
+namespace zmap {
+
+void PrintTo(const PaletteBox& box, std::ostream* out) {
+    *out << box.x << "," << box.y << " " << box.width << "x" << box.height;
+}
+
+namespace {
+
+TEST(PaletteTest, OnlySlotsWithATileCodeAreSelectable) {
+    for (const int slot : {0, 9, 83, 97}) {
+        EXPECT_TRUE(IsSelectable(slot)) << slot;
+    }
+    for (const int slot : {56, 74, 79, -1, 98}) {
+        EXPECT_FALSE(IsSelectable(slot)) << slot;
+    }
+}
+
+TEST(PaletteTest, SelectionMovesAndSelSurroundsTheBorderedBox) {
+    Editor editor;  // slot 0 is selected at start-up
+    EXPECT_EQ(SelBox(editor), (PaletteBox{14, 38, 22, 22}));
+
+    SelectSlot(editor, 5);
+    SelectSlot(editor, 9);
+    EXPECT_EQ(editor.SelectedSlot, 9);
+    EXPECT_EQ(SlotBox(9, false), (PaletteBox{64, 64, 16, 16}));
+    EXPECT_EQ(SlotBox(9, true), (PaletteBox{64, 64, 18, 18}));
+    EXPECT_EQ(SelBox(editor), (PaletteBox{62, 62, 22, 22}));
+
+    SelectSlot(editor, 45);  // the one picture that is taller than wide
+    EXPECT_EQ(SelBox(editor), (PaletteBox{286, 166, 22, 23}));
+
+    // A slot without a tile code keeps the previous selection.
+    for (const int slot : {56, 74, 79, -1, 98}) {
+        SelectSlot(editor, slot);
+        EXPECT_EQ(editor.SelectedSlot, 45) << slot;
+    }
+    EXPECT_FALSE(editor.Dirty);
+}
+
+TEST(PaletteTest, EditModeDropsTheSelectionUntilASlotIsClickedInBuildMode) {
+    testing::FakePlatform platform;
+    Editor editor;
+    ToolClick(editor, platform, 1);
+    EXPECT_EQ(editor.CurrentTool, kEditTool);
+    EXPECT_EQ(editor.SelectedSlot, -1);
+    EXPECT_EQ(SelBox(editor), std::nullopt);
+
+    SelectSlot(editor, 83);  // ignored in edit mode
+    EXPECT_EQ(editor.SelectedSlot, -1);
+
+    ToolClick(editor, platform, 0);
+    EXPECT_EQ(editor.CurrentTool, kBuildTool);
+    EXPECT_EQ(editor.SelectedSlot, -1);
+    EXPECT_EQ(SelBox(editor), std::nullopt);
+
+    SelectSlot(editor, 83);
+    EXPECT_EQ(editor.SelectedSlot, 83);
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+struct ZoomToolCase {
+    int start, tool;
+    bool shift;
+    int expected;
+    const char* message;  // nullptr: none
+    const char* title;
+};
+
+TEST(PaletteTest, ZoomToolsStepByOneOrFourAndStopAtTheLimitsWithAMessage) {
+    const ZoomToolCase cases[] = {
+        {16, 2, false, 17, nullptr, nullptr},
+        {16, 2, true, 20, nullptr, nullptr},
+        {16, 3, true, 12, nullptr, nullptr},
+        {3, 3, false, 2, nullptr, nullptr},
+        {60, 2, true, 64, nullptr, nullptr},
+        {5, 3, true, 2, "Can't Zoom Out Any Further!", "Zoom Out Max"},
+        {2, 3, false, 2, "Can't Zoom Out Any Further!", "Zoom Out Max"},
+        {64, 2, false, 64, "Can't Zoom In Any Closer!", "Zoom In Max"},
+        {62, 2, true, 64, "Can't Zoom In Any Closer!", "Zoom In Max"},
+        {16, 4, true, 16, nullptr, nullptr},  // no such tool
+        {16, -1, true, 16, nullptr, nullptr},
+    };
+    for (const ZoomToolCase& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "tool " << c.tool << " from " << c.start << (c.shift ? " with Shift" : ""));
+        testing::FakePlatform platform;
+        platform.shiftDown = c.shift;
+        Editor editor;
+        editor.ZoomSize = static_cast<int16_t>(c.start);
+        ToolClick(editor, platform, c.tool);
+        EXPECT_EQ(editor.ZoomSize, c.expected);
+        EXPECT_EQ(editor.CurrentTool, kBuildTool);
+        EXPECT_EQ(editor.SelectedSlot, 0);
+        if (c.message == nullptr) {
+            EXPECT_TRUE(platform.messages.empty());
+        } else {
+            ASSERT_EQ(platform.messages.size(), 1u);
+            EXPECT_EQ(platform.messages[0].text, c.message);
+            EXPECT_EQ(platform.messages[0].title, c.title);
+            EXPECT_EQ(platform.messages[0].buttons, MessageButtons::Ok);
+        }
+    }
+}
+
+TEST(PaletteTest, OptionListsMarkTheMapChanged) {
+    Editor editor;
+    OptionListChanged(editor);
+    EXPECT_TRUE(editor.Dirty);
+}
+
+TEST(PaletteTest, HoverHintsForSlotsAndFrames) {
+    EXPECT_EQ(HoverHint(HoverTarget::Tile, 0), "Click To Select This Tile");
+    EXPECT_EQ(HoverHint(HoverTarget::Tile, 97), "Click To Select This Tile");
+    for (const int slot : {56, 74, 79}) {
+        EXPECT_EQ(HoverHint(HoverTarget::Tile, slot),
+                  "This Tile Has No In-Game Code And Cannot Be Used")
+            << slot;
+    }
+    EXPECT_EQ(HoverHint(HoverTarget::FrameBackground), "");
+    // The label shows its text as is, so the hint carries the single ampersand the user sees.
+    EXPECT_EQ(HoverHint(HoverTarget::Tool1), "Edit Mode: Select, Move, & Mass Modify Tiles");
+}
+
+}  // namespace
+}  // namespace zmap
