@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDialog>
+
+#include "editing/Builders.h"
+
+class QLabel;
+class QPushButton;
+class QScrollBar;
+
+namespace zmap {
+struct Editor;
+class Platform;
+}  // namespace zmap
+
+// The ground or ceiling builder: a small fixed tool window that asks for a height of 1..15 rows
+// and fills that strip of every column with the selected palette slot. It keeps nothing but its
+// controls; it deletes itself when closed, so the next opening starts from the start texts.
+class BuilderDialog : public QDialog {
+    Q_OBJECT
+
+  public:
+    static constexpr int kWidth = 312;
+    static constexpr int kHeight = 149;
+
+    BuilderDialog(zmap::Strip strip, zmap::Editor& editor, zmap::Platform& platform,
+                  QWidget* parent);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void ShowHeight(int height);
+    void BuildAndClose();
+
+    zmap::Strip strip_;
+    zmap::Editor& editor_;
+    zmap::Platform& platform_;
+    QLabel* step2_ = nullptr;
+    QScrollBar* height_ = nullptr;
+};
