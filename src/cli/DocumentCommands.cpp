@@ -1,20 +1,91 @@
+// zmap text, save and info: the map file read and written exactly as the editor does.
+
+#include <map>
+#include <optional>
+#include <string>
+
 #include "cli/Commands.h"
+#include "document/MapFile.h"
+#include "document/MapText.h"
+#include "document/TileCatalogue.h"
 
 namespace zmap::cli {
 
-int RunText(const Arguments&, std::ostream&, std::ostream& err) {
-    err << "zmap: this command is not built yet\n";
-    return kFailed;
+namespace {
+
+// Loads path into an empty grid, or prints why it could not.
+std::optional<Map> Load(const std::string& path, std::ostream& err) {
+    Map grid;
+    const FileResult loaded = LoadMapFile(path, grid);
+    if (!loaded.ok()) {
+        err << "zmap: cannot load " << path << ": " << loaded.error << '\n';
+        return std::nullopt;
+    }
+    return grid;
 }
 
-int RunSave(const Arguments&, std::ostream&, std::ostream& err) {
-    err << "zmap: this command is not built yet\n";
-    return kFailed;
+}  // namespace
+
+int RunText(const Arguments& args, std::ostream& out, std::ostream& err) {
+    if (args.size() != 1) {
+        return kUsage;
+    }
+    const std::optional<Map> grid = Load(args[0], err);
+    if (!grid) {
+        return kFailed;
+    }
+    out << CodeF(*grid);
+    out.flush();
+    return out ? kOk : kFailed;
 }
 
-int RunInfo(const Arguments&, std::ostream&, std::ostream& err) {
-    err << "zmap: this command is not built yet\n";
-    return kFailed;
+int RunSave(const Arguments& args, std::ostream&, std::ostream& err) {
+    if (args.size() != 2) {
+        return kUsage;
+    }
+    const std::optional<Map> grid = Load(args[0], err);
+    if (!grid) {
+        return kFailed;
+    }
+    // Atomic, so a failed write leaves no partial output and any previous file intact.
+    const FileResult written = WriteTextFile(args[1], CodeF(*grid));
+    if (!written.ok()) {
+        err << "zmap: cannot write " << args[1] << ": " << written.error << '\n';
+        return kFailed;
+    }
+    return kOk;
+}
+
+// Prints, one item per line:
+//   name NAME          the map name derived from the path (may contain blanks)
+//   filled COUNT       the number of cells that are not empty
+//   code CODE COUNT    for each tile code in use, in ascending order of code
+int RunInfo(const Arguments& args, std::ostream& out, std::ostream& err) {
+    if (args.size() != 1) {
+        return kUsage;
+    }
+    const std::optional<Map> grid = Load(args[0], err);
+    if (!grid) {
+        return kFailed;
+    }
+    int filled = 0;
+    std::map<int, int> codeCounts;
+    for (const int16_t cell : grid->Cells()) {
+        if (cell == kEmptyCell) {
+            continue;
+        }
+        ++filled;
+        // A loaded cell always holds a slot with a code; anything else is counted as filled only.
+        if (const std::optional<int> code = TileCode(cell)) {
+            ++codeCounts[*code];
+        }
+    }
+    out << "name " << GetMapName(args[0]) << '\n' << "filled " << filled << '\n';
+    for (const auto& [code, count] : codeCounts) {
+        out << "code " << code << ' ' << count << '\n';
+    }
+    out.flush();
+    return out ? kOk : kFailed;
 }
 
 }  // namespace zmap::cli

@@ -19,6 +19,8 @@ constexpr std::string_view kUsageText =
     "                                     (default 100), COLOUR White, \"Light Gry\", \"Dark Gry\"\n"
     "                                     or Black (default White)\n"
     "  zmap info MAP                      print the map name, the filled cells and the codes used\n"
+    "                                     as lines \"name NAME\", \"filled COUNT\" and, per tile\n"
+    "                                     code in use, \"code CODE COUNT\"\n"
     "  zmap --help                        print this text\n"
     "Paths are used as given. Exit status: 0 success, 1 failure, 2 usage error.\n";
 

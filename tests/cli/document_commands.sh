@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# Process tests of zmap text, save and info. Usage: document_commands.sh ZMAP WORKDIR CASE
+set -u
+zmap=$1
+work=$(mktemp -d -p "$2" zmap-doc-XXXXXX) || exit 1
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+# A map text in the writer's layout. Mode "empty": every value 0; mode "pattern": the values
+# 0 1 9 122 102 in turn (all of them come back unchanged through a load).
+map_text() {
+    awk -v mode="$1" 'BEGIN {
+        split("0 1 9 122 102", vals, " ")
+        printf "char Map[16][501]=\r\n{"
+        for (r = 0; r < 16; r++) {
+            if (r > 0) printf ","
+            printf "\r\n\t{"
+            for (c = 0; c < 501; c++) {
+                if (c > 0) printf ","
+                printf "%d", (mode == "empty") ? 0 : vals[(r * 7 + c) % 5 + 1]
+            }
+            printf "}"
+        }
+        printf "\r\n};"
+    }'
+}
+
+# A short, hand-written map: row 0 holds 1 9 9 55 -4, every other row a single 0.
+small_map() {
+    printf '"char Map[16][501]=\r\n{\r\n\t{1,9,9,55,-4}'
+    for _ in $(seq 15); do printf ',\r\n\t{0}'; done
+    printf '\r\n};"\r\n'
+}
+
+# Runs zmap with the given arguments, expecting status $1 and, on failure, exactly one line on
+# standard error.
+expect_status() {
+    local want=$1
+    shift
+    "$zmap" "$@" >"$work/out" 2>"$work/err"
+    local got=$?
+    [ "$got" -eq "$want" ] || fail "zmap $* exited $got, expected $want"
+    if [ "$want" -eq 1 ] && [ "$(wc -l <"$work/err")" -ne 1 ]; then
+        fail "zmap $* wrote other than one line on stderr: $(cat "$work/err")"
+    fi
+}
+
+case $3 in
+text)
+    for mode in empty pattern; do
+        map_text $mode >"$work/expected"
+        { printf '"'; cat "$work/expected"; printf '"\r\n'; } >"$work/$mode.zmp"
+        expect_status 0 text "$work/$mode.zmp"
+        cmp -s "$work/out" "$work/expected" || fail "text of the $mode map differs"
+        # The bare scratch form reads alike.
+        expect_status 0 text "$work/expected"
+        cmp -s "$work/out" "$work/expected" || fail "text of the bare $mode text differs"
+    done
+    [ "$(wc -c <"$work/empty.zmp")" -eq 16140 ] || fail "empty map file is not 16140 bytes"
+    ;;
+save)
+    map_text pattern >"$work/pattern.txt"
+    expect_status 0 save "$work/pattern.txt" "$work/saved.zmp"
+    { printf '"'; cat "$work/pattern.txt"; printf '"\r\n'; } >"$work/expected"
+    cmp -s "$work/saved.zmp" "$work/expected" || fail "save does not write the map file form"
+    # A short map is read into an empty grid and written in full.
+    small_map >"$work/small.zmp"
+    expect_status 0 save "$work/small.zmp" "$work/full.zmp"
+    expect_status 0 text "$work/full.zmp"
+    head -c 40 "$work/out" | grep -q '{1,9,9,0,6,0,0' || fail "short map not written in full"
+    [ "$(wc -c <"$work/full.zmp")" -eq 16140 ] || fail "saved short map has the wrong size"
+    ;;
+info)
+    small_map >"$work/My Level.ZMP"
+    expect_status 0 info "$work/My Level.ZMP"
+    printf 'name My Level\nfilled 4\ncode 0 1\ncode 5 1\ncode 8 2\n' >"$work/expected"
+    cmp -s "$work/out" "$work/expected" || fail "info printed: $(cat "$work/out")"
+    map_text empty >"$work/empty.zmp"
+    expect_status 0 info "$work/empty.zmp"
+    [ "$(cat "$work/out")" = "$(printf 'name empty\nfilled 0')" ] || fail "info of empty map"
+    ;;
+failures)
+    printf '"char Map[16][501]=\r\n{\r\n\t{1,x}"\r\n' >"$work/bad.zmp"
+    small_map >"$work/good.zmp"
+    for input in "$work/missing.zmp" "$work/bad.zmp" "$work"; do
+        expect_status 1 text "$input"
+        [ -s "$work/out" ] && fail "text of $input printed something"
+        expect_status 1 info "$input"
+        expect_status 1 save "$input" "$work/new.zmp"
+        [ -e "$work/new.zmp" ] && fail "save of $input left an output file"
+        printf 'keep' >"$work/old.zmp"
+        expect_status 1 save "$input" "$work/old.zmp"
+        [ "$(cat "$work/old.zmp")" = keep ] || fail "save of $input touched an existing output"
+    done
+    expect_status 1 save "$work/good.zmp" "$work/no/such/folder.zmp"
+    expect_status 1 save "$work/good.zmp" "$work"
+    [ -z "$(ls "$work" | grep -v -e '^good.zmp$' -e '^bad.zmp$' -e '^old.zmp$' -e '^out$' -e '^err$')" ] ||
+        fail "files left behind: $(ls "$work")"
+    ;;
+usage)
+    small_map >"$work/good.zmp"
+    for args in "text" "text $work/good.zmp extra" "save $work/good.zmp" "info" \
+        "info $work/good.zmp extra"; do
+        # shellcheck disable=SC2086
+        expect_status 2 $args
+        grep -q '^usage: zmap' "$work/err" || fail "zmap $args printed no usage"
+    done
+    ;;
+*)
+    fail "unknown case $3"
+    ;;
+esac
+
+[ "$failures" -eq 0 ]
