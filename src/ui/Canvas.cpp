@@ -1,22 +1,155 @@
 #include "ui/Canvas.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 
 namespace zmap {
 
 namespace {
 
-inline Pixel Apply(Pixel destination, Pixel source, RasterOp op) {
-    switch (op) {
-        case RasterOp::And:
-            return destination & source;
-        case RasterOp::Or:
-            return destination | source;
-        case RasterOp::Copy:
-            break;
+template <RasterOp Op>
+inline Pixel Apply(Pixel destination, Pixel source) {
+    if constexpr (Op == RasterOp::And) {
+        return destination & source;
+    } else if constexpr (Op == RasterOp::Or) {
+        return destination | source;
+    } else {
+        return source;
     }
-    return source;
+}
+
+template <RasterOp Op>
+void CombineRow(Pixel* to, const Pixel* from, int count) {
+    if constexpr (Op == RasterOp::Copy) {
+        std::memcpy(to, from, static_cast<std::size_t>(count) * sizeof(Pixel));
+    } else {
+        for (int i = 0; i < count; ++i) {
+            to[i] = Apply<Op>(to[i], from[i]);
+        }
+    }
+}
+
+// Nearest-pixel sampling along one axis: destination pixel i (counted from the start of the
+// destination rectangle) takes source pixel fromStart + floor((i + 0.5) * fromLength /
+// toLength), the source pixel under the destination pixel's centre. Stepping keeps the
+// quotient and remainder of (2i + 1) * fromLength / (2 * toLength) in integers, with no
+// division per pixel.
+class AxisSampler {
+  public:
+    AxisSampler(long long first, int fromStart, int fromLength, int toLength)
+        : denominator_(2LL * toLength),
+          stepQuotient_(2LL * fromLength / denominator_),
+          stepRemainder_(2LL * fromLength % denominator_) {
+        const long long numerator = (2LL * first + 1) * fromLength;
+        quotient_ = fromStart + numerator / denominator_;
+        remainder_ = numerator % denominator_;
+    }
+
+    long long Current() const { return quotient_; }
+
+    void Advance() {
+        quotient_ += stepQuotient_;
+        remainder_ += stepRemainder_;
+        if (remainder_ >= denominator_) {
+            remainder_ -= denominator_;
+            ++quotient_;
+        }
+    }
+
+  private:
+    long long denominator_, stepQuotient_, stepRemainder_;
+    long long quotient_ = 0, remainder_ = 0;
+};
+
+// Source column of every destination column of one stretch; most stretches are one cell wide,
+// so a small table on the stack serves, and wider ones use the heap.
+class ColumnTable {
+  public:
+    explicit ColumnTable(int count) {
+        if (count > static_cast<int>(local_.size())) {
+            heap_.resize(static_cast<std::size_t>(count));
+            data_ = heap_.data();
+        }
+    }
+    int& operator[](int i) { return data_[i]; }
+    const int* Data() const { return data_; }
+
+  private:
+    std::array<int, 1024> local_;
+    std::vector<int> heap_;
+    int* data_ = local_.data();
+};
+
+template <RasterOp Op>
+void StretchRows(Pixel* pixels, int width, const Canvas& source, const Rect& from, const Rect& to,
+                 int left, int right, int top, int bottom) {
+    // The source columns, trimmed at both ends to those that exist in the source; sampling is
+    // monotonic, so the columns that exist form one run.
+    ColumnTable columns(right - left);
+    int begin = 0, end = 0;
+    {
+        AxisSampler sampler(static_cast<long long>(left) - to.x, from.x, from.width, to.width);
+        int count = 0;
+        for (int x = left; x < right; ++x, sampler.Advance()) {
+            const long long column = sampler.Current();
+            if (column < 0) {
+                begin = ++count;
+                continue;
+            }
+            if (column >= source.Width()) {
+                break;
+            }
+            columns[count++] = static_cast<int>(column);
+        }
+        end = count;
+    }
+    if (begin >= end) {
+        return;
+    }
+    const int runLeft = left + begin;
+    const int runLength = end - begin;
+    const int* columnOf = columns.Data() + begin;
+    // A contiguous source run (1:1 horizontally) combines whole rows at once.
+    const bool contiguous = columnOf[runLength - 1] - columnOf[0] == runLength - 1;
+
+    AxisSampler rows(static_cast<long long>(top) - to.y, from.y, from.height, to.height);
+    long long previousSourceRow = -1;
+    const Pixel* previousRow = nullptr;
+    for (int y = top; y < bottom; ++y, rows.Advance()) {
+        const long long sourceRow = rows.Current();
+        if (sourceRow < 0 || sourceRow >= source.Height()) {
+            continue;
+        }
+        Pixel* row = pixels + static_cast<std::size_t>(y) * width + runLeft;
+        if constexpr (Op == RasterOp::Copy) {
+            // Enlarging repeats source rows: the row just written is the same again.
+            if (sourceRow == previousSourceRow) {
+                std::memcpy(row, previousRow, static_cast<std::size_t>(runLength) * sizeof(Pixel));
+                previousRow = row;
+                continue;
+            }
+        }
+        const Pixel* sourcePixels =
+            source.Pixels() + static_cast<std::size_t>(sourceRow) * source.Width();
+        if (contiguous) {
+            CombineRow<Op>(row, sourcePixels + columnOf[0], runLength);
+        } else {
+            for (int i = 0; i < runLength; ++i) {
+                row[i] = Apply<Op>(row[i], sourcePixels[columnOf[i]]);
+            }
+        }
+        previousSourceRow = sourceRow;
+        previousRow = row;
+    }
+}
+
+// Keeps absurd coordinates from overflowing the integer conversion; anything this far out is
+// off every canvas anyway.
+long NearestPixel(float value) {
+    constexpr float kLimit = 1.0e9f;
+    return std::lrint(std::clamp(value, -kLimit, kLimit));
 }
 
 }  // namespace
@@ -26,7 +159,9 @@ Canvas::Canvas(int width, int height, Pixel fill)
       height_(std::max(height, 0)),
       pixels_(static_cast<std::size_t>(width_) * height_, fill) {}
 
-void Canvas::Clear(Pixel colour) { std::fill(pixels_.begin(), pixels_.end(), colour); }
+void Canvas::Clear(Pixel colour) {
+    std::fill(pixels_.begin(), pixels_.end(), colour);
+}
 
 void Canvas::Copy(const Canvas& source, int sx, int sy, int width, int height, int dx, int dy,
                   RasterOp op) {
@@ -57,14 +192,19 @@ void Canvas::Copy(const Canvas& source, int sx, int sy, int width, int height, i
         return;
     }
     for (int row = 0; row < height; ++row) {
-        const Pixel* from = source.pixels_.data() + static_cast<std::size_t>(sy + row) * source.width_ + sx;
+        const Pixel* from =
+            source.pixels_.data() + static_cast<std::size_t>(sy + row) * source.width_ + sx;
         Pixel* to = pixels_.data() + static_cast<std::size_t>(dy + row) * width_ + dx;
-        if (op == RasterOp::Copy) {
-            std::copy_n(from, width, to);
-        } else {
-            for (int column = 0; column < width; ++column) {
-                to[column] = Apply(to[column], from[column], op);
-            }
+        switch (op) {
+            case RasterOp::Copy:
+                CombineRow<RasterOp::Copy>(to, from, width);
+                break;
+            case RasterOp::And:
+                CombineRow<RasterOp::And>(to, from, width);
+                break;
+            case RasterOp::Or:
+                CombineRow<RasterOp::Or>(to, from, width);
+                break;
         }
     }
 }
@@ -73,46 +213,88 @@ void Canvas::StretchCopy(const Canvas& source, Rect from, Rect to, RasterOp op) 
     if (from.width <= 0 || from.height <= 0 || to.width <= 0 || to.height <= 0) {
         return;
     }
-    const int left = std::max(to.x, 0);
-    const int top = std::max(to.y, 0);
-    const int right = std::min(to.x + to.width, width_);
-    const int bottom = std::min(to.y + to.height, height_);
+    if (from.width == to.width && from.height == to.height) {
+        // One to one: every destination pixel samples the source pixel at the same offset.
+        Copy(source, from.x, from.y, from.width, from.height, to.x, to.y, op);
+        return;
+    }
+    // Clip in 64 bits so a rectangle near the integer limits cannot overflow.
+    const int left = static_cast<int>(std::max<long long>(to.x, 0));
+    const int top = static_cast<int>(std::max<long long>(to.y, 0));
+    const int right =
+        static_cast<int>(std::min<long long>(static_cast<long long>(to.x) + to.width, width_));
+    const int bottom =
+        static_cast<int>(std::min<long long>(static_cast<long long>(to.y) + to.height, height_));
     if (left >= right || top >= bottom) {
         return;
     }
-    // Destination pixel i of the rectangle samples the source at the centre of that pixel:
-    // from.x + floor((i + 0.5) * from.width / to.width), in integers.
-    const auto sample = [](int i, int fromStart, int fromLength, int toLength) {
-        return fromStart + static_cast<int>((2LL * i + 1) * fromLength / (2LL * toLength));
-    };
-    for (int y = top; y < bottom; ++y) {
-        const int sourceY = sample(y - to.y, from.y, from.height, to.height);
-        if (sourceY < 0 || sourceY >= source.height_) {
-            continue;
-        }
-        Pixel* row = pixels_.data() + static_cast<std::size_t>(y) * width_;
-        const Pixel* sourceRow = source.pixels_.data() + static_cast<std::size_t>(sourceY) * source.width_;
-        for (int x = left; x < right; ++x) {
-            const int sourceX = sample(x - to.x, from.x, from.width, to.width);
-            if (sourceX < 0 || sourceX >= source.width_) {
-                continue;
-            }
-            row[x] = Apply(row[x], sourceRow[sourceX], op);
-        }
+    switch (op) {
+        case RasterOp::Copy:
+            StretchRows<RasterOp::Copy>(pixels_.data(), width_, source, from, to, left, right, top,
+                                        bottom);
+            break;
+        case RasterOp::And:
+            StretchRows<RasterOp::And>(pixels_.data(), width_, source, from, to, left, right, top,
+                                       bottom);
+            break;
+        case RasterOp::Or:
+            StretchRows<RasterOp::Or>(pixels_.data(), width_, source, from, to, left, right, top,
+                                      bottom);
+            break;
     }
 }
 
 void Canvas::DrawLine(float x0, float y0, float x1, float y1, Pixel colour) {
-    // Endpoints fall on the nearest pixel; then a plain DDA walks the longer axis.
-    const long ax = std::lrint(x0), ay = std::lrint(y0);
-    const long bx = std::lrint(x1), by = std::lrint(y1);
-    const long steps = std::max(std::labs(bx - ax), std::labs(by - ay));
-    for (long i = 0; i <= steps; ++i) {
-        const double t = steps == 0 ? 0.0 : static_cast<double>(i) / static_cast<double>(steps);
-        const long x = std::lrint(static_cast<double>(ax) + t * static_cast<double>(bx - ax));
-        const long y = std::lrint(static_cast<double>(ay) + t * static_cast<double>(by - ay));
-        if (x >= 0 && x < width_ && y >= 0 && y < height_) {
-            Set(static_cast<int>(x), static_cast<int>(y), colour);
+    // Endpoints fall on the nearest pixel (halves to even); then the line steps one pixel at a
+    // time along its longer axis, the other coordinate rounded to the nearest pixel. Only the
+    // steps that land inside the canvas are walked.
+    if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1)) {
+        return;
+    }
+    const long ax = NearestPixel(x0), ay = NearestPixel(y0);
+    const long bx = NearestPixel(x1), by = NearestPixel(y1);
+    if (ay == by) {
+        // Horizontal: one run of one row.
+        if (ay < 0 || ay >= height_) {
+            return;
+        }
+        const long first = std::max(std::min(ax, bx), 0L);
+        const long last = std::min(std::max(ax, bx), static_cast<long>(width_) - 1);
+        if (first <= last) {
+            Pixel* row = pixels_.data() + static_cast<std::size_t>(ay) * width_;
+            std::fill(row + first, row + last + 1, colour);
+        }
+        return;
+    }
+    const bool alongX = std::labs(bx - ax) >= std::labs(by - ay);
+    // Walk the major axis from a to b: major = a + i * direction, minor interpolated.
+    const long majorStart = alongX ? ax : ay, majorEnd = alongX ? bx : by;
+    const long minorStart = alongX ? ay : ax, minorEnd = alongX ? by : bx;
+    const long majorLimit = alongX ? width_ : height_;
+    const long minorLimit = alongX ? height_ : width_;
+    const long steps = std::labs(majorEnd - majorStart);
+    const long direction = majorEnd > majorStart ? 1 : -1;
+    // Steps whose major coordinate lies inside the canvas.
+    long firstStep = 0, lastStep = steps;
+    if (direction > 0) {
+        firstStep = std::max(firstStep, -majorStart);
+        lastStep = std::min(lastStep, majorLimit - 1 - majorStart);
+    } else {
+        firstStep = std::max(firstStep, majorStart - (majorLimit - 1));
+        lastStep = std::min(lastStep, majorStart);
+    }
+    for (long i = firstStep; i <= lastStep; ++i) {
+        const double t = static_cast<double>(i) / static_cast<double>(steps);
+        const long major = majorStart + i * direction;
+        const long minor = std::lrint(static_cast<double>(minorStart) +
+                                      t * static_cast<double>(minorEnd - minorStart));
+        if (minor < 0 || minor >= minorLimit) {
+            continue;
+        }
+        if (alongX) {
+            Set(static_cast<int>(major), static_cast<int>(minor), colour);
+        } else {
+            Set(static_cast<int>(minor), static_cast<int>(major), colour);
         }
     }
 }

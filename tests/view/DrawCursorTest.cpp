@@ -1,0 +1,76 @@
+#include "view/DrawCursor.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "SyntheticPictures.h"
+
+namespace zmap {
+namespace {
+
+using testing::kBlue;
+
+// A map whose pixels all differ, so any change inside the square shows.
+Canvas PatternedMap() {
+    Canvas canvas(kSurfaceWidth, kSurfaceHeight);
+    for (int y = 0; y < kSurfaceHeight; ++y) {
+        for (int x = 0; x < kSurfaceWidth; ++x) {
+            canvas.Set(x, y, Rgb(x & 0xff, y, (x >> 8) * 60 + 1));
+        }
+    }
+    return canvas;
+}
+
+TEST(DrawCursor, FramesTheCellInBlueAndKeepsTheInside) {
+    const Pictures pictures = testing::SyntheticPictures();
+    const Canvas map = PatternedMap();
+    struct Case {
+        int16_t zoom, cursorX, cursorY;
+        Rect square;
+        int thickness;  // the 2-pixel frame of the 20 x 20 picture, scaled to the square
+    };
+    for (const Case c : std::vector<Case>{
+             {16, 3, 5, {46, 78, 20, 20}, 2},
+             {32, 3, 5, {94, 158, 36, 36}, 4},
+             {16, 0, 0, {-2, -2, 20, 20}, 2},
+             {2, 0, 0, {-2, -2, 6, 6}, 1},
+             {2, 7, 9, {12, 16, 6, 6}, 1},
+             {5, 10, 3, {48, 13, 9, 9}, 1},
+             {64, 9, 3, {574, 190, 68, 68}, 7},
+         }) {
+        Editor editor;
+        editor.ZoomSize = c.zoom;
+        editor.CursorX = c.cursorX;
+        editor.CursorY = c.cursorY;
+        Canvas buffer = map;
+        DrawCursor(editor, pictures, buffer);
+        const Rect& s = c.square;
+        for (int y = 0; y < kSurfaceHeight; ++y) {
+            for (int x = 0; x < kSurfaceWidth; ++x) {
+                const bool inSquare =
+                    x >= s.x && x < s.x + s.width && y >= s.y && y < s.y + s.height;
+                const bool inInside = x >= s.x + c.thickness && x < s.x + s.width - c.thickness &&
+                                      y >= s.y + c.thickness && y < s.y + s.height - c.thickness;
+                const Pixel expected = inSquare && !inInside ? kBlue : map.At(x, y);
+                ASSERT_EQ(buffer.At(x, y), expected)
+                    << "zoom " << c.zoom << " at " << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST(DrawCursor, EditModeDrawsNothing) {
+    Editor editor;
+    editor.CurrentTool = kEditTool;
+    editor.CursorX = 3;
+    editor.CursorY = 5;
+    const Canvas map = PatternedMap();
+    Canvas buffer = map;
+    DrawCursor(editor, testing::SyntheticPictures(), buffer);
+    EXPECT_TRUE(
+        std::equal(map.Pixels(), map.Pixels() + kSurfaceWidth * kSurfaceHeight, buffer.Pixels()));
+}
+
+}  // namespace
+}  // namespace zmap

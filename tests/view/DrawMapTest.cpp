@@ -1,0 +1,230 @@
+#include "view/DrawMap.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "SyntheticPictures.h"
+
+namespace zmap {
+namespace {
+
+using testing::IsExactlyRect;
+using testing::kBlack;
+using testing::TileColour;
+
+constexpr Pixel kBackground = Rgb(255, 255, 255);
+
+// Slots by picture size, from the catalogue.
+constexpr int kPlain = 0;      // 16 x 16
+constexpr int kTall22 = 58;    // 16 x 22
+constexpr int kShifted = 59;   // 16 x 22, half a cell to the right
+constexpr int kTall24 = 62;    // 16 x 24
+constexpr int kShort14 = 65;   // 16 x 14
+constexpr int kSqueezed = 74;  // 28 x 34
+constexpr int kNarrow = 54;    // 15 x 16
+constexpr int kRaised = 92;    // 16 x 16, 8 pixels higher
+
+class DrawMapTest : public ::testing::Test {
+  protected:
+    Canvas Draw() {
+        Canvas buffer(kSurfaceWidth, kSurfaceHeight, kBackground);
+        DrawMap(editor, pictures, buffer);
+        return buffer;
+    }
+
+    Editor editor;
+    Pictures pictures = testing::SyntheticPictures();
+};
+
+TEST(CellRectangle, FollowsTheZoomAndTheRoundingOfHalves) {
+    struct Case {
+        const char* what;
+        int slot, row, column, zoom, firstColumn, firstRow;
+        Rect expected;
+    };
+    const std::vector<Case> cases = {
+        {"plain cell", kPlain, 15, 2, 16, 0, 0, {32, 240, 16, 16}},
+        {"plain cell at 200 %", kPlain, 15, 2, 32, 0, 0, {64, 480, 32, 32}},
+        {"plain cell scrolled down 8 rows", kPlain, 15, 2, 32, 0, 8, {64, 224, 32, 32}},
+        {"plain cell scrolled right", kPlain, 0, 10, 16, 4, 0, {96, 0, 16, 16}},
+        {"16 x 22 at 100 %", kTall22, 10, 0, 16, 0, 0, {0, 154, 16, 22}},
+        {"16 x 22 at 25 %: 38.5 and 5.5 go to even", kTall22, 10, 0, 4, 0, 0, {0, 38, 4, 6}},
+        {"16 x 22 at 75 %: 115.5 and 16.5 go to even", kTall22, 10, 0, 12, 0, 0, {0, 116, 12, 16}},
+        {"16 x 14 is raised too", kShort14, 10, 0, 16, 0, 0, {0, 158, 16, 14}},
+        {"slot 92 at 100 %", kRaised, 10, 0, 16, 0, 0, {0, 152, 16, 16}},
+        {"slot 92 at 200 %: 8 pixels, not half a cell", kRaised, 10, 0, 32, 0, 0, {0, 312, 32, 32}},
+        {"slot 92 at 50 %: a whole cell", kRaised, 10, 0, 8, 0, 0, {0, 72, 8, 8}},
+        {"16 x 24 at Z 5, row 2: one below the cell", kTall24, 2, 0, 5, 0, 0, {0, 8, 5, 8}},
+        {"16 x 24 at Z 5, row 3: flush", kTall24, 3, 0, 5, 0, 0, {0, 12, 5, 8}},
+        {"slot 59 at Z 5, column 3: 17.5 to 18", kShifted, 0, 3, 5, 0, 0, {18, -2, 5, 7}},
+        {"slot 59 at Z 5, column 4: 22.5 to 22", kShifted, 0, 4, 5, 0, 0, {22, -2, 5, 7}},
+        {"28 x 34 squeezed to one cell wide", kSqueezed, 5, 1, 16, 0, 0, {16, 62, 16, 34}},
+        {"15 x 16 stretched to the cell", kNarrow, 1, 1, 16, 0, 0, {16, 16, 16, 16}},
+        {"16 x 22 in row 0 reaches above the top", kTall22, 0, 0, 16, 0, 0, {0, -6, 16, 22}},
+    };
+    for (const Case& c : cases) {
+        const TileSlot& entry = Catalogue()[static_cast<std::size_t>(c.slot)];
+        EXPECT_EQ(
+            CellRectangle(c.slot, entry.height, c.row, c.column, c.zoom, c.firstColumn, c.firstRow),
+            c.expected)
+            << c.what;
+    }
+}
+
+TEST_F(DrawMapTest, DrawsEachCellAndBlackBeyondTheGrid) {
+    struct Case {
+        const char* what;
+        int slot, row, column, zoom, scrollX, scrollY;
+        Rect drawn;      // the visible part of the picture
+        int blackFromY;  // first black row below the grid (>= 276: none visible)
+    };
+    const std::vector<Case> cases = {
+        {"100 %", kPlain, 15, 2, 16, 0, 0, {32, 240, 16, 16}, 256},
+        {"200 % scrolled 8 rows", kPlain, 15, 2, 32, 0, 65, {64, 224, 32, 32}, 256},
+        {"ScrollY 4 is still row offset 0", kPlain, 1, 0, 16, 0, 4, {0, 16, 16, 16}, 256},
+        {"ScrollY 5 is row offset 1", kPlain, 1, 0, 16, 0, 5, {0, 0, 16, 16}, 240},
+        {"16 x 22 at 25 %", kTall22, 10, 0, 4, 0, 0, {0, 38, 4, 6}, 64},
+        {"16 x 22 at 75 %", kTall22, 10, 0, 12, 0, 0, {0, 116, 12, 16}, 192},
+        {"16 x 22 clipped at the top", kTall22, 0, 0, 16, 0, 0, {0, 0, 16, 16}, 256},
+        {"slot 59 at Z 5", kShifted, 3, 4, 5, 0, 0, {22, 13, 5, 7}, 80},
+        {"28 x 34 squeezed", kSqueezed, 5, 1, 16, 0, 0, {16, 62, 16, 34}, 256},
+        {"15 x 16 stretched", kNarrow, 1, 1, 16, 0, 0, {16, 16, 16, 16}, 256},
+        {"scrolled right, clipped on the left", kShifted, 2, 3, 16, 4, 0, {0, 26, 8, 22}, 256},
+        {"last column at ScrollX 471", kPlain, 0, 500, 16, 471, 0, {464, 0, 16, 16}, 256},
+    };
+    for (const Case& c : cases) {
+        editor = Editor();
+        editor.Grid.Set(c.row, c.column, static_cast<int16_t>(c.slot));
+        editor.ZoomSize = static_cast<int16_t>(c.zoom);
+        editor.ScrollX = static_cast<int16_t>(c.scrollX);
+        editor.ScrollY = static_cast<int16_t>(c.scrollY);
+        const Canvas buffer = Draw();
+        EXPECT_TRUE(IsExactlyRect(buffer, TileColour(c.slot), c.drawn)) << c.what;
+        const int gridRight = c.zoom * (kColumns - c.scrollX);
+        for (int y = 0; y < kSurfaceHeight; ++y) {
+            EXPECT_EQ(buffer.At(0, y) == kBlack, y >= c.blackFromY) << c.what << " y " << y;
+        }
+        if (gridRight < kSurfaceWidth) {
+            EXPECT_EQ(buffer.At(gridRight - 1, 0) == kBlack, false) << c.what;
+            EXPECT_EQ(buffer.At(gridRight, 0), kBlack) << c.what;
+        }
+    }
+}
+
+TEST_F(DrawMapTest, EmptyAndInvalidCellsKeepTheBackground) {
+    editor.ZoomSize = 4;
+    editor.Grid.Set(3, 3, kSlotCount);
+    editor.Grid.Set(4, 4, -2);
+    editor.Grid.Set(5, 5, INT16_MIN);
+    const Canvas buffer = Draw();
+    // The grid ends at y 64; the background fills everything above, black everything below.
+    EXPECT_TRUE(IsExactlyRect(buffer, kBackground, {0, 0, kSurfaceWidth, 64}));
+    EXPECT_TRUE(IsExactlyRect(buffer, kBlack, {0, 64, kSurfaceWidth, kSurfaceHeight - 64}));
+}
+
+TEST_F(DrawMapTest, FullyScrolledDownIsAllBlackAtAnyZoom) {
+    editor.Grid.FillRows(0, 15, kPlain);
+    for (const int16_t zoom : {int16_t{2}, int16_t{16}, int16_t{64}}) {
+        for (const int16_t scrollY : {int16_t{126}, int16_t{130}}) {
+            editor.ZoomSize = zoom;
+            editor.ScrollY = scrollY;
+            EXPECT_TRUE(IsExactlyRect(Draw(), kBlack, {0, 0, kSurfaceWidth, kSurfaceHeight}))
+                << zoom << " " << scrollY;
+        }
+    }
+}
+
+TEST_F(DrawMapTest, RightOfTheLastColumnIsBlack) {
+    editor.ScrollX = 471;
+    const Canvas buffer = Draw();
+    // The background is left only in the grid's part of the view: x below 480, y below 256.
+    EXPECT_TRUE(IsExactlyRect(buffer, kBackground, {0, 0, 480, 256}));
+    EXPECT_EQ(testing::CountOf(buffer, kBlack), kSurfaceWidth * kSurfaceHeight - 480 * 256);
+}
+
+TEST_F(DrawMapTest, LaterCellsCoverTallerPicturesBelowAndLeft) {
+    // Column 471 (x 0): a tall picture in row 10 under a plain cell in row 9. Column 472 holds
+    // slot 59, whose right half lies under column 473's cell. Slot 59 in column 500 goes
+    // under the black right of the grid.
+    editor.ScrollX = 471;
+    editor.Grid.Set(10, 471, kTall22);
+    editor.Grid.Set(9, 471, kPlain);
+    editor.Grid.Set(10, 472, kShifted);
+    editor.Grid.Set(10, 473, 1);
+    editor.Grid.Set(5, 500, kShifted);
+    const Canvas buffer = Draw();
+    EXPECT_TRUE(IsExactlyRect(buffer, TileColour(kTall22), {0, 160, 16, 16}));
+    EXPECT_TRUE(IsExactlyRect(buffer, TileColour(kPlain), {0, 144, 16, 16}));
+    EXPECT_TRUE(IsExactlyRect(buffer, TileColour(1), {32, 160, 16, 16}));
+    struct Probe {
+        int x, y;
+        Pixel expected;
+    };
+    for (const Probe probe : std::vector<Probe>{
+             {23, 154, kBackground},           // left of the shifted picture
+             {24, 154, TileColour(kShifted)},  // its top-left corner
+             {31, 175, TileColour(kShifted)},  // its visible bottom-right
+             {39, 159, TileColour(kShifted)},  // its right half above column 473's cell
+             {39, 160, TileColour(1)},         // covered by column 473's cell
+             {471, 80, kBackground},           // column 500, left of the shifted picture
+             {472, 74, TileColour(kShifted)},  // column 500's slot 59
+             {479, 95, TileColour(kShifted)},
+             {480, 74, kBlack},  // its right half under the black fill
+         }) {
+        EXPECT_EQ(buffer.At(probe.x, probe.y), probe.expected) << probe.x << "," << probe.y;
+    }
+}
+
+TEST_F(DrawMapTest, LeavingOutUnreachableColumnsChangesNothing) {
+    // The same frame as drawing every cell of all 501 columns, for a crowded random grid.
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> cell(-3, kSlotCount + 2);
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            editor.Grid.Set(row, column, static_cast<int16_t>(cell(random)));
+        }
+    }
+    struct View {
+        int16_t zoom, scrollX, scrollY;
+    };
+    for (const View view : std::vector<View>{{2, 0, 0},
+                                             {3, 17, 40},
+                                             {5, 100, 0},
+                                             {16, 0, 0},
+                                             {16, 471, 130},
+                                             {37, 203, 77},
+                                             {64, 470, 64},
+                                             {64, 0, 3}}) {
+        editor.ZoomSize = view.zoom;
+        editor.ScrollX = view.scrollX;
+        editor.ScrollY = view.scrollY;
+        Canvas expected(kSurfaceWidth, kSurfaceHeight, kBackground);
+        const int rowOffset = RowOffset(view.scrollY);
+        for (int column = 0; column < kColumns; ++column) {
+            for (int row = kRows - 1; row >= 0; --row) {
+                const int slot = editor.Grid.Get(row, column);
+                if (slot < 0 || slot >= kSlotCount) {
+                    continue;
+                }
+                const Canvas& picture = pictures.Tile[static_cast<std::size_t>(slot)];
+                expected.StretchCopy(picture, {0, 0, picture.Width(), picture.Height()},
+                                     CellRectangle(slot, picture.Height(), row, column, view.zoom,
+                                                   view.scrollX, rowOffset));
+            }
+        }
+        const Rect black{0, 0, 3, 3};
+        expected.StretchCopy(pictures.BuffBlack, black,
+                             {0, view.zoom * (16 - rowOffset), 849, 880});
+        expected.StretchCopy(pictures.BuffBlack, black,
+                             {view.zoom * (501 - view.scrollX), 0, 849, 880});
+        const Canvas actual = Draw();
+        EXPECT_TRUE(std::equal(actual.Pixels(), actual.Pixels() + kSurfaceWidth * kSurfaceHeight,
+                               expected.Pixels()))
+            << "zoom " << view.zoom << " scroll " << view.scrollX << "," << view.scrollY;
+    }
+}
+
+}  // namespace
+}  // namespace zmap

@@ -1,0 +1,71 @@
+#include "view/DrawScrollBar.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "SyntheticPictures.h"
+
+namespace zmap {
+namespace {
+
+using namespace testing;
+
+constexpr Pixel kMap = Rgb(77, 66, 55);
+
+struct BarState {
+    const char* what;
+    int16_t scrollX, scrollY;
+    bool left, right, up, down, hTab, vTab;
+};
+
+TEST(DrawScrollBar, PlacesEveryPartAtBothEndsOfEachTrack) {
+    const Pictures pictures = SyntheticPictures();
+    const std::vector<BarState> states = {
+        {"released, tabs at the start", 0, 0, false, false, false, false, false, false},
+        {"all pressed, tabs at the end", 471, 130, true, true, true, true, true, true},
+        {"only the horizontal tab hot", 0, 130, false, false, false, false, true, false},
+        {"only the down arrow pressed", 471, 0, false, false, false, true, false, false},
+    };
+    for (const BarState& s : states) {
+        Editor editor;
+        editor.ScrollX = s.scrollX;
+        editor.ScrollY = s.scrollY;
+        editor.LeftArrowDown = s.left;
+        editor.RightArrowDown = s.right;
+        editor.UpArrowDown = s.up;
+        editor.DownArrowDown = s.down;
+        editor.HTabHot = s.hTab;
+        editor.VTabHot = s.vTab;
+        Canvas buffer(kSurfaceWidth, kSurfaceHeight, kMap);
+        DrawScrollBar(editor, pictures, buffer);
+
+        const int tabX = s.scrollX + 20;  // 20..133 at the start, 491..604 at the end
+        const int tabY = s.scrollY + 20;  // 20..105 at the start, 150..235 at the end
+        // The track shows on the side of the tab away from its end.
+        const Rect track = s.scrollX == 0 ? Rect{134, 258, 471, 16} : Rect{20, 258, 471, 16};
+        const Rect trackVert = s.scrollY == 0 ? Rect{625, 106, 20, 130} : Rect{625, 20, 20, 130};
+        EXPECT_TRUE(IsExactlyRect(buffer, s.left ? kLeftDown : kLeftUp, {0, 256, 20, 20}))
+            << s.what;
+        EXPECT_TRUE(IsExactlyRect(buffer, s.right ? kRightDown : kRightUp, {605, 256, 20, 20}))
+            << s.what;
+        EXPECT_TRUE(IsExactlyRect(buffer, s.hTab ? kTabDown : kTabUp, {tabX, 256, 114, 20}))
+            << s.what;
+        EXPECT_TRUE(IsExactlyRect(buffer, kTrack, track)) << s.what;
+        EXPECT_TRUE(IsExactlyRect(buffer, s.up ? kUpDown : kUpUp, {625, 0, 20, 20})) << s.what;
+        EXPECT_TRUE(IsExactlyRect(buffer, s.down ? kDownDown : kDownUp, {625, 236, 20, 20}))
+            << s.what;
+        EXPECT_TRUE(IsExactlyRect(buffer, s.vTab ? kTabVertDown : kTabVertUp, {625, tabY, 20, 86}))
+            << s.what;
+        EXPECT_TRUE(IsExactlyRect(buffer, kTrackVert, trackVert)) << s.what;
+        EXPECT_TRUE(IsExactlyRect(buffer, kCorner, {625, 256, 20, 20})) << s.what;
+        // White only in the two rows above and below the track, beside the tab.
+        EXPECT_EQ(CountOf(buffer, kWhite), 4 * 471) << s.what;
+        EXPECT_EQ(BoundsOf(buffer, kWhite), (Rect{track.x, 256, 471, 20})) << s.what;
+        // The map area is untouched.
+        EXPECT_TRUE(IsExactlyRect(buffer, kMap, {0, 0, 625, 256})) << s.what;
+    }
+}
+
+}  // namespace
+}  // namespace zmap

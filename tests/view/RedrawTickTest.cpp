@@ -1,0 +1,196 @@
+#include "view/RedrawTick.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "SyntheticPictures.h"
+
+namespace zmap {
+namespace {
+
+using namespace testing;
+
+class RedrawTickTest : public ::testing::Test {
+  protected:
+    void Tick(bool minimised = false) { RedrawTick(editor, pictures, buffer, chrome, minimised); }
+
+    // The rows of the map area on which the calculator-screen line lies.
+    std::vector<int> LineRows() const {
+        std::vector<int> rows;
+        for (int y = 0; y < 256; ++y) {
+            if (buffer.At(300, y) == kCalcTopLineColour) {
+                rows.push_back(y);
+            }
+        }
+        return rows;
+    }
+
+    Editor editor;
+    Pictures pictures = SyntheticPictures();
+    Canvas buffer{kSurfaceWidth, kSurfaceHeight, Rgb(1, 2, 3)};
+    ViewChrome chrome;
+};
+
+TEST(BackgroundColourNamed, KnowsTheFourNamesExactly) {
+    EXPECT_EQ(BackgroundColourNamed("White"), Rgb(255, 255, 255));
+    EXPECT_EQ(BackgroundColourNamed("Light Gry"), Rgb(192, 192, 192));
+    EXPECT_EQ(BackgroundColourNamed("Dark Gry"), Rgb(128, 128, 128));
+    EXPECT_EQ(BackgroundColourNamed("Black"), Rgb(0, 0, 0));
+    for (const char* other : {"white", "Light Grey", "Black ", "", "Gray"}) {
+        EXPECT_EQ(BackgroundColourNamed(other), std::nullopt) << other;
+    }
+}
+
+TEST_F(RedrawTickTest, LineLiesNineAndThreeQuarterRowsDown) {
+    editor.CurrentTool = kEditTool;  // no cursor in the way
+    struct Case {
+        int16_t zoom, scrollY;
+        std::vector<int> rows;
+    };
+    for (const Case& c : std::vector<Case>{
+             {16, 0, {156}},
+             {4, 0, {39}},
+             {32, 0, {}},      // y 312, below the surface
+             {16, 13, {124}},  // two rows scrolled: 32 pixels up
+             {32, 65, {56}},   // 312 - 8 x 32
+             {2, 0, {20}},     // 19.5 to the even row
+             {6, 0, {58}},     // 58.5 to the even row
+             {3, 0, {29}},     // 29.25
+             {5, 0, {49}},     // 48.75
+             {16, 130, {}},    // 156 - 256, above the surface
+         }) {
+        editor.ZoomSize = c.zoom;
+        editor.ScrollY = c.scrollY;
+        Tick();
+        EXPECT_EQ(LineRows(), c.rows) << "zoom " << c.zoom << " scroll " << c.scrollY;
+        if (!c.rows.empty()) {
+            EXPECT_TRUE(IsExactlyRect(buffer, kCalcTopLineColour, {0, c.rows[0], 625, 1}))
+                << "the line reaches from the left edge to the vertical bar";
+        }
+    }
+}
+
+TEST_F(RedrawTickTest, LineOverCursorAndBarsOverLine) {
+    // A cursor whose frame is green tells the line's blue from the frame's.
+    constexpr Pixel kGreen = Rgb(0, 255, 0);
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 20; ++x) {
+            if (pictures.CursorSel.At(x, y) == kBlue) {
+                pictures.CursorSel.Set(x, y, kGreen);
+            }
+        }
+    }
+    editor.CursorX = 5;
+    editor.CursorY = 9;  // square 78..97 x 142..161, across the line at 156
+    editor.Grid.Set(9, 5, 0);
+    Tick();
+    EXPECT_EQ(buffer.At(78, 155), kGreen);
+    EXPECT_EQ(buffer.At(78, 156), kCalcTopLineColour);  // line over the frame
+    EXPECT_EQ(buffer.At(88, 156), kCalcTopLineColour);  // and over the cell inside
+    EXPECT_EQ(buffer.At(88, 155), TileColour(0));
+    EXPECT_EQ(buffer.At(624, 156), kCalcTopLineColour);
+    EXPECT_EQ(buffer.At(625, 156), kTrackVert);  // the bar covers the line's right end
+}
+
+TEST_F(RedrawTickTest, ClearsToTheNamedBackgroundAndKeepsItForTypedText) {
+    editor.MapBGColorText = "Purple";
+    Tick();
+    EXPECT_EQ(buffer.At(300, 100), Rgb(255, 128, 128)) << "the colour before any match";
+    EXPECT_FALSE(chrome.WarningVisible);
+
+    struct Step {
+        const char* text;
+        Pixel colour;
+        bool warning;
+    };
+    for (const Step step : std::vector<Step>{{"Black", Rgb(0, 0, 0), true},
+                                             {"typed", Rgb(0, 0, 0), false},
+                                             {"Light Gry", Rgb(192, 192, 192), true},
+                                             {"Dark Gry", Rgb(128, 128, 128), true},
+                                             {"dark gry", Rgb(128, 128, 128), false},
+                                             {"White", Rgb(255, 255, 255), false}}) {
+        editor.MapBGColorText = step.text;
+        buffer.Set(300, 100, Rgb(9, 9, 9));  // last frame's drawing must not survive
+        Tick();
+        EXPECT_EQ(buffer.At(300, 100), step.colour) << step.text;
+        EXPECT_EQ(chrome.BufferBackground, step.colour) << step.text;
+        EXPECT_EQ(chrome.WarningVisible, step.warning) << step.text;
+    }
+}
+
+TEST_F(RedrawTickTest, HighlightCyclesThroughItsPhases) {
+    struct Expect {
+        int ticks;  // counted from the start
+        int phase;
+        Pixel colour;
+    };
+    int done = 0;
+    for (const Expect e : std::vector<Expect>{
+             {1, 5, Rgb(5, 50, 250)},
+             {50, 250, Rgb(250, 50, 5)},
+             {51, 255, Rgb(250, 50, 5)},  // exactly 255: the colour stays
+             {52, 260, Rgb(251, 50, 5)},
+             {102, 510, Rgb(1, 50, 255)},
+             {103, 0, Rgb(0, 50, 255)},
+             {104, 5, Rgb(5, 50, 250)},
+         }) {
+        for (; done < e.ticks; ++done) {
+            Tick();
+        }
+        EXPECT_TRUE(chrome.SelVisible);
+        EXPECT_EQ(chrome.SelPhase, e.phase) << e.ticks;
+        EXPECT_EQ(chrome.SelColour, e.colour) << e.ticks;
+    }
+}
+
+TEST_F(RedrawTickTest, EditModeHidesAndFreezesTheHighlight) {
+    EXPECT_EQ(chrome.SelColour, Rgb(255, 0, 0)) << "red before the first tick";
+    for (int i = 0; i < 10; ++i) {
+        Tick();
+    }
+    editor.CurrentTool = kEditTool;
+    for (int i = 0; i < 7; ++i) {
+        Tick();
+    }
+    EXPECT_FALSE(chrome.SelVisible);
+    EXPECT_EQ(chrome.SelPhase, 50);
+    EXPECT_EQ(chrome.SelColour, Rgb(50, 50, 205));
+    editor.CurrentTool = kBuildTool;
+    Tick();
+    EXPECT_TRUE(chrome.SelVisible);
+    EXPECT_EQ(chrome.SelPhase, 55);
+}
+
+TEST_F(RedrawTickTest, LabelTitleAndInterval) {
+    EXPECT_EQ(chrome.MapLabel, " Map:");
+    EXPECT_EQ(chrome.Title, "Brimvale - QVX89 ~~ Map Editor v1.0");
+    editor.MapName = "World 1";
+    struct Case {
+        int16_t zoom;
+        bool dirty, minimised;
+        const char* label;
+        const char* title;
+        int interval;
+    };
+    for (const Case& c : std::vector<Case>{
+             {16, false, false, " Map: (100%)", "Brimvale - QVX89 ~~ Map Editor v1.0 [World 1]",
+              16},
+             {2, true, false, " Map: (12.5%)", "Brimvale - QVX89 ~~ Map Editor v1.0 [World 1]*",
+              16},
+             {3, true, true, " Map: (18.75%)", "Brimvale - QVX89 ~~ Map Editor v1.0 [World 1]*",
+              500},
+             {64, false, true, " Map: (400%)", "Brimvale - QVX89 ~~ Map Editor v1.0 [World 1]",
+              500},
+         }) {
+        editor.ZoomSize = c.zoom;
+        editor.Dirty = c.dirty;
+        Tick(c.minimised);
+        EXPECT_EQ(chrome.MapLabel, c.label);
+        EXPECT_EQ(chrome.Title, c.title);
+        EXPECT_EQ(chrome.TimerIntervalMs, c.interval);
+    }
+}
+
+}  // namespace
+}  // namespace zmap
