@@ -1,10 +1,115 @@
+// zmap render: the whole level drawn by the map view's cell rules into a PNG.
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <vector>
+
 #include "cli/Commands.h"
+#include "document/MapFile.h"
+#include "ui/qt/PictureLoader.h"
+#include "view/LevelRender.h"
+#include "view/RedrawTick.h"
 
 namespace zmap::cli {
 
-int RunRender(const Arguments&, std::ostream&, std::ostream& err) {
-    err << "zmap: this command is not built yet\n";
-    return kFailed;
+namespace {
+
+constexpr int kMinPercent = 13;
+constexpr int kMaxPercent = 400;
+
+// A percentage as the zoom prompt reads one: a decimal number rounded to a whole percent,
+// halves to even, then percent / 100 x 16 rounded the same way. Nothing for text that is not
+// a number or a percentage outside 13..400.
+std::optional<int> ZoomFromPercent(const std::string& text) {
+    double value = 0.0;
+    const char* end = text.data() + text.size();
+    const auto [stop, status] = std::from_chars(text.data(), end, value);
+    if (text.empty() || status != std::errc() || stop != end || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    const double percent = std::nearbyint(value);
+    if (percent < kMinPercent || percent > kMaxPercent) {
+        return std::nullopt;
+    }
+    return static_cast<int>(std::nearbyint(percent / 100.0 * 16.0));
+}
+
+struct RenderOptions {
+    std::string map, out;
+    int zoom = 16;
+    std::string background = "White";
+};
+
+// Parses MAP OUT [--zoom PERCENT] [--bg COLOUR], the options in any order after the command;
+// on a usage error prints what is wrong and returns nothing.
+std::optional<RenderOptions> Parse(const Arguments& args, std::ostream& err) {
+    RenderOptions options;
+    std::vector<std::string> positional;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--zoom" || arg == "--bg") {
+            if (i + 1 == args.size()) {
+                err << "zmap: " << arg << " needs a value\n";
+                return std::nullopt;
+            }
+            const std::string& value = args[++i];
+            if (arg == "--zoom") {
+                const std::optional<int> zoom = ZoomFromPercent(value);
+                if (!zoom) {
+                    err << "zmap: --zoom takes a percentage from 13 to 400, not '" << value
+                        << "'\n";
+                    return std::nullopt;
+                }
+                options.zoom = *zoom;
+            } else {
+                if (!BackgroundColourNamed(value)) {
+                    err << "zmap: --bg takes White, \"Light Gry\", \"Dark Gry\" or Black, not '"
+                        << value << "'\n";
+                    return std::nullopt;
+                }
+                options.background = value;
+            }
+        } else {
+            positional.push_back(arg);
+        }
+    }
+    if (positional.size() != 2) {
+        return std::nullopt;
+    }
+    options.map = positional[0];
+    options.out = positional[1];
+    return options;
+}
+
+}  // namespace
+
+int RunRender(const Arguments& args, std::ostream&, std::ostream& err) {
+    const std::optional<RenderOptions> options = Parse(args, err);
+    if (!options) {
+        return kUsage;
+    }
+    Map grid;
+    const FileResult loaded = LoadMapFile(options->map, grid);
+    if (!loaded.ok()) {
+        err << "zmap: cannot load " << options->map << ": " << loaded.error << '\n';
+        return kFailed;
+    }
+    Pictures pictures;
+    std::string error;
+    if (!LoadPictures(pictures, error)) {
+        err << "zmap: " << error << '\n';
+        return kFailed;
+    }
+    const Canvas level =
+        RenderLevel(grid, pictures, options->zoom, *BackgroundColourNamed(options->background));
+    if (!SavePng(level, options->out, error)) {
+        err << "zmap: " << error << '\n';
+        return kFailed;
+    }
+    return kOk;
 }
 
 }  // namespace zmap::cli
