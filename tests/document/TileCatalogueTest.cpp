@@ -13,8 +13,8 @@ TEST(GetTile, MapsCodesToTheFirstSlotCarryingThem) {
         int16_t slot;
     };
     const Case cases[] = {
-        {-1, -1}, {0, 0},   {121, 67},   {94, 97},    {8, 41},   // 8 is on slots 41 and 80
-        {54, -1}, {100, -1}, {122, -1},  {-5, 2},     {-2, 47},  // negative: absolute value
+        {-1, -1},     {0, 0},      {121, 67}, {94, 97}, {8, 41},   // 8 is on slots 41 and 80
+        {54, -1},     {100, -1},   {122, -1}, {-5, 2},  {-2, 47},  // negative: absolute value
         {-32768, -1}, {32767, -1},
     };
     for (const Case& c : cases) {
