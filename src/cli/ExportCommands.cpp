@@ -1,15 +1,80 @@
+// zmap export and zmap convert: the calculator variable written exactly as File > Export and
+// the converter window write it (the same functions), with the output path used as given.
+
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "cli/Commands.h"
+#include "document/MapFile.h"
+#include "export/CodeBin.h"
+#include "export/Converter.h"
 
 namespace zmap::cli {
 
-int RunExport(const Arguments&, std::ostream&, std::ostream& err) {
-    err << "zmap: this command is not built yet\n";
-    return kFailed;
+namespace {
+
+struct InOutName {
+    std::string input, output;
+    std::string name = "untitled";
+};
+
+// INPUT OUTPUT [--name NAME], the option anywhere after the command; nothing on a usage error.
+std::optional<InOutName> ParseInOutName(const Arguments& args) {
+    InOutName parsed;
+    std::vector<std::string> paths;
+    bool named = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--name") {
+            if (named || i + 1 == args.size()) {
+                return std::nullopt;
+            }
+            parsed.name = args[++i];
+            named = true;
+        } else {
+            paths.push_back(args[i]);
+        }
+    }
+    if (paths.size() != 2) {
+        return std::nullopt;
+    }
+    parsed.input = paths[0];
+    parsed.output = paths[1];
+    return parsed;
 }
 
-int RunConvert(const Arguments&, std::ostream&, std::ostream& err) {
-    err << "zmap: this command is not built yet\n";
-    return kFailed;
+}  // namespace
+
+int RunExport(const Arguments& args, std::ostream&, std::ostream& err) {
+    const std::optional<InOutName> parsed = ParseInOutName(args);
+    if (!parsed) {
+        return kUsage;
+    }
+    Map grid;
+    const FileResult loaded = LoadMapFile(parsed->input, grid);
+    if (!loaded.ok()) {
+        err << "zmap: cannot load " << parsed->input << ": " << loaded.error << '\n';
+        return kFailed;
+    }
+    const ExportResult written = CodeBin(grid, parsed->name, parsed->output);
+    if (!written.ok()) {
+        err << "zmap: " << written.error << '\n';
+        return kFailed;
+    }
+    return kOk;
+}
+
+int RunConvert(const Arguments& args, std::ostream&, std::ostream& err) {
+    const std::optional<InOutName> parsed = ParseInOutName(args);
+    if (!parsed) {
+        return kUsage;
+    }
+    const ExportResult converted = ConvertOldMap(parsed->input, parsed->output, parsed->name);
+    if (!converted.ok()) {
+        err << "zmap: " << converted.error << '\n';
+        return kFailed;
+    }
+    return kOk;
 }
 
 }  // namespace zmap::cli

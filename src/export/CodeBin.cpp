@@ -1,0 +1,49 @@
+#include "export/CodeBin.h"
+
+#include "document/Files.h"
+#include "document/TileCatalogue.h"
+#include "export/VariableFile.h"
+#include "export/Windows1252.h"
+
+namespace zmap {
+
+std::string EncodeMapContent(const Map& grid) {
+    std::string content;
+    content.reserve(kCellCount);
+    // Cells() is laid out row by row, column 0 first: the order the variable wants.
+    for (const int16_t cell : grid.Cells()) {
+        content.push_back(static_cast<char>(StoredCellValue(cell)));
+    }
+    return content;
+}
+
+std::optional<std::string> CalcNameBytes(std::string_view calcName) {
+    return EncodeWindows1252(FirstCharacters(calcName, kNameFieldSize));
+}
+
+std::string UnencodableNameMessage(const std::string& path, std::string_view calcName) {
+    return "Could not write " + path + ": the on-calc name \"" + std::string(calcName) +
+           "\" holds a character that has no Windows-1252 code.";
+}
+
+std::optional<std::string> BuildMapVariable(const Map& grid, std::string_view calcName) {
+    const std::optional<std::string> name = CalcNameBytes(calcName);
+    if (!name) {
+        return std::nullopt;
+    }
+    return BuildVariableFile(*name, kMapContentLength, EncodeMapContent(grid));
+}
+
+ExportResult CodeBin(const Map& grid, std::string_view calcName, const std::string& path) {
+    const std::optional<std::string> file = BuildMapVariable(grid, calcName);
+    if (!file) {
+        return {UnencodableNameMessage(path, calcName)};
+    }
+    const FileResult written = WriteFileAtomically(path, *file);
+    if (!written.ok()) {
+        return {"Could not write " + path + ": " + written.error};
+    }
+    return {};
+}
+
+}  // namespace zmap

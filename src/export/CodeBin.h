@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "document/Map.h"
+
+namespace zmap {
+
+// Outcome of an export or a conversion: empty error on success, otherwise the sentence shown
+// to the user, naming the file and what went wrong.
+struct ExportResult {
+    std::string error;
+    bool ok() const { return error.empty(); }
+};
+
+// The content length field of an exported map: 16 x 501.
+inline constexpr uint16_t kMapContentLength = 8016;
+
+// The grid as the variable holds it: row 0 to 15, in each row column 0 to 500, one byte per
+// cell with the cell's stored value (0 for empty, tile code + 1 otherwise). 8,016 bytes.
+std::string EncodeMapContent(const Map& grid);
+
+// The on-calculator name field for a UTF-8 name: its first 8 characters in Windows-1252, or
+// nothing when one of them has no Windows-1252 code.
+std::optional<std::string> CalcNameBytes(std::string_view calcName);
+
+// The message for a name that CalcNameBytes refuses, for the file that was not written.
+std::string UnencodableNameMessage(const std::string& path, std::string_view calcName);
+
+// The whole variable file of a map export.
+std::optional<std::string> BuildMapVariable(const Map& grid, std::string_view calcName);
+
+// Writes the map's variable file to path, exactly as given, atomically: on failure any previous
+// file there is left intact. Changes nothing else.
+ExportResult CodeBin(const Map& grid, std::string_view calcName, const std::string& path);
+
+}  // namespace zmap
