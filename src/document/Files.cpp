@@ -15,7 +15,9 @@ namespace zmap {
 
 namespace {
 
-std::string ErrnoText(int error) { return std::strerror(error); }
+std::string ErrnoText(int error) {
+    return std::strerror(error);
+}
 
 }  // namespace
 
@@ -55,10 +57,16 @@ FileResult WriteFileAtomically(const std::string& path, std::string_view bytes) 
         ::unlink(tempPath.c_str());
         return FileResult{ErrnoText(error)};
     };
-    // mkstemp creates the file 0600; a map is an ordinary document, so give it the usual mode.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
+    // mkstemp creates the file 0600. A replaced file keeps its own mode; a new one gets the
+    // usual mode of an ordinary document.
+    struct stat existing {};
+    if (::stat(path.c_str(), &existing) == 0) {
+        ::fchmod(fd, existing.st_mode & 07777);
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(fd, 0666 & ~mask);
+    }
 
     const char* data = bytes.data();
     std::size_t left = bytes.size();

@@ -14,7 +14,7 @@ inline constexpr int16_t kEmptyCell = -1;
 // -1 for an empty cell. Every change to the grid goes through the few members below, so that
 // change tracking (and later undo) has one place to live.
 class Map {
-public:
+  public:
     Map() { Clear(); }
 
     static constexpr bool Contains(int row, int column) {
@@ -46,7 +46,7 @@ public:
 
     friend bool operator==(const Map&, const Map&) = default;
 
-private:
+  private:
     static constexpr int Index(int row, int column) { return row * kColumns + column; }
 
     std::array<int16_t, kCellCount> cells_{};

@@ -18,7 +18,7 @@ struct FileDialogRequest {
 // What is modal or belongs to the operating system. The Qt adapter implements it for the
 // program; tests use a scripted fake, so no handler ever blocks on a real dialog.
 class Platform {
-public:
+  public:
     virtual ~Platform() = default;
 
     virtual MessageAnswer ShowMessage(const std::string& text, const std::string& title,
