@@ -20,10 +20,33 @@ inline Pixel Apply(Pixel destination, Pixel source) {
     }
 }
 
+// Map cells are short runs (2 to 64 pixels), where a call to memcpy per row costs more than
+// the copy itself; the compiler must not turn the short loop back into such a call.
+#if defined(__clang__)
+#define ZMAP_NO_MEMCPY_CALLS __attribute__((no_builtin("memcpy", "memmove")))
+#elif defined(__GNUC__)
+#define ZMAP_NO_MEMCPY_CALLS __attribute__((optimize("no-tree-loop-distribute-patterns")))
+#else
+#define ZMAP_NO_MEMCPY_CALLS
+#endif
+
+ZMAP_NO_MEMCPY_CALLS inline void CopyShortRun(Pixel* __restrict to, const Pixel* __restrict from,
+                                              int count) {
+    for (int i = 0; i < count; ++i) {
+        to[i] = from[i];
+    }
+}
+
 template <RasterOp Op>
-void CombineRow(Pixel* to, const Pixel* from, int count) {
+ZMAP_NO_MEMCPY_CALLS void CombineRow(Pixel* __restrict to, const Pixel* __restrict from,
+                                     int count) {
     if constexpr (Op == RasterOp::Copy) {
-        std::memcpy(to, from, static_cast<std::size_t>(count) * sizeof(Pixel));
+        constexpr int kShortRun = 64;
+        if (count <= kShortRun) {
+            CopyShortRun(to, from, count);
+        } else {
+            std::memcpy(to, from, static_cast<std::size_t>(count) * sizeof(Pixel));
+        }
     } else {
         for (int i = 0; i < count; ++i) {
             to[i] = Apply<Op>(to[i], from[i]);
@@ -83,8 +106,9 @@ class ColumnTable {
 };
 
 template <RasterOp Op>
-void StretchRows(Pixel* pixels, int width, const Canvas& source, const Rect& from, const Rect& to,
-                 int left, int right, int top, int bottom) {
+ZMAP_NO_MEMCPY_CALLS void StretchRows(Pixel* pixels, int width, const Canvas& source,
+                                      const Rect& from, const Rect& to, int left, int right,
+                                      int top, int bottom) {
     // The source columns, trimmed at both ends to those that exist in the source; sampling is
     // monotonic, so the columns that exist form one run.
     ColumnTable columns(right - left);
@@ -163,8 +187,8 @@ void Canvas::Clear(Pixel colour) {
     std::fill(pixels_.begin(), pixels_.end(), colour);
 }
 
-void Canvas::Copy(const Canvas& source, int sx, int sy, int width, int height, int dx, int dy,
-                  RasterOp op) {
+ZMAP_NO_MEMCPY_CALLS void Canvas::Copy(const Canvas& source, int sx, int sy, int width, int height,
+                                       int dx, int dy, RasterOp op) {
     // Clip against the source, then against the destination, moving both origins together.
     if (sx < 0) {
         width += sx;

@@ -1,0 +1,231 @@
+// How long one frame of the map view takes to compose, for an empty map and a map with every
+// cell filled at 12.5 %, 100 % and 400 %, against two references: a plain copy of the whole
+// buffer (the least any frame costs) and the same frame drawn with QPainter::drawImage per cell.
+// The closing lines print the ratios.
+
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "document/Editor.h"
+#include "ui/qt/PictureLoader.h"
+#include "view/DrawMap.h"
+#include "view/RedrawTick.h"
+
+namespace {
+
+using namespace zmap;
+
+const Pictures& LoadedPictures() {
+    static const Pictures pictures = [] {
+        Pictures loaded;
+        std::string error;
+        if (!LoadPictures(loaded, error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            std::exit(1);
+        }
+        return loaded;
+    }();
+    return pictures;
+}
+
+// Every cell filled, cycling through all the slots so the tall and shifted pictures are in.
+Editor MakeEditor(int zoom, bool filled) {
+    Editor editor;
+    editor.ZoomSize = static_cast<int16_t>(zoom);
+    editor.CursorX = 3;
+    editor.CursorY = 5;
+    editor.MapName = "Bench";
+    if (filled) {
+        for (int row = 0; row < kRows; ++row) {
+            for (int column = 0; column < kColumns; ++column) {
+                editor.Grid.Set(row, column,
+                                static_cast<int16_t>((row * kColumns + column) % kSlotCount));
+            }
+        }
+    }
+    return editor;
+}
+
+void BM_Frame(benchmark::State& state) {
+    const Editor editor = MakeEditor(static_cast<int>(state.range(0)), state.range(1) != 0);
+    const Pictures& pictures = LoadedPictures();
+    Canvas buffer(kSurfaceWidth, kSurfaceHeight);
+    ViewChrome chrome;
+    for (auto _ : state) {
+        RedrawTick(editor, pictures, buffer, chrome, false);
+        benchmark::DoNotOptimize(buffer.Pixels());
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_PlainCopy(benchmark::State& state) {
+    const Canvas from(kSurfaceWidth, kSurfaceHeight, Rgb(1, 2, 3));
+    Canvas to(kSurfaceWidth, kSurfaceHeight);
+    for (auto _ : state) {
+        to.Copy(from, 0, 0, kBoxOuterWidth, kBoxOuterHeight, 0, 0);
+        benchmark::DoNotOptimize(to.Pixels());
+        benchmark::ClobberMemory();
+    }
+}
+
+// The same frame with QPainter: drawImage per visible cell, the fills, the cursor's two raster
+// operations, the line and the bars.
+struct QtPictures {
+    std::vector<QImage> tiles;
+    QImage black, white, cursor, left, right, up, down, bar, barVert, tab, tabVert, corner;
+};
+
+QImage Copied(const Canvas& canvas) {
+    return WrapCanvas(canvas).copy();
+}
+
+const QtPictures& LoadedQtPictures() {
+    static const QtPictures qt = [] {
+        const Pictures& p = LoadedPictures();
+        QtPictures loaded;
+        for (const Canvas& tile : p.Tile) {
+            loaded.tiles.push_back(Copied(tile));
+        }
+        loaded.black = Copied(p.BuffBlack);
+        loaded.white = Copied(p.BuffWhite);
+        loaded.cursor = Copied(p.CursorSel);
+        loaded.left = Copied(p.ScrollLeftUp);
+        loaded.right = Copied(p.ScrollRightUp);
+        loaded.up = Copied(p.ScrollUpUp);
+        loaded.down = Copied(p.ScrollDownUp);
+        loaded.bar = Copied(p.ScrollBar);
+        loaded.barVert = Copied(p.ScrollBarVert);
+        loaded.tab = Copied(p.ScrollTabUp);
+        loaded.tabVert = Copied(p.ScrollTabVertUp);
+        loaded.corner = Copied(p.Corner);
+        return loaded;
+    }();
+    return qt;
+}
+
+QRect ToQRect(const Rect& r) {
+    return QRect(r.x, r.y, r.width, r.height);
+}
+
+void PaintFrame(const Editor& editor, const QtPictures& qt, QImage& image) {
+    const int zoom = editor.ZoomSize;
+    const int rowOffset = RowOffset(editor.ScrollY);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.fillRect(image.rect(), QColor(255, 255, 255));
+    // The same columns as ours: those that can reach the buffer.
+    const int firstDrawn = std::max(0, editor.ScrollX - 1);
+    const int lastDrawn = std::min(kColumns - 1, editor.ScrollX + (kSurfaceWidth - 1) / zoom);
+    for (int column = firstDrawn; column <= lastDrawn; ++column) {
+        for (int row = kRows - 1; row >= 0; --row) {
+            const int slot = editor.Grid.Get(row, column);
+            if (slot < 0 || slot >= kSlotCount) {
+                continue;
+            }
+            const QImage& tile = qt.tiles[static_cast<std::size_t>(slot)];
+            painter.drawImage(ToQRect(CellRectangle(slot, tile.height(), row, column, zoom,
+                                                    editor.ScrollX, rowOffset)),
+                              tile);
+        }
+    }
+    painter.drawImage(QRect(0, zoom * (kRows - rowOffset), 849, 880), qt.black);
+    painter.drawImage(QRect(zoom * (kColumns - editor.ScrollX), 0, 849, 880), qt.black);
+    const QRect square(editor.CursorX * zoom - 2, editor.CursorY * zoom - 2, zoom + 4, zoom + 4);
+    painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+    painter.drawImage(square, qt.cursor, QRect(20, 0, 20, 20));
+    painter.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
+    painter.drawImage(square, qt.cursor, QRect(0, 0, 20, 20));
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    const double y = zoom / 16.0 * 156.0 - zoom * rowOffset;
+    painter.setPen(QColor(0, 0, 255));
+    painter.drawLine(QPointF(-10, y), QPointF(2000, y));
+    painter.drawImage(QRect(0, 256, 849, 100), qt.white);
+    painter.drawImage(QRect(625, 0, 200, 380), qt.white);
+    painter.drawImage(QPoint(0, 256), qt.left);
+    painter.drawImage(QPoint(605, 256), qt.right);
+    painter.drawImage(QRect(20, 258, 585, 16), qt.bar);
+    painter.drawImage(QPoint(editor.ScrollX + 20, 256), qt.tab);
+    painter.drawImage(QPoint(625, 0), qt.up);
+    painter.drawImage(QPoint(625, 236), qt.down);
+    painter.drawImage(QRect(625, 20, 20, 216), qt.barVert);
+    painter.drawImage(QPoint(625, editor.ScrollY + 20), qt.tabVert);
+    painter.drawImage(QPoint(625, 256), qt.corner);
+}
+
+void BM_QPainterFrame(benchmark::State& state) {
+    const Editor editor = MakeEditor(static_cast<int>(state.range(0)), state.range(1) != 0);
+    const QtPictures& qt = LoadedQtPictures();
+    QImage image(kSurfaceWidth, kSurfaceHeight, QImage::Format_RGB32);
+    for (auto _ : state) {
+        PaintFrame(editor, qt, image);
+        benchmark::DoNotOptimize(image.constBits());
+        benchmark::ClobberMemory();
+    }
+}
+
+void FrameArguments(benchmark::internal::Benchmark* benchmark) {
+    benchmark->ArgNames({"zoom", "filled"});
+    for (const int zoom : {2, 16, 64}) {
+        for (const int filled : {0, 1}) {
+            benchmark->Args({zoom, filled});
+        }
+    }
+}
+
+BENCHMARK(BM_Frame)->Apply(FrameArguments);
+BENCHMARK(BM_PlainCopy);
+BENCHMARK(BM_QPainterFrame)->Apply(FrameArguments);
+
+// Keeps each run's time per iteration, so the ratios can be printed at the end.
+class RecordingReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
+                seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> seconds;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RecordingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const auto& t = reporter.seconds;
+    const auto copy = t.find("BM_PlainCopy");
+    std::printf(
+        "\nratios (time per frame; goals: 100 %% within 3x copy, 12.5 %% within 5x, "
+        "QPainter/ours at least 5):\n");
+    for (const int zoom : {2, 16, 64}) {
+        for (const int filled : {0, 1}) {
+            const std::string args =
+                "/zoom:" + std::to_string(zoom) + "/filled:" + std::to_string(filled);
+            const auto ours = t.find("BM_Frame" + args);
+            const auto painter = t.find("BM_QPainterFrame" + args);
+            if (ours == t.end()) {
+                continue;
+            }
+            std::printf("  zoom %2d %-6s frame/copy %6.2f", zoom, filled ? "filled" : "empty",
+                        copy != t.end() ? ours->second / copy->second : 0.0);
+            if (painter != t.end()) {
+                std::printf("   QPainter/ours %6.2f", painter->second / ours->second);
+            }
+            std::printf("\n");
+        }
+    }
+    benchmark::Shutdown();
+    return 0;
+}
