@@ -21,9 +21,9 @@ std::optional<std::string> CalcNameBytes(std::string_view calcName) {
     return EncodeWindows1252(FirstCharacters(calcName, kNameFieldSize));
 }
 
-std::string UnencodableNameMessage(const std::string& path, std::string_view calcName) {
-    return "Could not write " + path + ": the on-calc name \"" + std::string(calcName) +
-           "\" holds a character that has no Windows-1252 code.";
+std::string UnencodableNameReason(std::string_view calcName) {
+    return "the on-calc name \"" + std::string(calcName) +
+           "\" holds a character that has no Windows-1252 code";
 }
 
 std::optional<std::string> BuildMapVariable(const Map& grid, std::string_view calcName) {
@@ -37,7 +37,7 @@ std::optional<std::string> BuildMapVariable(const Map& grid, std::string_view ca
 ExportResult CodeBin(const Map& grid, std::string_view calcName, const std::string& path) {
     const std::optional<std::string> file = BuildMapVariable(grid, calcName);
     if (!file) {
-        return {UnencodableNameMessage(path, calcName)};
+        return {"Could not write " + path + ": " + UnencodableNameReason(calcName) + "."};
     }
     const FileResult written = WriteFileAtomically(path, *file);
     if (!written.ok()) {

@@ -26,8 +26,8 @@ std::string EncodeMapContent(const Map& grid);
 // nothing when one of them has no Windows-1252 code.
 std::optional<std::string> CalcNameBytes(std::string_view calcName);
 
-// The message for a name that CalcNameBytes refuses, for the file that was not written.
-std::string UnencodableNameMessage(const std::string& path, std::string_view calcName);
+// Why CalcNameBytes refused a name, for the message of the export or conversion it stopped.
+std::string UnencodableNameReason(std::string_view calcName);
 
 // The whole variable file of a map export.
 std::optional<std::string> BuildMapVariable(const Map& grid, std::string_view calcName);

@@ -8,9 +8,7 @@ namespace zmap {
 ConversionResult ConvertOldMapBytes(std::string_view programFile, std::string_view calcName) {
     const std::optional<std::string> name = CalcNameBytes(calcName);
     if (!name) {
-        return {"the on-calc name \"" + std::string(calcName) +
-                    "\" holds a character that has no Windows-1252 code",
-                {}};
+        return {UnencodableNameReason(calcName), {}};
     }
     // The words stop before the file's own checksum; a file too short to hold any word simply
     // gives an empty map.
