@@ -169,6 +169,17 @@ TEST_F(ConvertDialogTest, MapNameTakesAtMostEightCharacters) {
     EXPECT_EQ(name->text(), QStringLiteral("levelnin"));
 }
 
+TEST_F(ConvertDialogTest, ReturnInATextBoxPressesNoButton) {
+    QApplication::setActiveWindow(dialog);
+    for (const char* name : {"Txt_LoadPath", "Txt_SavePath", "Txt_MapName"}) {
+        Text(name)->setFocus();
+        QTest::keyClick(Text(name), Qt::Key_Return);
+    }
+    EXPECT_TRUE(platform.openDialogs.empty());
+    EXPECT_TRUE(platform.saveDialogs.empty());
+    EXPECT_TRUE(platform.messages.empty());
+}
+
 TEST_F(ConvertDialogTest, BrowseButtonsFillTheirBoxesAndCancelKeepsTheText) {
     platform.openPaths = {"/maps/old.8xp", ""};
     platform.savePaths = {"/out/new", ""};

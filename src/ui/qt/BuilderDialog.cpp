@@ -86,6 +86,9 @@ BuilderDialog::BuilderDialog(zmap::Strip strip, zmap::Editor& editor, zmap::Plat
     auto* cancel =
         Place(new QPushButton(QStringLiteral("Cancel"), this), "Btn_Cancle", 88, 88, 81, 25);
     connect(cancel, &QPushButton::clicked, this, &QWidget::close);
+    // Neither button is the default: Return does not fill the map by surprise.
+    ok->setAutoDefault(false);
+    cancel->setAutoDefault(false);
 
     auto* warn =
         Place(new QLabel(QString::fromLatin1(texts.warning), this), "Lbl_Warn", 8, 120, 297, 25);

@@ -83,6 +83,10 @@ ConvertDialog::ConvertDialog(zmap::Platform& platform, QWidget* parent)
     // Stays empty: the conversion shows no progress.
     Place(new QWidget(this), "Pic_Progress", 8, 208, 297, 17);
 
+    // No button is the default: Return in a text box must not start a browse or a conversion.
+    for (QPushButton* button : {browseLoad_, browseSave_, convert_}) {
+        button->setAutoDefault(false);
+    }
     connect(browseLoad_, &QPushButton::clicked, this, &ConvertDialog::BrowseLoad);
     connect(browseSave_, &QPushButton::clicked, this, &ConvertDialog::BrowseSave);
     connect(convert_, &QPushButton::clicked, this, &ConvertDialog::Convert);
