@@ -29,6 +29,7 @@
 #include "editing/Palette.h"
 #include "support/FakePlatform.h"
 #include "ui/qt/BuilderDialog.h"
+#include "ui/qt/ConvertDialog.h"
 
 namespace {
 
@@ -384,6 +385,14 @@ TEST_F(MainWindowTest, BuildersOpenFromTheMenuOnceEachAndFillTheirStrips) {
         EXPECT_EQ(editor().Grid.Get(15, column), 7);
     }
     EXPECT_TRUE(editor().Dirty);
+
+    // The hidden converter item opens its window the same way.
+    Item("ConvertItm")->trigger();
+    Item("ConvertItm")->trigger();
+    const QList<ConvertDialog*> converters = window->findChildren<ConvertDialog*>();
+    ASSERT_EQ(converters.size(), 1);
+    EXPECT_EQ(converters[0]->objectName(), QStringLiteral("Form_Convert"));
+    EXPECT_TRUE(converters[0]->isVisible());
 }
 
 TEST_F(MainWindowTest, ClosingAsksBeforeLosingWorkThenRemovesTheScratchFile) {

@@ -6,6 +6,7 @@
 #include "document/FileCommands.h"
 #include "editing/ZoomCommands.h"
 #include "export/ExportCommand.h"
+#include "ui/qt/ConvertDialog.h"
 #include "ui/qt/MainWindow.h"
 
 namespace {
@@ -84,4 +85,13 @@ void MainWindow::ToolsMenuAboutToShow() {
     zoomItems_[zmap::kZoomOtherItem]->setText(QString::fromStdString(marks.otherCaption));
 }
 
-void MainWindow::OpenConverter() {}
+// The converter is modeless like the builders; a second use brings the open one forward.
+void MainWindow::OpenConverter() {
+    if (converter_) {
+        converter_->raise();
+        converter_->activateWindow();
+        return;
+    }
+    converter_ = new ConvertDialog(platform_, this);
+    converter_->show();
+}
