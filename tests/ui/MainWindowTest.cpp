@@ -121,13 +121,28 @@ TEST_F(MainWindowTest, StartsUntitledWithSlotZeroSelectedAndTheTimerRunning) {
     EXPECT_FALSE(Find("Lbl_AppearanceWarning")->isVisible());
 }
 
-TEST_F(MainWindowTest, AMapThatCannotBeLoadedGivesTheErrorAndAnUntitledEditor) {
+TEST_F(MainWindowTest, TheCommandLineMapIsLoadedAtStartOrGivesTheLoadError) {
+    editor().Grid.Set(15, 500, 3);
+    platform.savePaths.push_back((folder / "castle").string());
+    Item("SaveAsItm")->trigger();
     window.reset();
+
+    // A path still in the double quotes it was given in.
     zmap::testing::FakePlatform fresh;
+    window = std::make_unique<MainWindow>(fresh, "\"" + (folder / "castle.zmp").string() + "\"");
+    window->tick();
+    EXPECT_TRUE(fresh.messages.empty());
+    EXPECT_TRUE(Title().endsWith(QStringLiteral("[castle]")));
+    EXPECT_EQ(editor().Grid.Get(15, 500), 3);
+    EXPECT_FALSE(editor().Dirty);
+
+    window.reset();
     window = std::make_unique<MainWindow>(fresh, (folder / "missing.zmp").string());
     window->tick();
-    EXPECT_FALSE(fresh.messages.empty());
+    EXPECT_EQ(fresh.messages.size(), 1u);
     EXPECT_TRUE(Title().endsWith(QStringLiteral("[Untitled]")));
+    EXPECT_EQ(editor().Grid.Get(15, 500), -1);
+    window.reset();  // before the platform it uses goes
 }
 
 TEST_F(MainWindowTest, PaletteClickThenMapClickPlacesThePiece) {
