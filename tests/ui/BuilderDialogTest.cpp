@@ -15,24 +15,11 @@
 
 #include "document/Editor.h"
 #include "support/FakePlatform.h"
+#include "support/QtTestEnvironment.h"
 
 namespace {
 
 using zmap::Strip;
-
-// One application for the whole run, gone before the process's own exit handlers run.
-class QtEnvironment : public ::testing::Environment {
-  public:
-    void SetUp() override { app_ = std::make_unique<QApplication>(argc_, argv_); }
-    void TearDown() override { app_.reset(); }
-
-  private:
-    int argc_ = 1;
-    char name_[18] = "BuilderDialogTest";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QApplication> app_;
-};
-const auto* const kQt = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 class BuilderDialogTest : public ::testing::Test {
   protected:

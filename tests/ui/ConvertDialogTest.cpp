@@ -19,22 +19,9 @@
 
 #include "export/Converter.h"
 #include "support/FakePlatform.h"
+#include "support/QtTestEnvironment.h"
 
 namespace {
-
-// One application for the whole run, gone before the process's own exit handlers run.
-class QtEnvironment : public ::testing::Environment {
-  public:
-    void SetUp() override { app_ = std::make_unique<QApplication>(argc_, argv_); }
-    void TearDown() override { app_.reset(); }
-
-  private:
-    int argc_ = 1;
-    char name_[18] = "ConvertDialogTest";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QApplication> app_;
-};
-const auto* const kQt = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 // The six inputs that a conversion disables and enables again, in that order.
 const std::vector<std::string> kInputs = {"Txt_LoadPath",   "Txt_SavePath",   "Txt_MapName",

@@ -28,24 +28,11 @@
 #include "editing/MapMouse.h"
 #include "editing/Palette.h"
 #include "support/FakePlatform.h"
+#include "support/QtTestEnvironment.h"
 #include "ui/qt/BuilderDialog.h"
 #include "ui/qt/ConvertDialog.h"
 
 namespace {
-
-// One application for the whole run, gone before the process's own exit handlers run.
-class QtEnvironment : public ::testing::Environment {
-  public:
-    void SetUp() override { app_ = std::make_unique<QApplication>(argc_, argv_); }
-    void TearDown() override { app_.reset(); }
-
-  private:
-    int argc_ = 1;
-    char name_[15] = "MainWindowTest";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QApplication> app_;
-};
-const auto* const kQt = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 std::string ReadAll(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);

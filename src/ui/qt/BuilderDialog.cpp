@@ -10,19 +10,15 @@
 
 #include "document/Editor.h"
 #include "ui/Platform.h"
+#include "ui/qt/WidgetPlacement.h"
 
 namespace {
+
+using placement::Place;
 
 // The fixed places were laid out for a narrow 8-point face; the faces available here run
 // wider, so the texts get a slightly smaller size to stay inside their places.
 constexpr double kTextPointSize = 7.5;
-
-template <typename W>
-W* Place(W* widget, const char* name, int left, int top, int width, int height) {
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(left, top, width, height);
-    return widget;
-}
 
 // The keys of a horizontal scroll bar: right and down step up, left and up step down, the page
 // keys move a page, Home and End go to the ends. Qt's own horizontal scroll bar steps the

@@ -8,19 +8,15 @@
 
 #include "export/Converter.h"
 #include "ui/Platform.h"
+#include "ui/qt/WidgetPlacement.h"
 
 namespace {
+
+using placement::Place;
 
 constexpr double kFieldPointSize = 9.75;    // the step labels and the text boxes
 constexpr double kConvertPointSize = 12.0;  // the Convert! button
 constexpr int kMapNameMaxLength = 8;        // on-calculator names have eight characters
-
-template <typename W>
-W* Place(W* widget, const char* name, int left, int top, int width, int height) {
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(left, top, width, height);
-    return widget;
-}
 
 template <typename W>
 W* Sized(W* widget, double pointSize) {

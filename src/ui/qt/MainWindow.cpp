@@ -1,5 +1,7 @@
 #include "ui/qt/MainWindow.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
@@ -93,7 +95,12 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::tick() {
     zmap::RedrawTick(editor_, pictures_, buffer_, chrome_, isMinimized());
-    mapBox_->update();
+    const std::size_t pixelCount = static_cast<std::size_t>(buffer_.Width()) * buffer_.Height();
+    if (presented_.Width() != buffer_.Width() || presented_.Height() != buffer_.Height() ||
+        !std::equal(buffer_.Pixels(), buffer_.Pixels() + pixelCount, presented_.Pixels())) {
+        presented_ = buffer_;
+        mapBox_->update();
+    }
     ShowChrome();
 }
 

@@ -83,6 +83,10 @@ class MainWindow : public QMainWindow {
     zmap::Editor editor_;
     zmap::Pictures pictures_;
     zmap::Canvas buffer_;
+    // The frame the map box shows now. Most ticks compose the same frame again (only the
+    // highlight beside the palette animates), and sending an unchanged frame to the screen
+    // sixty times a second is what an idle editor would spend its processor time on.
+    zmap::Canvas presented_;
     zmap::ViewChrome chrome_;
     bool exitAllowed_ = false;
 
