@@ -1,15 +1,7 @@
 #!/usr/bin/env bash
 # Process tests of zmap text, save and info. Usage: document_commands.sh ZMAP WORKDIR CASE
 set -u
-zmap=$1
-work=$(mktemp -d -p "$2" zmap-doc-XXXXXX) || exit 1
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
+. "$(dirname "$0")/harness.sh" "$1" "$2"
 
 # A map text in the writer's layout. Mode "empty": every value 0; mode "pattern": the values
 # 0 1 9 122 102 in turn (all of them come back unchanged through a load).
@@ -35,19 +27,6 @@ small_map() {
     printf '"char Map[16][501]=\r\n{\r\n\t{1,9,9,55,-4}'
     for _ in $(seq 15); do printf ',\r\n\t{0}'; done
     printf '\r\n};"\r\n'
-}
-
-# Runs zmap with the given arguments, expecting status $1 and, on failure, exactly one line on
-# standard error.
-expect_status() {
-    local want=$1
-    shift
-    "$zmap" "$@" >"$work/out" 2>"$work/err"
-    local got=$?
-    [ "$got" -eq "$want" ] || fail "zmap $* exited $got, expected $want"
-    if [ "$want" -eq 1 ] && [ "$(wc -l <"$work/err")" -ne 1 ]; then
-        fail "zmap $* wrote other than one line on stderr: $(cat "$work/err")"
-    fi
 }
 
 case $3 in

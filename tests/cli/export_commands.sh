@@ -1,28 +1,7 @@
 #!/usr/bin/env bash
 # Process tests of zmap export and convert. Usage: export_commands.sh ZMAP WORKDIR CASE
 set -u
-zmap=$1
-work=$(mktemp -d -p "$2" zmap-export-XXXXXX) || exit 1
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
-
-# Runs zmap with the given arguments, expecting status $1 and, on failure, exactly one line on
-# standard error.
-expect_status() {
-    local want=$1
-    shift
-    "$zmap" "$@" >"$work/out" 2>"$work/err"
-    local got=$?
-    [ "$got" -eq "$want" ] || fail "zmap $* exited $got, expected $want: $(cat "$work/err")"
-    if [ "$want" -eq 1 ] && [ "$(wc -l <"$work/err")" -ne 1 ]; then
-        fail "zmap $* wrote other than one line on stderr: $(cat "$work/err")"
-    fi
-}
+. "$(dirname "$0")/harness.sh" "$1" "$2"
 
 zeros() { head -c "$1" /dev/zero; }
 

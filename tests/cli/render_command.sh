@@ -1,37 +1,13 @@
 #!/usr/bin/env bash
 # Process tests of zmap render. Usage: render_command.sh ZMAP WORKDIR CASE
 set -u
-zmap=$1
-work=$(mktemp -d -p "$2" zmap-render-XXXXXX) || exit 1
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
+. "$(dirname "$0")/harness.sh" "$1" "$2"
 
 # A hand-written map: row 0 begins with a few pieces, every other row a single empty cell.
 small_map() {
     printf '"char Map[16][501]=\r\n{\r\n\t{1,9,9,55,111}'
     for _ in $(seq 15); do printf ',\r\n\t{0}'; done
     printf '\r\n};"\r\n'
-}
-
-# Runs zmap with the given arguments, expecting status $1; a failure (1) prints exactly one
-# line on standard error, a usage error (2) prints the usage.
-expect_status() {
-    local want=$1
-    shift
-    "$zmap" "$@" >"$work/out" 2>"$work/err"
-    local got=$?
-    [ "$got" -eq "$want" ] || fail "zmap $* exited $got, expected $want: $(cat "$work/err")"
-    if [ "$want" -eq 1 ] && [ "$(wc -l <"$work/err")" -ne 1 ]; then
-        fail "zmap $* wrote other than one line on stderr: $(cat "$work/err")"
-    fi
-    if [ "$want" -eq 2 ] && ! grep -q '^usage: zmap' "$work/err"; then
-        fail "zmap $* did not print the usage"
-    fi
 }
 
 # "WIDTH HEIGHT" of a PNG file, from its header (signature, IHDR length and type, then the two
