@@ -184,18 +184,28 @@ BENCHMARK(BM_Frame)->Apply(FrameArguments);
 BENCHMARK(BM_PlainCopy);
 BENCHMARK(BM_QPainterFrame)->Apply(FrameArguments);
 
-// Keeps each run's time per iteration, so the ratios can be printed at the end.
+// Keeps each benchmark's time per iteration, so the ratios can be printed at the end: the
+// median when the runs are repeated (with or without --benchmark_report_aggregates_only),
+// otherwise the one run's time.
 class RecordingReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-                seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+            if (run.error_occurred) {
+                continue;
+            }
+            const std::string name = run.run_name.str();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                seconds[name] = run.GetAdjustedRealTime();
+                fromMedian[name] = true;
+            } else if (run.run_type == Run::RT_Iteration && !fromMedian[name]) {
+                seconds[name] = run.GetAdjustedRealTime();
             }
         }
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> seconds;
+    std::map<std::string, bool> fromMedian;
 };
 
 }  // namespace

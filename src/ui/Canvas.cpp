@@ -54,6 +54,17 @@ ZMAP_NO_MEMCPY_CALLS void CombineRow(Pixel* __restrict to, const Pixel* __restri
     }
 }
 
+// A block of rows; the strides are taken once, as the stores could otherwise alias them.
+template <RasterOp Op>
+ZMAP_NO_MEMCPY_CALLS void CombineRows(Pixel* to, int toStride, const Pixel* from, int fromStride,
+                                      int width, int height) {
+    const std::size_t toStep = static_cast<std::size_t>(toStride);
+    const std::size_t fromStep = static_cast<std::size_t>(fromStride);
+    for (int row = 0; row < height; ++row, to += toStep, from += fromStep) {
+        CombineRow<Op>(to, from, width);
+    }
+}
+
 // Nearest-pixel sampling along one axis: destination pixel i (counted from the start of the
 // destination rectangle) takes source pixel fromStart + floor((i + 0.5) * fromLength /
 // toLength), the source pixel under the destination pixel's centre. Stepping keeps the
@@ -215,41 +226,48 @@ ZMAP_NO_MEMCPY_CALLS void Canvas::Copy(const Canvas& source, int sx, int sy, int
     if (width <= 0 || height <= 0) {
         return;
     }
-    for (int row = 0; row < height; ++row) {
-        const Pixel* from =
-            source.pixels_.data() + static_cast<std::size_t>(sy + row) * source.width_ + sx;
-        Pixel* to = pixels_.data() + static_cast<std::size_t>(dy + row) * width_ + dx;
-        switch (op) {
-            case RasterOp::Copy:
-                CombineRow<RasterOp::Copy>(to, from, width);
-                break;
-            case RasterOp::And:
-                CombineRow<RasterOp::And>(to, from, width);
-                break;
-            case RasterOp::Or:
-                CombineRow<RasterOp::Or>(to, from, width);
-                break;
-        }
+    const Pixel* from = source.pixels_.data() + static_cast<std::size_t>(sy) * source.width_ + sx;
+    Pixel* to = pixels_.data() + static_cast<std::size_t>(dy) * width_ + dx;
+    switch (op) {
+        case RasterOp::Copy:
+            CombineRows<RasterOp::Copy>(to, width_, from, source.width_, width, height);
+            break;
+        case RasterOp::And:
+            CombineRows<RasterOp::And>(to, width_, from, source.width_, width, height);
+            break;
+        case RasterOp::Or:
+            CombineRows<RasterOp::Or>(to, width_, from, source.width_, width, height);
+            break;
     }
 }
 
 void Canvas::StretchCopy(const Canvas& source, Rect from, Rect to, RasterOp op) {
+    StretchCopy(source, from, to, {0, 0, width_, height_}, op);
+}
+
+void Canvas::StretchCopy(const Canvas& source, Rect from, Rect to, Rect clip, RasterOp op) {
     if (from.width <= 0 || from.height <= 0 || to.width <= 0 || to.height <= 0) {
+        return;
+    }
+    // The pixels to touch: the destination rectangle within the clip within the canvas. Clip
+    // in 64 bits so a rectangle near the integer limits cannot overflow.
+    const auto End = [](const Rect& r, bool horizontal) {
+        return horizontal ? static_cast<long long>(r.x) + r.width
+                          : static_cast<long long>(r.y) + r.height;
+    };
+    const int left = static_cast<int>(std::max<long long>({to.x, clip.x, 0}));
+    const int top = static_cast<int>(std::max<long long>({to.y, clip.y, 0}));
+    const int right = static_cast<int>(
+        std::min<long long>({End(to, true), End(clip, true), static_cast<long long>(width_)}));
+    const int bottom = static_cast<int>(
+        std::min<long long>({End(to, false), End(clip, false), static_cast<long long>(height_)}));
+    if (left >= right || top >= bottom) {
         return;
     }
     if (from.width == to.width && from.height == to.height) {
         // One to one: every destination pixel samples the source pixel at the same offset.
-        Copy(source, from.x, from.y, from.width, from.height, to.x, to.y, op);
-        return;
-    }
-    // Clip in 64 bits so a rectangle near the integer limits cannot overflow.
-    const int left = static_cast<int>(std::max<long long>(to.x, 0));
-    const int top = static_cast<int>(std::max<long long>(to.y, 0));
-    const int right =
-        static_cast<int>(std::min<long long>(static_cast<long long>(to.x) + to.width, width_));
-    const int bottom =
-        static_cast<int>(std::min<long long>(static_cast<long long>(to.y) + to.height, height_));
-    if (left >= right || top >= bottom) {
+        Copy(source, from.x + (left - to.x), from.y + (top - to.y), right - left, bottom - top,
+             left, top, op);
         return;
     }
     switch (op) {
@@ -265,6 +283,47 @@ void Canvas::StretchCopy(const Canvas& source, Rect from, Rect to, RasterOp op) 
             StretchRows<RasterOp::Or>(pixels_.data(), width_, source, from, to, left, right, top,
                                       bottom);
             break;
+    }
+}
+
+ZMAP_NO_MEMCPY_CALLS void Canvas::Paste(const Canvas& source, int dx, int dy, Rect clip) {
+    const int left = std::max({dx, clip.x, 0});
+    const int top = std::max({dy, clip.y, 0});
+    const long long right = std::min<long long>({static_cast<long long>(dx) + source.width_,
+                                                 static_cast<long long>(clip.x) + clip.width,
+                                                 static_cast<long long>(width_)});
+    const long long bottom = std::min<long long>({static_cast<long long>(dy) + source.height_,
+                                                  static_cast<long long>(clip.y) + clip.height,
+                                                  static_cast<long long>(height_)});
+    if (left >= right || top >= bottom) {
+        return;
+    }
+    const int count = static_cast<int>(right - left);
+    const int rows = static_cast<int>(bottom - top);
+    const Pixel* from =
+        source.pixels_.data() + static_cast<std::size_t>(top - dy) * source.width_ + (left - dx);
+    Pixel* to = pixels_.data() + static_cast<std::size_t>(top) * width_ + left;
+    CombineRows<RasterOp::Copy>(to, width_, from, source.width_, count, rows);
+}
+
+ZMAP_NO_MEMCPY_CALLS void Canvas::Fill(Rect area, Pixel colour) {
+    const int left = std::max(area.x, 0);
+    const int top = std::max(area.y, 0);
+    const long long right =
+        std::min(static_cast<long long>(area.x) + area.width, static_cast<long long>(width_));
+    const long long bottom =
+        std::min(static_cast<long long>(area.y) + area.height, static_cast<long long>(height_));
+    if (left >= right || top >= bottom) {
+        return;
+    }
+    // The first row is filled pixel by pixel and then copied to the others: long copies take
+    // the processor's fast string moves, which a fill of 32-bit pixels does not.
+    const std::size_t count = static_cast<std::size_t>(right - left);
+    const Pixel* first = pixels_.data() + static_cast<std::size_t>(top) * width_ + left;
+    std::fill_n(pixels_.data() + static_cast<std::size_t>(top) * width_ + left, count, colour);
+    for (long long y = top + 1; y < bottom; ++y) {
+        Pixel* row = pixels_.data() + static_cast<std::size_t>(y) * width_ + left;
+        CombineRow<RasterOp::Copy>(row, first, static_cast<int>(count));
     }
 }
 

@@ -28,7 +28,7 @@ struct Rect {
 // operation clips at every edge; negative coordinates and rectangles reaching past an edge are
 // allowed, and what lies outside leaves no trace.
 class Canvas {
-public:
+  public:
     Canvas() = default;
     Canvas(int width, int height, Pixel fill = Rgb(0, 0, 0));
 
@@ -52,10 +52,23 @@ public:
     // each destination pixel takes the source pixel under its centre.
     void StretchCopy(const Canvas& source, Rect from, Rect to, RasterOp op = RasterOp::Copy);
 
+    // The same stretch, touching only the pixels inside clip: every pixel it does touch gets
+    // exactly the value the unclipped stretch gives it, so a picture can be drawn in parts.
+    void StretchCopy(const Canvas& source, Rect from, Rect to, Rect clip,
+                     RasterOp op = RasterOp::Copy);
+
+    // Unscaled copy of the whole source with its top-left corner at (dx, dy), touching only the
+    // pixels inside clip. The map's cells come through here thousands of times a frame, so it
+    // clips once and then copies whole rows.
+    void Paste(const Canvas& source, int dx, int dy, Rect clip);
+
+    // Fills the part of area inside the canvas with colour.
+    void Fill(Rect area, Pixel colour);
+
     // A solid one-pixel line; fractional coordinates fall on the nearest pixel.
     void DrawLine(float x0, float y0, float x1, float y1, Pixel colour);
 
-private:
+  private:
     int width_ = 0;
     int height_ = 0;
     std::vector<Pixel> pixels_;

@@ -1,7 +1,9 @@
 #include "view/DrawMap.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace zmap {
@@ -13,9 +15,156 @@ constexpr int kRaisedSlot = 92;   // drawn 8 pixels higher than its cell
 constexpr int kShiftedSlot = 59;  // drawn half a cell to the right
 constexpr int kRaise = 8;
 
+// The black fills reach this far past their corner, well past the buffer.
+constexpr int kFillWidth = kBoxOuterWidth + 200;
+constexpr int kFillHeight = kBoxOuterHeight + 600;
+
+// Up to this zoom a slot's picture is scaled once per frame and then pasted into each of its
+// cells; above it a frame shows few cells, and scaling each one directly is cheaper.
+constexpr int kLargestScaledZoom = 32;
+
 // Every value rounded here is a multiple of 1/16; halves go to the even neighbour.
 int Nearest(double value) {
     return static_cast<int>(std::nearbyint(value));
+}
+
+Rect Whole(const Canvas& picture) {
+    return {0, 0, picture.Width(), picture.Height()};
+}
+
+Rect Intersection(const Rect& a, const Rect& b) {
+    const int left = std::max(a.x, b.x), top = std::max(a.y, b.y);
+    const long long right =
+        std::min(static_cast<long long>(a.x) + a.width, static_cast<long long>(b.x) + b.width);
+    const long long bottom =
+        std::min(static_cast<long long>(a.y) + a.height, static_cast<long long>(b.y) + b.height);
+    if (left >= right || top >= bottom) {
+        return {left, top, 0, 0};
+    }
+    return {left, top, static_cast<int>(right - left), static_cast<int>(bottom - top)};
+}
+
+// A stretch samples relative to its destination rectangle, so every cell of a slot at one zoom
+// gets the same scaled picture (slot 59's rounded left edge moves it, not its pixels). The
+// pictures are scaled the first time a frame needs them, into canvases kept from frame to frame
+// only so that their memory is reused: nothing scaled in one frame is shown in another.
+struct ScaledPictures {
+    std::array<Canvas, kSlotCount> picture;
+    std::array<std::uint64_t, kSlotCount> frame{};
+    std::uint64_t currentFrame = 0;
+};
+
+class CellPainter {
+  public:
+    CellPainter(int zoom, Rect clip, Canvas& target)
+        : clip_(clip), target_(target), scales_(zoom <= kLargestScaledZoom), scaled_(Scaled()) {
+        ++scaled_.currentFrame;
+    }
+
+    void Paint(int slot, const Canvas& picture, const Rect& to) {
+        if (to.width == picture.Width() && to.height == picture.Height()) {
+            target_.Paste(picture, to.x, to.y, clip_);
+        } else if (scales_) {
+            target_.Paste(ScaledPicture(slot, picture, to.width, to.height), to.x, to.y, clip_);
+        } else {
+            target_.StretchCopy(picture, Whole(picture), to, clip_);
+        }
+    }
+
+  private:
+    static ScaledPictures& Scaled() {
+        thread_local ScaledPictures scaled;
+        return scaled;
+    }
+
+    const Canvas& ScaledPicture(int slot, const Canvas& picture, int width, int height) {
+        const std::size_t index = static_cast<std::size_t>(slot);
+        Canvas& scaled = scaled_.picture[index];
+        if (scaled_.frame[index] != scaled_.currentFrame) {
+            if (scaled.Width() != width || scaled.Height() != height) {
+                scaled = Canvas(width, height);
+            }
+            // The whole picture stretched over the whole canvas writes every pixel.
+            scaled.StretchCopy(picture, Whole(picture), Whole(scaled));
+            scaled_.frame[index] = scaled_.currentFrame;
+        }
+        return scaled;
+    }
+
+    Rect clip_;
+    Canvas& target_;
+    bool scales_;
+    ScaledPictures& scaled_;
+};
+
+// DrawCells, touching only the pixels inside clip.
+void DrawCellsIn(const Map& grid, const Pictures& pictures, int zoom, int firstColumn, int firstRow,
+                 Rect clip, Canvas& target) {
+    if (zoom <= 0) {
+        return;  // every rectangle would be empty
+    }
+    clip = Intersection(clip, Whole(target));
+    if (clip.width <= 0 || clip.height <= 0) {
+        return;
+    }
+    // A cell's picture spans at most [x0, x0 + 2 * zoom) horizontally (slot 59 reaches half a
+    // cell into the next column), so only these columns can touch the clip.
+    const int firstDrawn = std::max(0, firstColumn - 1);
+    const int lastDrawn = std::min(kColumns - 1, firstColumn + (clip.x + clip.width - 1) / zoom);
+    CellPainter painter(zoom, clip, target);
+    std::array<SlotPlacement, kSlotCount> placements;
+    std::array<bool, kSlotCount> placed{};
+    for (int column = firstDrawn; column <= lastDrawn; ++column) {
+        const int x0 = zoom * (column - firstColumn);
+        for (int row = kRows - 1; row >= 0; --row) {
+            const int slot = grid.Get(row, column);
+            if (slot < 0 || slot >= kSlotCount) {
+                continue;
+            }
+            const std::size_t index = static_cast<std::size_t>(slot);
+            const Canvas& picture = pictures.Tile[index];
+            if (picture.IsNull()) {
+                continue;  // nothing to sample
+            }
+            if (!placed[index]) {
+                placements[index] = PlacementOf(slot, picture.Height(), zoom);
+                placed[index] = true;
+            }
+            painter.Paint(slot, picture, placements[index].At(x0, zoom * (row - firstRow)));
+        }
+    }
+}
+
+// Clears to background every pixel of area (a part of the grid's squares, whose top-left
+// square is the cell (firstRow, firstColumn) at (0, 0)) except the squares that their own
+// cell's picture covers exactly: a plain 16-high picture in its place. Uncovered squares next
+// to each other along a row are cleared as one run.
+void ClearUncoveredSquares(const Map& grid, const Pictures& pictures, int zoom, int firstColumn,
+                           int firstRow, Rect area, Pixel background, Canvas& target) {
+    std::array<bool, kSlotCount> covers{};
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        const Canvas& picture = pictures.Tile[static_cast<std::size_t>(slot)];
+        covers[static_cast<std::size_t>(slot)] =
+            slot != kRaisedSlot && !picture.IsNull() && picture.Height() == kStandardHeight;
+    }
+    const int right = area.x + area.width, bottom = area.y + area.height;
+    const int firstSquareColumn = area.x / zoom, lastSquareColumn = (right - 1) / zoom;
+    for (int squareRow = area.y / zoom; squareRow * zoom < bottom; ++squareRow) {
+        const int top = std::max(area.y, squareRow * zoom);
+        const int height = std::min(bottom, (squareRow + 1) * zoom) - top;
+        const int row = firstRow + squareRow;
+        int runStart = area.x;
+        for (int squareColumn = firstSquareColumn; squareColumn <= lastSquareColumn;
+             ++squareColumn) {
+            const int slot = grid.Get(row, firstColumn + squareColumn);
+            if (slot >= 0 && slot < kSlotCount && covers[static_cast<std::size_t>(slot)]) {
+                const int left = std::max(area.x, squareColumn * zoom);
+                target.Fill({runStart, top, left - runStart, height}, background);
+                runStart = std::min(right, (squareColumn + 1) * zoom);
+            }
+        }
+        target.Fill({runStart, top, right - runStart, height}, background);
+    }
 }
 
 }  // namespace
@@ -35,28 +184,25 @@ Rect CellRectangle(int slot, int pictureHeight, int row, int column, int zoom, i
     return {left, top, zoom, height};
 }
 
+SlotPlacement PlacementOf(int slot, int pictureHeight, int zoom) {
+    // Rounding a half to even commutes with adding an even number, so a corner's offsets
+    // depend only on whether it is even or odd: read them off the cell at (0, 0) and, for an
+    // odd zoom, the cell at (1, 1), whose corner is (zoom, zoom).
+    const Rect even = CellRectangle(slot, pictureHeight, 0, 0, zoom, 0, 0);
+    const Rect odd = CellRectangle(slot, pictureHeight, 1, 1, zoom, 0, 0);
+    SlotPlacement placement;
+    placement.left[0] = even.x;
+    placement.top[0] = even.y;
+    placement.left[1] = (zoom & 1) != 0 ? odd.x - zoom : even.x;
+    placement.top[1] = (zoom & 1) != 0 ? odd.y - zoom : even.y;
+    placement.width = even.width;
+    placement.height = even.height;
+    return placement;
+}
+
 void DrawCells(const Map& grid, const Pictures& pictures, int zoom, int firstColumn, int firstRow,
                Canvas& target) {
-    if (zoom <= 0) {
-        return;  // every rectangle would be empty
-    }
-    // A cell's picture spans at most [x0, x0 + 2 * zoom) horizontally (slot 59 reaches half a
-    // cell into the next column), so only these columns can touch the target.
-    const int firstDrawn = std::max(0, firstColumn - 1);
-    const int lastDrawn = std::min(kColumns - 1, firstColumn + (target.Width() - 1) / zoom);
-    for (int column = firstDrawn; column <= lastDrawn; ++column) {
-        for (int row = kRows - 1; row >= 0; --row) {
-            const int slot = grid.Get(row, column);
-            if (slot < 0 || slot >= kSlotCount) {
-                continue;
-            }
-            const Canvas& picture = pictures.Tile[static_cast<std::size_t>(slot)];
-            const Rect whole{0, 0, picture.Width(), picture.Height()};
-            target.StretchCopy(
-                picture, whole,
-                CellRectangle(slot, picture.Height(), row, column, zoom, firstColumn, firstRow));
-        }
-    }
+    DrawCellsIn(grid, pictures, zoom, firstColumn, firstRow, Whole(target), target);
 }
 
 void DrawMap(const Editor& editor, const Pictures& pictures, Canvas& buffer) {
@@ -66,12 +212,40 @@ void DrawMap(const Editor& editor, const Pictures& pictures, Canvas& buffer) {
 
     // Black below the last row and right of the last column, reaching well past the buffer.
     const Canvas& black = pictures.BuffBlack;
-    const Rect whole{0, 0, black.Width(), black.Height()};
-    const int fillWidth = kBoxOuterWidth + 200;
-    const int fillHeight = kBoxOuterHeight + 600;
-    buffer.StretchCopy(black, whole, {0, zoom * (kRows - rowOffset), fillWidth, fillHeight});
-    buffer.StretchCopy(black, whole,
-                       {zoom * (kColumns - editor.ScrollX), 0, fillWidth, fillHeight});
+    buffer.StretchCopy(black, Whole(black),
+                       {0, zoom * (kRows - rowOffset), kFillWidth, kFillHeight});
+    buffer.StretchCopy(black, Whole(black),
+                       {zoom * (kColumns - editor.ScrollX), 0, kFillWidth, kFillHeight});
+}
+
+void ClearAndDrawMap(const Editor& editor, const Pictures& pictures, Pixel background, Rect visible,
+                     Canvas& buffer) {
+    const int zoom = editor.ZoomSize;
+    const int firstColumn = editor.ScrollX;
+    const int rowOffset = RowOffset(editor.ScrollY);
+    // The one pass relies on the black covering everything of the buffer outside the grid's
+    // squares, and on those squares starting at the buffer's top-left corner; any other view
+    // takes the plain way.
+    constexpr int kLargestZoom = 256;
+    const bool blackCoversTheRest = !pictures.BuffBlack.IsNull() && buffer.Width() <= kFillWidth &&
+                                    buffer.Height() <= kFillHeight;
+    if (zoom < 1 || zoom > kLargestZoom || firstColumn < 0 || firstColumn > kColumns ||
+        rowOffset < 0 || rowOffset > kRows || !blackCoversTheRest) {
+        buffer.Clear(background);
+        DrawMap(editor, pictures, buffer);
+        return;
+    }
+    const Rect clip = Intersection(visible, Whole(buffer));
+    const Rect grid{0, 0, zoom * (kColumns - firstColumn), zoom * (kRows - rowOffset)};
+    const Rect squares = Intersection(clip, grid);
+    if (squares.width > 0 && squares.height > 0) {
+        ClearUncoveredSquares(editor.Grid, pictures, zoom, firstColumn, rowOffset, squares,
+                              background, buffer);
+        DrawCellsIn(editor.Grid, pictures, zoom, firstColumn, rowOffset, squares, buffer);
+    }
+    const Canvas& black = pictures.BuffBlack;
+    buffer.StretchCopy(black, Whole(black), {0, grid.height, kFillWidth, kFillHeight}, clip);
+    buffer.StretchCopy(black, Whole(black), {grid.width, 0, kFillWidth, kFillHeight}, clip);
 }
 
 }  // namespace zmap

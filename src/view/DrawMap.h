@@ -14,6 +14,19 @@ namespace zmap {
 Rect CellRectangle(int slot, int pictureHeight, int row, int column, int zoom, int firstColumn,
                    int firstRow);
 
+// Where a slot's picture goes relative to its cell's top-left corner (x0, y0) at one zoom, the
+// same for every cell. The offsets that round a half depend on whether the corner's coordinate
+// is even or odd, so each comes twice: [0] for an even coordinate, [1] for an odd one.
+struct SlotPlacement {
+    int left[2] = {0, 0}, top[2] = {0, 0};
+    int width = 0, height = 0;
+
+    Rect At(int x0, int y0) const { return {x0 + left[x0 & 1], y0 + top[y0 & 1], width, height}; }
+};
+
+// The placement that gives CellRectangle's rectangle for every cell of the slot at this zoom.
+SlotPlacement PlacementOf(int slot, int pictureHeight, int zoom);
+
 // Draws every non-empty cell of grid with its slot's picture, column by column from the left,
 // each column from the bottom row up, so that later cells cover the tops of taller pictures
 // below them. Cells holding no palette slot are left out. Columns whose pictures cannot reach
@@ -24,5 +37,12 @@ void DrawCells(const Map& grid, const Pictures& pictures, int zoom, int firstCol
 // The map layer of a frame: the cells as the view offsets place them, then black below the
 // grid's last row and right of its last column.
 void DrawMap(const Editor& editor, const Pictures& pictures, Canvas& buffer);
+
+// The start of a frame in one pass: inside visible, the buffer ends up exactly as clearing it
+// to background and then DrawMap would leave it; outside visible its pixels are unspecified
+// (the caller covers them later). Each pixel is written about once: only the cells that their
+// own picture does not cover are cleared, and nothing is drawn where the black goes.
+void ClearAndDrawMap(const Editor& editor, const Pictures& pictures, Pixel background, Rect visible,
+                     Canvas& buffer);
 
 }  // namespace zmap

@@ -1,5 +1,7 @@
 #include "view/DrawScrollBar.h"
 
+#include <algorithm>
+
 namespace zmap {
 
 namespace {
@@ -12,19 +14,34 @@ void CopyWhole(Canvas& buffer, const Canvas& picture, int x, int y) {
     buffer.Copy(picture, 0, 0, picture.Width(), picture.Height(), x, y);
 }
 
+// The white strips: below the map area and right of it, reaching past the buffer.
+constexpr Rect kBottomStrip{0, 256, kBoxOuterWidth + 200, 100};
+constexpr Rect kRightStrip{kBoxOuterWidth - 24, 0, 200, kBoxOuterHeight + 100};
+
 }  // namespace
+
+Rect AreaLeftByScrollBars(const Pictures& pictures, const Canvas& buffer) {
+    const bool stripsCoverTheRest = !pictures.BuffWhite.IsNull() &&
+                                    buffer.Width() <= kBottomStrip.x + kBottomStrip.width &&
+                                    buffer.Height() <= kBottomStrip.y + kBottomStrip.height &&
+                                    buffer.Width() <= kRightStrip.x + kRightStrip.width &&
+                                    buffer.Height() <= kRightStrip.y + kRightStrip.height;
+    if (!stripsCoverTheRest) {
+        return {0, 0, buffer.Width(), buffer.Height()};
+    }
+    return {0, 0, std::min(buffer.Width(), kRightStrip.x),
+            std::min(buffer.Height(), kBottomStrip.y)};
+}
 
 void DrawScrollBar(const Editor& editor, const Pictures& pictures, Canvas& buffer) {
     // Positions on the right follow the map box's outer width; the vertical ones are fixed
     // numbers that fit the 276-pixel surface.
     constexpr int W = kBoxOuterWidth;
-    constexpr int BW = kBoxOuterWidth;
-    constexpr int BH = kBoxOuterHeight;
     const int tabWidth = pictures.ScrollTabUp.Width();
     const int tabHeight = pictures.ScrollTabVertDown.Height();
 
-    buffer.StretchCopy(pictures.BuffWhite, Whole(pictures.BuffWhite), {0, 256, BW + 200, 100});
-    buffer.StretchCopy(pictures.BuffWhite, Whole(pictures.BuffWhite), {W - 24, 0, 200, BH + 100});
+    buffer.StretchCopy(pictures.BuffWhite, Whole(pictures.BuffWhite), kBottomStrip);
+    buffer.StretchCopy(pictures.BuffWhite, Whole(pictures.BuffWhite), kRightStrip);
 
     CopyWhole(buffer, editor.LeftArrowDown ? pictures.ScrollLeftDown : pictures.ScrollLeftUp, 0,
               256);

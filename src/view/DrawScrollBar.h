@@ -11,4 +11,9 @@ namespace zmap {
 // pixels along their tracks (hot or normal), and the corner box.
 void DrawScrollBar(const Editor& editor, const Pictures& pictures, Canvas& buffer);
 
+// The part of buffer that the white strips under the bars leave showing, whatever was drawn
+// before: the map area left of the vertical bar and above the horizontal one, or the whole
+// buffer when the strips cannot be relied on to cover the rest.
+Rect AreaLeftByScrollBars(const Pictures& pictures, const Canvas& buffer);
+
 }  // namespace zmap

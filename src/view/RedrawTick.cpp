@@ -76,9 +76,9 @@ void RedrawTick(const Editor& editor, const Pictures& pictures, Canvas& buffer, 
     if (const std::optional<Pixel> named = BackgroundColourNamed(editor.MapBGColorText)) {
         chrome.BufferBackground = *named;
     }
-    buffer.Clear(chrome.BufferBackground);
-
-    DrawMap(editor, pictures, buffer);
+    // Clearing and the map layer in one pass; what the scroll bars cover later is skipped.
+    ClearAndDrawMap(editor, pictures, chrome.BufferBackground,
+                    AreaLeftByScrollBars(pictures, buffer), buffer);
     DrawCursor(editor, pictures, buffer);
     DrawCalcTopLine(editor, buffer);
     DrawScrollBar(editor, pictures, buffer);

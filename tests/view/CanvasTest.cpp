@@ -136,6 +136,62 @@ TEST(CanvasStretch, EmptyRectanglesDrawNothing) {
     EXPECT_TRUE(SamePixels(target, Backdrop(10, 10)));
 }
 
+// Only the pixels inside the clip change, and those take the unclipped result's values.
+Canvas Masked(const Canvas& inside, const Canvas& outside, Rect clip) {
+    Canvas result = outside;
+    for (int y = 0; y < result.Height(); ++y) {
+        for (int x = 0; x < result.Width(); ++x) {
+            if (x >= clip.x && y >= clip.y && x < clip.x + clip.width && y < clip.y + clip.height) {
+                result.Set(x, y, inside.At(x, y));
+            }
+        }
+    }
+    return result;
+}
+
+TEST(CanvasClipped, StretchPasteAndFillTouchOnlyTheClip) {
+    const Canvas source = Numbered(16, 22);
+    const std::vector<Rect> clips = {
+        {0, 0, 60, 50},      // the whole canvas
+        {5, 6, 20, 13},      // inside
+        {-8, -9, 30, 30},    // reaching past the top-left corner
+        {40, 30, 100, 100},  // reaching past the bottom-right corner
+        {10, 10, 0, 5},      // empty
+        {70, 0, 10, 10},     // outside
+    };
+    const std::vector<Rect> targets = {
+        {3, 4, 16, 22},    // one to one
+        {-5, -7, 16, 22},  // one to one past the corner
+        {7, 9, 2, 3},      // shrunk
+        {1, 2, 64, 88},    // enlarged past the canvas
+        {18, 0, 5, 7},     // odd factors
+    };
+    for (const Rect& clip : clips) {
+        for (const Rect& to : targets) {
+            for (const RasterOp op : {RasterOp::Copy, RasterOp::And, RasterOp::Or}) {
+                Canvas whole = Backdrop(60, 50);
+                whole.StretchCopy(source, {0, 0, 16, 22}, to, op);
+                Canvas clipped = Backdrop(60, 50);
+                clipped.StretchCopy(source, {0, 0, 16, 22}, to, clip, op);
+                EXPECT_TRUE(SamePixels(clipped, Masked(whole, Backdrop(60, 50), clip)))
+                    << "stretch to " << to.x << "," << to.y << " " << to.width << "x" << to.height
+                    << " clip " << clip.x << "," << clip.y << " op " << static_cast<int>(op);
+            }
+            Canvas copied = Backdrop(60, 50);
+            copied.Copy(source, 0, 0, 16, 22, to.x, to.y);
+            Canvas pasted = Backdrop(60, 50);
+            pasted.Paste(source, to.x, to.y, clip);
+            EXPECT_TRUE(SamePixels(pasted, Masked(copied, Backdrop(60, 50), clip)))
+                << "paste at " << to.x << "," << to.y << " clip " << clip.x << "," << clip.y;
+        }
+        Canvas filled = Backdrop(60, 50);
+        filled.Fill(clip, Rgb(7, 8, 9));
+        EXPECT_TRUE(
+            SamePixels(filled, Masked(Canvas(60, 50, Rgb(7, 8, 9)), Backdrop(60, 50), clip)))
+            << "fill " << clip.x << "," << clip.y;
+    }
+}
+
 TEST(CanvasCopy, ClipsAtEveryEdgeOfBothCanvases) {
     const Canvas source = Numbered(8, 6);
     struct Case {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "SyntheticPictures.h"
@@ -70,6 +72,29 @@ TEST(CellRectangle, FollowsTheZoomAndTheRoundingOfHalves) {
             CellRectangle(c.slot, entry.height, c.row, c.column, c.zoom, c.firstColumn, c.firstRow),
             c.expected)
             << c.what;
+    }
+}
+
+TEST(PlacementOf, GivesCellRectangleForEveryCell) {
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        const int height = Catalogue()[static_cast<std::size_t>(slot)].height;
+        for (int zoom = 1; zoom <= 64; ++zoom) {
+            const SlotPlacement placement = PlacementOf(slot, height, zoom);
+            for (int firstRow = 0; firstRow <= kRows; firstRow += 3) {
+                for (int row = 0; row < kRows; ++row) {
+                    for (const int column : {0, 1, 2, 7, 500}) {
+                        const int firstColumn = column == 500 ? 471 : 0;
+                        const Rect expected =
+                            CellRectangle(slot, height, row, column, zoom, firstColumn, firstRow);
+                        ASSERT_EQ(
+                            placement.At(zoom * (column - firstColumn), zoom * (row - firstRow)),
+                            expected)
+                            << "slot " << slot << " zoom " << zoom << " cell " << row << ","
+                            << column << " first row " << firstRow;
+                    }
+                }
+            }
+        }
     }
 }
 
@@ -223,6 +248,145 @@ TEST_F(DrawMapTest, LeavingOutUnreachableColumnsChangesNothing) {
         EXPECT_TRUE(std::equal(actual.Pixels(), actual.Pixels() + kSurfaceWidth * kSurfaceHeight,
                                expected.Pixels()))
             << "zoom " << view.zoom << " scroll " << view.scrollX << "," << view.scrollY;
+    }
+}
+
+}  // namespace
+}  // namespace zmap
+
+namespace zmap {
+namespace {
+
+// Pictures whose every pixel differs, so that a wrong sample or a misplaced window of a scaled
+// picture shows; the black and white fill sources are patterned too.
+Pixel Patterned(int slot, int x, int y) {
+    return Rgb(slot + 1, 8 * x + 3, 5 * y + 1);
+}
+
+Canvas PatternedPicture(int width, int height, int slot) {
+    Canvas picture(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            picture.Set(x, y, Patterned(slot, x, y));
+        }
+    }
+    return picture;
+}
+
+// Straight from the rules: clear, one stretch per non-empty cell of every column, the fills.
+Canvas ReferenceMap(const Editor& editor, const Pictures& pictures, Pixel background) {
+    Canvas expected(kSurfaceWidth, kSurfaceHeight, background);
+    const int zoom = editor.ZoomSize;
+    const int rowOffset = RowOffset(editor.ScrollY);
+    for (int column = 0; column < kColumns; ++column) {
+        for (int row = kRows - 1; row >= 0; --row) {
+            const int slot = editor.Grid.Get(row, column);
+            if (slot < 0 || slot >= kSlotCount) {
+                continue;
+            }
+            const Canvas& picture = pictures.Tile[static_cast<std::size_t>(slot)];
+            expected.StretchCopy(picture, {0, 0, picture.Width(), picture.Height()},
+                                 CellRectangle(slot, picture.Height(), row, column, zoom,
+                                               editor.ScrollX, rowOffset));
+        }
+    }
+    const Canvas& black = pictures.BuffBlack;
+    const Rect whole{0, 0, black.Width(), black.Height()};
+    expected.StretchCopy(black, whole, {0, zoom * (kRows - rowOffset), 849, 880});
+    expected.StretchCopy(black, whole, {zoom * (kColumns - editor.ScrollX), 0, 849, 880});
+    return expected;
+}
+
+// Which pixels of actual differ from expected inside area, as text for the failure message.
+std::string Differences(const Canvas& actual, const Canvas& expected, Rect area) {
+    int count = 0, firstX = -1, firstY = -1;
+    for (int y = std::max(area.y, 0); y < std::min(area.y + area.height, actual.Height()); ++y) {
+        for (int x = std::max(area.x, 0); x < std::min(area.x + area.width, actual.Width()); ++x) {
+            if (actual.At(x, y) != expected.At(x, y)) {
+                if (count++ == 0) {
+                    firstX = x;
+                    firstY = y;
+                }
+            }
+        }
+    }
+    return count == 0 ? std::string()
+                      : std::to_string(count) + " differ, first at " + std::to_string(firstX) +
+                            "," + std::to_string(firstY);
+}
+
+TEST(ClearAndDrawMap, MatchesClearingThenDrawingEveryCell) {
+    Pictures pictures = testing::SyntheticPictures();
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        const TileSlot& entry = Catalogue()[static_cast<std::size_t>(slot)];
+        pictures.Tile[static_cast<std::size_t>(slot)] =
+            PatternedPicture(entry.width, entry.height, slot);
+    }
+    pictures.BuffBlack = PatternedPicture(3, 2, 200);
+    constexpr Pixel kPaper = Rgb(250, 240, 230);
+    // A crowded random grid with empty and invalid cells among the pictures.
+    Editor editor;
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> cell(-3, kSlotCount + 1);
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            editor.Grid.Set(row, column, static_cast<int16_t>(cell(random)));
+        }
+    }
+    struct View {
+        int16_t zoom, scrollX, scrollY;
+    };
+    const std::vector<View> views = {{2, 0, 0},    {3, 17, 40},  {5, 100, 0},    {7, 470, 9},
+                                     {12, 3, 130}, {16, 0, 0},   {16, 471, 126}, {31, 203, 77},
+                                     {33, 1, 1},   {64, 470, 64}};
+    const std::vector<Rect> visibles = {
+        {0, 0, 625, 256}, {0, 0, kSurfaceWidth, kSurfaceHeight}, {13, 7, 300, 101}};
+    for (const View& view : views) {
+        editor.ZoomSize = view.zoom;
+        editor.ScrollX = view.scrollX;
+        editor.ScrollY = view.scrollY;
+        const Canvas expected = ReferenceMap(editor, pictures, kPaper);
+        Canvas drawn(kSurfaceWidth, kSurfaceHeight, kPaper);
+        DrawMap(editor, pictures, drawn);
+        EXPECT_EQ(Differences(drawn, expected, {0, 0, kSurfaceWidth, kSurfaceHeight}), "")
+            << "DrawMap, zoom " << view.zoom << " scroll " << view.scrollX << "," << view.scrollY;
+        for (const Rect& visible : visibles) {
+            // Whatever the last frame left in the buffer must not show through.
+            Canvas buffer = PatternedPicture(kSurfaceWidth, kSurfaceHeight, 99);
+            ClearAndDrawMap(editor, pictures, kPaper, visible, buffer);
+            EXPECT_EQ(Differences(buffer, expected, visible), "")
+                << "zoom " << view.zoom << " scroll " << view.scrollX << "," << view.scrollY
+                << " visible " << visible.width << "x" << visible.height;
+        }
+    }
+}
+
+TEST(ClearAndDrawMap, OddViewsAndMissingPicturesTakeThePlainWay) {
+    Pictures pictures = testing::SyntheticPictures();
+    Editor editor;
+    editor.Grid.FillRows(0, 15, 3);
+    editor.Grid.Set(4, 2, 59);
+    struct Case {
+        const char* what;
+        int16_t zoom, scrollX;
+        bool blackMissing;
+    };
+    for (const Case& c : std::vector<Case>{{"zoom 0", 0, 0, false},
+                                           {"negative zoom", -4, 0, false},
+                                           {"negative scroll", 16, -3, false},
+                                           {"scrolled past the grid", 2, 600, false},
+                                           {"no black picture", 16, 471, true}}) {
+        Pictures used = pictures;
+        if (c.blackMissing) {
+            used.BuffBlack = Canvas();
+        }
+        editor.ZoomSize = c.zoom;
+        editor.ScrollX = c.scrollX;
+        Canvas expected(kSurfaceWidth, kSurfaceHeight, testing::kWhite);
+        DrawMap(editor, used, expected);
+        Canvas buffer(kSurfaceWidth, kSurfaceHeight, Rgb(9, 9, 9));
+        ClearAndDrawMap(editor, used, testing::kWhite, {0, 0, 625, 256}, buffer);
+        EXPECT_EQ(Differences(buffer, expected, {0, 0, 625, 256}), "") << c.what;
     }
 }
 

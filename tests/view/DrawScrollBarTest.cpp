@@ -69,3 +69,34 @@ TEST(DrawScrollBar, PlacesEveryPartAtBothEndsOfEachTrack) {
 
 }  // namespace
 }  // namespace zmap
+
+namespace zmap {
+namespace {
+
+TEST(AreaLeftByScrollBars, EverythingElseIsCoveredWhateverWasThere) {
+    Pictures pictures = testing::SyntheticPictures();
+    Editor editor;
+    editor.ScrollX = 471;
+    editor.ScrollY = 130;
+    Canvas first(kSurfaceWidth, kSurfaceHeight, Rgb(1, 1, 1));
+    Canvas second(kSurfaceWidth, kSurfaceHeight, Rgb(2, 2, 2));
+    const Rect area = AreaLeftByScrollBars(pictures, first);
+    EXPECT_EQ(area, (Rect{0, 0, 625, 256}));
+    DrawScrollBar(editor, pictures, first);
+    DrawScrollBar(editor, pictures, second);
+    for (int y = 0; y < kSurfaceHeight; ++y) {
+        for (int x = 0; x < kSurfaceWidth; ++x) {
+            const bool inside = x < area.width && y < area.height;
+            ASSERT_EQ(first.At(x, y) == second.At(x, y), !inside) << x << "," << y;
+        }
+    }
+    // Without a white picture, or on a buffer larger than the strips, nothing is covered.
+    Pictures noWhite = pictures;
+    noWhite.BuffWhite = Canvas();
+    EXPECT_EQ(AreaLeftByScrollBars(noWhite, first), (Rect{0, 0, kSurfaceWidth, kSurfaceHeight}));
+    EXPECT_EQ(AreaLeftByScrollBars(pictures, Canvas(900, 200)), (Rect{0, 0, 900, 200}));
+    EXPECT_EQ(AreaLeftByScrollBars(pictures, Canvas(600, 400)), (Rect{0, 0, 600, 400}));
+}
+
+}  // namespace
+}  // namespace zmap
