@@ -53,6 +53,16 @@ void AdvanceHighlight(const Editor& editor, ViewChrome& chrome) {
     }
 }
 
+FrameInputs InputsOf(const Editor& editor, const Pictures& pictures, const Canvas& buffer,
+                     Pixel background) {
+    return {editor.Grid,        editor.ZoomSize,      editor.ScrollX,
+            editor.ScrollY,     editor.CursorX,       editor.CursorY,
+            editor.CurrentTool, editor.LeftArrowDown, editor.RightArrowDown,
+            editor.UpArrowDown, editor.DownArrowDown, editor.HTabHot,
+            editor.VTabHot,     background,           &pictures,
+            buffer.Pixels(),    buffer.Width(),       buffer.Height()};
+}
+
 bool ShowsWarning(std::string_view text) {
     return text == "Black" || text == "Dark Gry" || text == "Light Gry";
 }
@@ -76,12 +86,18 @@ void RedrawTick(const Editor& editor, const Pictures& pictures, Canvas& buffer, 
     if (const std::optional<Pixel> named = BackgroundColourNamed(editor.MapBGColorText)) {
         chrome.BufferBackground = *named;
     }
-    // Clearing and the map layer in one pass; what the scroll bars cover later is skipped.
-    ClearAndDrawMap(editor, pictures, chrome.BufferBackground,
-                    AreaLeftByScrollBars(pictures, buffer), buffer);
-    DrawCursor(editor, pictures, buffer);
-    DrawCalcTopLine(editor, buffer);
-    DrawScrollBar(editor, pictures, buffer);
+    FrameInputs inputs = InputsOf(editor, pictures, buffer, chrome.BufferBackground);
+    chrome.FrameChanged =
+        !chrome.ReuseUnchangedFrames || !chrome.LastFrame || !(*chrome.LastFrame == inputs);
+    if (chrome.FrameChanged) {
+        // Clearing and the map layer in one pass; what the scroll bars cover later is skipped.
+        ClearAndDrawMap(editor, pictures, chrome.BufferBackground,
+                        AreaLeftByScrollBars(pictures, buffer), buffer);
+        DrawCursor(editor, pictures, buffer);
+        DrawCalcTopLine(editor, buffer);
+        DrawScrollBar(editor, pictures, buffer);
+        chrome.LastFrame = std::move(inputs);
+    }
 
     AdvanceHighlight(editor, chrome);
     chrome.WarningVisible = ShowsWarning(editor.MapBGColorText);

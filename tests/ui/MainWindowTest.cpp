@@ -31,6 +31,7 @@
 #include "support/QtTestEnvironment.h"
 #include "ui/qt/BuilderDialog.h"
 #include "ui/qt/ConvertDialog.h"
+#include "ui/qt/SelectionRing.h"
 
 namespace {
 
@@ -105,6 +106,12 @@ TEST_F(MainWindowTest, StartsUntitledWithSlotZeroSelectedAndTheTimerRunning) {
     EXPECT_EQ(Tile(0)->size(), QSize(18, 18));
     EXPECT_EQ(Find("Sel")->geometry(), QRect(14, 38, 22, 22));
     EXPECT_TRUE(Find("Sel")->isVisible());
+    // The ring has left its start-up red for the highlight's fade (the timer may have ticked
+    // too, so only the fade's shape is certain).
+    const QColor ring = static_cast<SelectionRing*>(Find("Sel"))->colour();
+    EXPECT_EQ(ring.green(), 50);
+    EXPECT_GE(ring.red() + ring.blue(), 255);  // 255 towards red, 256 on the way back
+    EXPECT_LE(ring.red() + ring.blue(), 256);
     EXPECT_FALSE(Find("Lbl_AppearanceWarning")->isVisible());
 }
 

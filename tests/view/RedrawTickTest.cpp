@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "SyntheticPictures.h"
@@ -189,6 +190,59 @@ TEST_F(RedrawTickTest, LabelTitleAndInterval) {
         EXPECT_EQ(chrome.MapLabel, c.label);
         EXPECT_EQ(chrome.Title, c.title);
         EXPECT_EQ(chrome.TimerIntervalMs, c.interval);
+    }
+}
+
+}  // namespace
+}  // namespace zmap
+
+namespace zmap {
+namespace {
+
+// A window that reuses unchanged frames must still show, after any change of its inputs, the
+// very frame a full composition gives.
+TEST(RedrawTickReuse, SkipsOnlyUnchangedFramesAndRecomposesEveryChange) {
+    const Pictures pictures = testing::SyntheticPictures();
+    Editor editor;
+    editor.Grid.Set(15, 2, 0);
+    Canvas buffer(kSurfaceWidth, kSurfaceHeight);
+    ViewChrome chrome;
+    chrome.ReuseUnchangedFrames = true;
+
+    RedrawTick(editor, pictures, buffer, chrome, false);
+    EXPECT_TRUE(chrome.FrameChanged);
+    const int phase = chrome.SelPhase;
+    RedrawTick(editor, pictures, buffer, chrome, false);
+    EXPECT_FALSE(chrome.FrameChanged);
+    EXPECT_EQ(chrome.SelPhase, phase + 5) << "the highlight animates on every tick";
+
+    struct Change {
+        const char* what;
+        void (*apply)(Editor&);
+    };
+    const Change changes[] = {
+        {"a cell", [](Editor& e) { e.Grid.Set(14, 3, 1); }},
+        {"the zoom", [](Editor& e) { e.ZoomSize = 20; }},
+        {"the columns", [](Editor& e) { e.ScrollX = 3; }},
+        {"the rows", [](Editor& e) { e.ScrollY = 40; }},
+        {"the cursor", [](Editor& e) { e.CursorX = 7; }},
+        {"the tool", [](Editor& e) { e.CurrentTool = kEditTool; }},
+        {"an arrow", [](Editor& e) { e.DownArrowDown = true; }},
+        {"a tab", [](Editor& e) { e.HTabHot = true; }},
+        {"the background", [](Editor& e) { e.MapBGColorText = "Dark Gry"; }},
+    };
+    for (const Change& change : changes) {
+        change.apply(editor);
+        RedrawTick(editor, pictures, buffer, chrome, false);
+        EXPECT_TRUE(chrome.FrameChanged) << change.what;
+
+        Canvas fresh(kSurfaceWidth, kSurfaceHeight);
+        ViewChrome full;
+        full.BufferBackground = chrome.BufferBackground;
+        RedrawTick(editor, pictures, fresh, full, false);
+        EXPECT_TRUE(std::equal(buffer.Pixels(), buffer.Pixels() + kSurfaceWidth * kSurfaceHeight,
+                               fresh.Pixels()))
+            << change.what;
     }
 }
 

@@ -1,7 +1,5 @@
 #include "ui/qt/MainWindow.h"
 
-#include <algorithm>
-
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
@@ -19,6 +17,7 @@
 #include "ui/qt/ClickableLabel.h"
 #include "ui/qt/MapBox.h"
 #include "ui/qt/PictureLoader.h"
+#include "ui/qt/SelectionRing.h"
 
 namespace {
 
@@ -45,6 +44,9 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
                               Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       platform_(platform),
       buffer_(zmap::kSurfaceWidth, zmap::kSurfaceHeight) {
+    // Nothing but the tick draws into the buffer, so an unchanged frame need not be composed
+    // again, nor sent to the screen.
+    chrome_.ReuseUnchangedFrames = true;
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(QString::fromLatin1(zmap::kProgramCaption));
     QFont small = font();
@@ -95,10 +97,7 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::tick() {
     zmap::RedrawTick(editor_, pictures_, buffer_, chrome_, isMinimized());
-    const std::size_t pixelCount = static_cast<std::size_t>(buffer_.Width()) * buffer_.Height();
-    if (presented_.Width() != buffer_.Width() || presented_.Height() != buffer_.Height() ||
-        !std::equal(buffer_.Pixels(), buffer_.Pixels() + pixelCount, presented_.Pixels())) {
-        presented_ = buffer_;
+    if (chrome_.FrameChanged) {
         mapBox_->update();
     }
     ShowChrome();
@@ -107,12 +106,7 @@ void MainWindow::tick() {
 void MainWindow::ShowChrome() {
     ShowSelection();
 
-    const QColor selColour = QColor::fromRgb(chrome_.SelColour);
-    if (sel_->palette().color(QPalette::Window) != selColour) {
-        QPalette colours = sel_->palette();
-        colours.setColor(QPalette::Window, selColour);
-        sel_->setPalette(colours);
-    }
+    sel_->setColour(QColor::fromRgb(chrome_.SelColour));
     if (sel_->isHidden() == chrome_.SelVisible) {
         sel_->setVisible(chrome_.SelVisible);
     }

@@ -14,6 +14,8 @@
 #include "view/Pictures.h"
 #include "view/RedrawTick.h"
 
+class SelectionRing;
+
 class BuilderDialog;
 class CaptionFrame;
 class ClickableLabel;
@@ -83,10 +85,6 @@ class MainWindow : public QMainWindow {
     zmap::Editor editor_;
     zmap::Pictures pictures_;
     zmap::Canvas buffer_;
-    // The frame the map box shows now. Most ticks compose the same frame again (only the
-    // highlight beside the palette animates), and sending an unchanged frame to the screen
-    // sixty times a second is what an idle editor would spend its processor time on.
-    zmap::Canvas presented_;
     zmap::ViewChrome chrome_;
     bool exitAllowed_ = false;
 
@@ -96,7 +94,7 @@ class MainWindow : public QMainWindow {
     QLabel* warning_ = nullptr;
     QLabel* status_ = nullptr;
     QLabel* xyPos_ = nullptr;
-    QWidget* sel_ = nullptr;
+    SelectionRing* sel_ = nullptr;
     CaptionFrame* pieces_ = nullptr;
     CaptionFrame* enemies_ = nullptr;
     CaptionFrame* toolsFrame_ = nullptr;

@@ -15,6 +15,7 @@
 #include "ui/qt/ClickableLabel.h"
 #include "ui/qt/MainWindow.h"
 #include "ui/qt/PictureLoader.h"
+#include "ui/qt/SelectionRing.h"
 #include "ui/qt/WidgetPlacement.h"
 
 using placement::Place;
@@ -115,12 +116,8 @@ void MainWindow::BuildPalette(QWidget* client) {
     }
 
     // The highlight ring lies behind the selected slot; it moves between the panels with it.
-    sel_ = new QWidget(pieces_);
+    sel_ = new SelectionRing(pieces_);
     sel_->setObjectName(QStringLiteral("Sel"));
-    sel_->setAutoFillBackground(true);
-    QPalette red = sel_->palette();
-    red.setColor(QPalette::Window, QColor::fromRgb(chrome_.SelColour));
-    sel_->setPalette(red);
     sel_->move(-100, -100);
 
     for (int slot = 0; slot < zmap::kSlotCount; ++slot) {
