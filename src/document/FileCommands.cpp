@@ -66,19 +66,21 @@ void NewMap(Editor& editor, Platform& platform) {
     editor.Dirty = false;
 }
 
-void OpenMap(Editor& editor, Platform& platform) {
+bool OpenMap(Editor& editor, Platform& platform) {
     if (editor.Dirty &&
         !AskYesNo(platform, "Open Map? Any Unsaved Changes Will Be Lost!", "Open Map?")) {
-        return;
+        return false;
     }
     // No must-exist check in the dialog: a missing file gets the load error like any other.
     const std::string path = platform.OpenFileDialog(MapFileDialog(kOpenDialogTitle));
     if (path.empty()) {
-        return;
+        return false;
     }
-    if (LoadMap(editor, platform, path)) {
-        editor.Dirty = false;
+    if (!LoadMap(editor, platform, path)) {
+        return false;
     }
+    editor.Dirty = false;
+    return true;
 }
 
 bool SaveMapAs(Editor& editor, Platform& platform) {

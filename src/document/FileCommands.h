@@ -26,8 +26,8 @@ void StartUp(Editor& editor, Platform& platform, const std::optional<std::string
 void NewMap(Editor& editor, Platform& platform);
 
 // Asks (when there are unsaved changes) and then for a file, and loads it. A cancelled dialog,
-// a No or a failed load change nothing.
-void OpenMap(Editor& editor, Platform& platform);
+// a No or a failed load change nothing and give false; true when a map was loaded.
+bool OpenMap(Editor& editor, Platform& platform);
 
 // Writes the map to the current file, or runs Save As when there is none. False when the user
 // cancelled or the write failed (the failure is shown; Dirty stays set).

@@ -156,7 +156,7 @@ TEST_F(FileCommandsTest, OpenLoadsTheChosenFile) {
     editor.Dirty = true;
     platform.answers.push_back(MessageAnswer::Yes);
     platform.openPaths.push_back(path);
-    OpenMap(editor, platform);
+    EXPECT_TRUE(OpenMap(editor, platform));
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].text, "Open Map? Any Unsaved Changes Will Be Lost!");
     EXPECT_EQ(platform.messages[0].title, "Open Map?");
@@ -190,7 +190,7 @@ TEST_F(FileCommandsTest, OpenChangesNothingOnNoCancelOrFailedLoad) {
         platform = FakePlatform{};
         platform.answers.push_back(*c.answer);
         platform.openPaths.push_back(c.chosen);
-        OpenMap(editor, platform);
+        EXPECT_FALSE(OpenMap(editor, platform)) << c.what;
         EXPECT_EQ(platform.openDialogs.size(), c.dialogs) << c.what;
         EXPECT_EQ(platform.messages.size(), c.messages) << c.what;
         EXPECT_EQ(editor.Grid, SomeMap()) << c.what;

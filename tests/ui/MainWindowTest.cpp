@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -196,6 +197,102 @@ TEST_F(MainWindowTest, ShiftAlonePaintsWithoutAButtonAndCtrlShiftDoesNot) {
     EXPECT_EQ(editor().Grid.Get(0, 3), -1);
 }
 
+TEST_F(MainWindowTest, UndoAndRedoStepThroughWholeGestures) {
+    // Shortcuts answer in the active window. A click on the map takes the focus from a text
+    // box, so the keys then undo map edits, not the box's typing.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    Find("Txt_Time")->setFocus();
+    const auto press = [&](Qt::Key key) {
+        QTest::keyClick(window.get(), key, Qt::ControlModifier);
+    };
+    EXPECT_FALSE(Item("UndoItm")->isEnabled());
+    EXPECT_FALSE(Item("RedoItm")->isEnabled());
+
+    QTest::mouseClick(MapBox(), Qt::LeftButton, Qt::NoModifier, Cell(3, 4));
+    EXPECT_EQ(QApplication::focusWidget(), MapBox());
+    window->tick();
+    EXPECT_TRUE(Item("UndoItm")->isEnabled());
+    editor().Dirty = false;  // as if just saved: undoing is a change again
+    press(Qt::Key_Z);
+    EXPECT_EQ(editor().Grid, zmap::Map{});
+    EXPECT_TRUE(editor().Dirty);
+    EXPECT_FALSE(Item("UndoItm")->isEnabled());
+    EXPECT_TRUE(Item("RedoItm")->isEnabled());
+    press(Qt::Key_Y);
+    EXPECT_EQ(editor().Grid.Get(4, 3), 0);
+    const zmap::Map placed = editor().Grid;
+
+    // A Shift stroke goes on across ticks while Shift is held, and undoes as one step.
+    platform.shiftDown = true;
+    MoveWith(Cell(0, 0), Qt::NoButton, Qt::ShiftModifier);
+    window->tick();
+    MoveWith(Cell(1, 0), Qt::NoButton, Qt::ShiftModifier);
+    platform.shiftDown = false;
+    window->tick();
+    // So does a right drag, recorded at its release.
+    QTest::mousePress(MapBox(), Qt::RightButton, Qt::NoModifier, Cell(0, 0));
+    QTest::mouseMove(MapBox(), Cell(1, 0));
+    QTest::mouseRelease(MapBox(), Qt::RightButton, Qt::NoModifier, Cell(1, 0));
+    EXPECT_EQ(editor().Grid, placed);
+    Item("UndoItm")->trigger();
+    EXPECT_EQ(editor().Grid.Get(0, 0), 0);
+    EXPECT_EQ(editor().Grid.Get(0, 1), 0);
+    Item("UndoItm")->trigger();
+    EXPECT_EQ(editor().Grid, placed);
+
+    // New empties the grid as one step.
+    platform.answers.push_back(zmap::MessageAnswer::Yes);
+    Item("NewItm")->trigger();
+    EXPECT_EQ(editor().Grid, zmap::Map{});
+    EXPECT_FALSE(Item("RedoItm")->isEnabled());
+    Item("UndoItm")->trigger();
+    EXPECT_EQ(editor().Grid, placed);
+
+    // Opening another map starts its history afresh.
+    platform.savePaths.push_back((folder / "other").string());
+    Item("SaveAsItm")->trigger();
+    platform.openPaths.push_back((folder / "other.zmp").string());
+    Item("OpenItm")->trigger();
+    EXPECT_EQ(editor().Grid, placed);
+    EXPECT_FALSE(Item("UndoItm")->isEnabled());
+    press(Qt::Key_Z);
+    EXPECT_EQ(editor().Grid, placed);
+    EXPECT_FALSE(editor().Dirty);
+}
+
+TEST_F(MainWindowTest, WheelScrollsAcrossOrDownAndZoomsWithCtrl) {
+    const auto wheel = [&](QPoint angle, Qt::KeyboardModifiers modifiers) {
+        const QPointF at(Cell(2, 3));
+        QWheelEvent event(at, MapBox()->mapToGlobal(at), QPoint(), angle, Qt::NoButton, modifiers,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(MapBox(), &event);
+    };
+    wheel({0, -120}, Qt::NoModifier);  // towards the user: to the right
+    EXPECT_EQ(editor().ScrollX, 3);
+    window->tick();
+    // The pointer now lies over another column of the map.
+    EXPECT_EQ(Find<QLabel>("Lbl_XYPos")->text(), QStringLiteral("5, 3"));
+    wheel({0, -60}, Qt::NoModifier);
+    EXPECT_EQ(editor().ScrollX, 3);
+    wheel({0, -60}, Qt::NoModifier);
+    EXPECT_EQ(editor().ScrollX, 6);
+    wheel({0, 360}, Qt::NoModifier);
+    EXPECT_EQ(editor().ScrollX, 0);
+
+    // Shift scrolls down, whether the system sends its turn upright or sideways, and paints
+    // nothing; Ctrl zooms and starts no pan.
+    wheel({0, -120}, Qt::ShiftModifier);
+    wheel({-120, 0}, Qt::ShiftModifier);
+    EXPECT_EQ(editor().ScrollY, 16);
+    EXPECT_EQ(editor().ScrollX, 0);
+    wheel({0, 240}, Qt::ControlModifier);
+    EXPECT_EQ(editor().ZoomSize, 18);
+    EXPECT_FALSE(editor().HTabDragging || editor().VTabDragging);
+    EXPECT_EQ(editor().Grid, zmap::Map{});
+    EXPECT_FALSE(editor().Dirty);
+}
+
 TEST_F(MainWindowTest, ToolButtonsSwitchModesAndZoom) {
     QTest::mouseClick(Find("Tool_2"), Qt::LeftButton);
     EXPECT_EQ(editor().ZoomSize, 17);
@@ -267,6 +364,7 @@ TEST_F(MainWindowTest, MenusReadInTheirOrderWithCaptionsAndShortcuts) {
                        {"ExportItm", "&Export To 89e", "", true},
                        {"", "", "", true},
                        {"ExitItm", "E&xit", "", true}});
+    check("EditMenu", {{"UndoItm", "&Undo", "Ctrl+Z", true}, {"RedoItm", "&Redo", "Ctrl+Y", true}});
     check("ToolsMenu", {{"BuildGroundItm", "Build &Ground", "", true},
                         {"BuildCeilingItm", "Build &Ceiling", "", true},
                         {"", "", "", true},
@@ -276,6 +374,15 @@ TEST_F(MainWindowTest, MenusReadInTheirOrderWithCaptionsAndShortcuts) {
                         {"BuildMatrixCodeItm", "Build &Matrix Code", "", true},
                         {"", "", "", false},
                         {"ConvertItm", "&Convert KT 1.2 Map...", "", false}});
+
+    // Edit sits between File and Tools; both keys of each item work.
+    QStringList bar;
+    for (QAction* menu : window->menuBar()->actions()) {
+        bar << menu->menu()->objectName();
+    }
+    EXPECT_EQ(bar, QStringList({"FileMenu", "EditMenu", "ToolsMenu"}));
+    EXPECT_TRUE(Item("UndoItm")->shortcuts().contains(QKeySequence(QKeySequence::Undo)));
+    EXPECT_TRUE(Item("RedoItm")->shortcuts().contains(QKeySequence(QKeySequence::Redo)));
 }
 
 TEST_F(MainWindowTest, ZoomMenuSetsTheZoomAndOpeningTheMenuMarksIt) {

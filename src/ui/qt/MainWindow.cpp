@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -84,7 +85,10 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
     BuildMenus();
 
     zmap::StartUp(editor_, platform_, path);
+    history_.Reset(editor_.Grid);
+    ShowEditItems();
     ShowSelection();
+    connect(mapBox_, &MapBox::released, this, &MainWindow::RecordEdit);
 
     drawTimer_ = new QTimer(this);
     drawTimer_->setObjectName(QStringLiteral("Tmr_Draw"));
@@ -96,6 +100,13 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
 MainWindow::~MainWindow() = default;
 
 void MainWindow::tick() {
+    // A Shift stroke paints with no button held, so it lasts as long as Shift does. The grid is
+    // compared first, so an idle tick asks the system for nothing.
+    if (history_.HasUnrecordedChange(editor_.Grid) &&
+        QGuiApplication::mouseButtons() == Qt::NoButton && !platform_.IsShiftDown()) {
+        history_.Record(editor_.Grid);
+    }
+    ShowEditItems();
     zmap::RedrawTick(editor_, pictures_, buffer_, chrome_, isMinimized());
     if (chrome_.FrameChanged) {
         mapBox_->update();

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "document/EditHistory.h"
 #include "document/Editor.h"
 #include "document/TileCatalogue.h"
 #include "editing/Builders.h"
@@ -32,10 +33,11 @@ class Platform;
 }
 
 // The editor's main window `Main`: the map box, the palette, tools, options and warp panels,
-// the status line and the File and Tools menus, every control at its fixed place. It owns the
-// one editor state for the whole run; its handlers hand events to the editing and document
+// the status line and the File, Edit and Tools menus, every control at its fixed place. It owns
+// the one editor state for the whole run; its handlers hand events to the editing and document
 // logic, and the redraw tick (Tmr_Draw) composes the map view and brings every caption, the
-// highlight and the title up to date.
+// highlight and the title up to date. The window also marks where an edit gesture ends, so
+// that the edit history makes each gesture one undo step.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
@@ -51,7 +53,8 @@ class MainWindow : public QMainWindow {
     ~MainWindow() override;
 
     zmap::Editor& editor() { return editor_; }
-    // Runs one redraw tick now.
+    // Runs one redraw tick now. With no mouse button and no Shift held, no gesture is in
+    // progress, so the tick also records any grid change as an undo step.
     void tick();
 
   protected:
@@ -73,6 +76,13 @@ class MainWindow : public QMainWindow {
     void TileClicked(int slot);
     void ToolClicked(int index);
     void ToolsMenuAboutToShow();
+    void NewClicked();
+    void OpenClicked();
+    void UndoClicked();
+    void RedoClicked();
+    // Ends an undo step (when the grid changed) and brings the Edit items up to date.
+    void RecordEdit();
+    void ShowEditItems();
     void OpenBuilder(zmap::Strip strip);
     void OpenConverter();
     void ShowHint(QObject* watched);
@@ -83,6 +93,7 @@ class MainWindow : public QMainWindow {
 
     zmap::Platform& platform_;
     zmap::Editor editor_;
+    zmap::EditHistory history_;
     zmap::Pictures pictures_;
     zmap::Canvas buffer_;
     zmap::ViewChrome chrome_;
@@ -110,6 +121,8 @@ class MainWindow : public QMainWindow {
     std::array<QPixmap, 4> toolPressed_;
     std::array<QPixmap, 4> toolReleased_;
     std::array<QAction*, 11> zoomItems_{};  // the ten fixed zooms, then Other...
+    QAction* undoItem_ = nullptr;
+    QAction* redoItem_ = nullptr;
 
     int shownSlot_ = -2;  // the slot shown with the border; -2 before the first tick
     int shownTool_ = -1;

@@ -2,8 +2,10 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 #include "document/Editor.h"
+#include "editing/MapWheel.h"
 #include "ui/Canvas.h"
 #include "ui/qt/MouseBits.h"
 #include "ui/qt/PictureLoader.h"
@@ -17,6 +19,9 @@ MapBox::MapBox(zmap::Editor& editor, const zmap::Canvas& buffer, zmap::TabSizes 
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setCursor(Qt::ArrowCursor);
+    // A click on the map takes the focus from a text box, so that Ctrl+Z after a map edit
+    // reaches the Edit menu rather than the box's own undo.
+    setFocusPolicy(Qt::ClickFocus);
 }
 
 void MapBox::paintEvent(QPaintEvent* event) {
@@ -51,4 +56,41 @@ void MapBox::mouseReleaseEvent(QMouseEvent* event) {
                   zmap::ModifierBits(event->modifiers()), static_cast<float>(at.x()),
                   static_cast<float>(at.y()));
     event->accept();
+    if (event->buttons() == Qt::NoButton) {
+        emit released();
+    }
+}
+
+// Wheel down (towards the user) scrolls right, or down with Shift; wheel up with Ctrl zooms
+// in. A sideways delta (a tilted wheel, a trackpad) counts the same way, which also covers
+// systems that turn Shift+wheel into a sideways turn.
+void MapBox::wheelEvent(QWheelEvent* event) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    const WheelAction action = modifiers.testFlag(Qt::ControlModifier) ? WheelAction::Zoom
+                               : modifiers.testFlag(Qt::ShiftModifier) ? WheelAction::ScrollDown
+                                                                       : WheelAction::ScrollAcross;
+    if (action != wheelAction_) {
+        wheelAction_ = action;
+        wheelPending_ = 0;  // a part notch does not carry over into another action
+    }
+    const QPoint delta = event->angleDelta();
+    const int notches = zmap::TakeWheelNotches(wheelPending_, delta.x() + delta.y());
+    event->accept();
+    if (notches == 0) {
+        return;
+    }
+    if (action == WheelAction::Zoom) {
+        zmap::WheelZoom(editor_, notches);
+    } else {
+        zmap::WheelScroll(editor_, tabs_, -notches, action == WheelAction::ScrollDown);
+    }
+
+    // The cell under the pointer has changed: a bare move at the same place brings the cursor
+    // and the coordinates caption up to date. With no button and no modifier the move handler
+    // writes no cell and starts no pan; during a drag it is left out, as it would move the tab.
+    if (event->buttons() != Qt::NoButton || editor_.HTabDragging || editor_.VTabDragging) {
+        return;
+    }
+    const QPointF at = event->position() - QPointF(kFrameWidth, kFrameWidth);
+    zmap::MouseMove(editor_, tabs_, 0, 0, static_cast<float>(at.x()), static_cast<float>(at.y()));
 }

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "document/Editor.h"
+#include "editing/MapMouse.h"
+
+namespace zmap {
+
+// One wheel notch is 120 units of wheel angle; trackpads send parts of a notch.
+inline constexpr int kWheelNotch = 120;
+// How far one notch moves the view: three columns across, or 8 units of ScrollY (about one row,
+// 130 units spanning 16 rows) down.
+inline constexpr int kWheelColumns = 3;
+inline constexpr int kWheelScrollY = 8;
+
+// Adds delta (wheel angle units) to pending and takes out the whole notches it now holds,
+// towards zero; the part of a notch left over stays in pending for the next event.
+int TakeWheelNotches(int& pending, int delta);
+
+// Scrolls by notches: across (positive = to the right) or, when vertical, down (positive =
+// further down), kept within the ranges the scroll bar arrows keep to. Dirty is not touched.
+void WheelScroll(Editor& editor, const TabSizes& tabs, int notches, bool vertical);
+
+// Zooms in (positive) or out by one ZoomSize step per notch within 2..64. A wheel turns on and
+// on, so the limits are kept silently rather than reported.
+void WheelZoom(Editor& editor, int notches);
+
+}  // namespace zmap

@@ -1,0 +1,79 @@
+#include "editing/MapWheel.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+namespace zmap {
+namespace {
+
+TEST(MapWheelTest, ScrollStepsAndStopsWhereTheScrollBarArrowsStop) {
+    const TabSizes tabs;  // ScrollX 0..471, ScrollY 0..130
+    struct Case {
+        bool vertical;
+        int start, notches, expected;
+    };
+    const Case cases[] = {
+        {false, 0, 1, 3},         {false, 30, -2, 24},      {false, 2, -1, 0},
+        {false, 0, -5, 0},        {false, 469, 1, 471},     {false, 471, 1, 471},
+        {false, 0, INT_MAX, 471}, {false, 471, INT_MIN, 0}, {true, 0, 1, 8},
+        {true, 40, -3, 16},       {true, 5, -1, 0},         {true, 125, 1, 130},
+        {true, 130, 4, 130},      {true, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << (c.vertical ? "down" : "across") << " from " << c.start
+                                          << " by " << c.notches);
+        Editor editor;
+        (c.vertical ? editor.ScrollY : editor.ScrollX) = static_cast<int16_t>(c.start);
+        WheelScroll(editor, tabs, c.notches, c.vertical);
+        EXPECT_EQ(c.vertical ? editor.ScrollY : editor.ScrollX, c.expected);
+        EXPECT_EQ(c.vertical ? editor.ScrollX : editor.ScrollY, 0);  // the other axis stays
+        EXPECT_FALSE(editor.Dirty);
+    }
+
+    // Other tab sizes move the limits with them.
+    Editor editor;
+    WheelScroll(editor, TabSizes{400, 200}, 100, false);
+    WheelScroll(editor, TabSizes{400, 200}, 50, true);
+    EXPECT_EQ(editor.ScrollX, kBoxOuterWidth - 64 - 400);
+    EXPECT_EQ(editor.ScrollY, 16);
+}
+
+TEST(MapWheelTest, ZoomStepsByOneWithinTheZoomLimitsSilently) {
+    struct Case {
+        int start, notches, expected;
+    };
+    const Case cases[] = {
+        {16, 1, 17}, {16, -3, 13}, {3, -1, 2},       {2, -1, 2},
+        {63, 2, 64}, {64, 1, 64},  {16, INT_MIN, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.start << " by " << c.notches);
+        Editor editor;
+        editor.ZoomSize = static_cast<int16_t>(c.start);
+        WheelZoom(editor, c.notches);
+        EXPECT_EQ(editor.ZoomSize, c.expected);
+        EXPECT_FALSE(editor.Dirty);
+        EXPECT_EQ(editor.StatusText, "");
+    }
+}
+
+TEST(MapWheelTest, PartNotchesAddUpAndTheRestWaits) {
+    struct Step {
+        int delta, notches, pending;
+    };
+    const Step steps[] = {
+        {40, 0, 40},   {40, 0, 80},   {40, 1, 0},
+        {250, 2, 10},  {-20, 0, -10}, {-120, -1, -10},
+        {-110, -1, 0}, {360, 3, 0},   {INT_MAX, INT_MAX / 120, INT_MAX % 120},
+    };
+    int pending = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.delta);
+        EXPECT_EQ(TakeWheelNotches(pending, step.delta), step.notches);
+        EXPECT_EQ(pending, step.pending);
+    }
+}
+
+}  // namespace
+}  // namespace zmap
