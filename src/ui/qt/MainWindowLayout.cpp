@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -95,6 +96,16 @@ void MainWindow::BuildViewLabels(QWidget* client) {
     QPalette blue = line->palette();
     blue.setColor(QPalette::Window, kBlue);
     line->setPalette(blue);
+
+    // A note kept with the window's design and never shown: the names of the flame codes, of
+    // which only 121 has a palette slot.
+    auto* note = new QPlainTextEdit(client);
+    note->setObjectName(QStringLiteral("Text1"));
+    note->setPlainText(
+        QStringLiteral("121 - eFlameCW45\n122 - eFlameCW315\n123 - eFlameCW225\n"
+                       "124 - eFlameCW135\n125 - eFlameCCW45\n126 - eFlameCCW315\n"
+                       "127 - eFlameCCW225\n128 - eFlameCCW135\n"));
+    note->hide();
 }
 
 void MainWindow::BuildPalette(QWidget* client) {
