@@ -18,13 +18,6 @@ constexpr double kMapRight = W - 24;  // the vertical bar starts right of this
 constexpr double kMapBottom = 256;    // the horizontal bar starts below this
 constexpr int kTrackStart = 20;       // both tracks start after a 20-pixel arrow
 
-int MaxScrollX(const TabSizes& tabs) {
-    return kBoxOuterWidth - 64 - tabs.TW;
-}
-int MaxScrollY(const TabSizes& tabs) {
-    return 216 - tabs.TH;
-}
-
 int16_t ClampTo(int value, int low, int high) {
     return static_cast<int16_t>(std::clamp(value, low, std::max(low, high)));
 }
@@ -67,7 +60,7 @@ void DragHorizontally(Editor& editor, const TabSizes& tabs, double x) {
     editor.HTabHot = true;
     const int16_t scrolled = RoundToInt16(x - editor.LastMouseX + editor.ScrollX);
     editor.LastMouseX = RoundToInt16(x);
-    editor.ScrollX = ClampTo(scrolled, 0, MaxScrollX(tabs));
+    editor.ScrollX = ClampTo(scrolled, 0, tabs.MaxScrollX());
 }
 
 void DragVertically(Editor& editor, const TabSizes& tabs, double y) {
@@ -75,7 +68,7 @@ void DragVertically(Editor& editor, const TabSizes& tabs, double y) {
     editor.VTabHot = true;
     const int16_t scrolled = RoundToInt16(y - editor.LastMouseY + editor.ScrollY);
     editor.LastMouseY = RoundToInt16(y);
-    editor.ScrollY = ClampTo(scrolled, 0, MaxScrollY(tabs));
+    editor.ScrollY = ClampTo(scrolled, 0, tabs.MaxScrollY());
 }
 
 void HandleMove(Editor& editor, const TabSizes& tabs, int buttons, int modifiers, double x,
@@ -103,7 +96,7 @@ void HandleMove(Editor& editor, const TabSizes& tabs, int buttons, int modifiers
     }
     editor.LeftArrowDown = false;
     if (left && x > W - 44 && y > kMapBottom) {
-        editor.ScrollX = static_cast<int16_t>(std::min(editor.ScrollX + 1, MaxScrollX(tabs)));
+        editor.ScrollX = static_cast<int16_t>(std::min(editor.ScrollX + 1, tabs.MaxScrollX()));
         editor.RightArrowDown = true;
         return;
     }
@@ -115,7 +108,7 @@ void HandleMove(Editor& editor, const TabSizes& tabs, int buttons, int modifiers
     }
     editor.UpArrowDown = false;
     if (left && x > kMapRight && y > 236) {
-        editor.ScrollY = static_cast<int16_t>(std::min(editor.ScrollY + 1, MaxScrollY(tabs)));
+        editor.ScrollY = static_cast<int16_t>(std::min(editor.ScrollY + 1, tabs.MaxScrollY()));
         editor.DownArrowDown = true;
         return;
     }

@@ -18,6 +18,11 @@ inline constexpr const char* kMapBoxHint =
 struct TabSizes {
     int TW = 114;
     int TH = 86;
+
+    // The tabs' travel along their tracks, which bounds ScrollX and ScrollY: the horizontal
+    // track runs from x 20 to W - 44, the vertical one from y 20 to 236.
+    int MaxScrollX() const { return kBoxOuterWidth - 64 - TW; }
+    int MaxScrollY() const { return 216 - TH; }
 };
 
 // The three handlers of the map box. Positions are in the box's drawing coordinates and are

@@ -26,10 +26,9 @@ int TakeWheelNotches(int& pending, int delta) {
 
 void WheelScroll(Editor& editor, const TabSizes& tabs, int notches, bool vertical) {
     if (vertical) {
-        editor.ScrollY = StepWithin(editor.ScrollY, notches, kWheelScrollY, 0, 216 - tabs.TH);
+        editor.ScrollY = StepWithin(editor.ScrollY, notches, kWheelScrollY, 0, tabs.MaxScrollY());
     } else {
-        editor.ScrollX =
-            StepWithin(editor.ScrollX, notches, kWheelColumns, 0, kBoxOuterWidth - 64 - tabs.TW);
+        editor.ScrollX = StepWithin(editor.ScrollX, notches, kWheelColumns, 0, tabs.MaxScrollX());
     }
 }
 
