@@ -86,9 +86,14 @@ void RedrawTick(const Editor& editor, const Pictures& pictures, Canvas& buffer, 
     if (const std::optional<Pixel> named = BackgroundColourNamed(editor.MapBGColorText)) {
         chrome.BufferBackground = *named;
     }
-    FrameInputs inputs = InputsOf(editor, pictures, buffer, chrome.BufferBackground);
-    chrome.FrameChanged =
-        !chrome.ReuseUnchangedFrames || !chrome.LastFrame || !(*chrome.LastFrame == inputs);
+    chrome.FrameChanged = true;
+    if (chrome.ReuseUnchangedFrames) {
+        FrameInputs inputs = InputsOf(editor, pictures, buffer, chrome.BufferBackground);
+        chrome.FrameChanged = !chrome.LastFrame || !(*chrome.LastFrame == inputs);
+        if (chrome.FrameChanged) {
+            chrome.LastFrame = std::move(inputs);
+        }
+    }
     if (chrome.FrameChanged) {
         // Clearing and the map layer in one pass; what the scroll bars cover later is skipped.
         ClearAndDrawMap(editor, pictures, chrome.BufferBackground,
@@ -96,7 +101,6 @@ void RedrawTick(const Editor& editor, const Pictures& pictures, Canvas& buffer, 
         DrawCursor(editor, pictures, buffer);
         DrawCalcTopLine(editor, buffer);
         DrawScrollBar(editor, pictures, buffer);
-        chrome.LastFrame = std::move(inputs);
     }
 
     AdvanceHighlight(editor, chrome);
