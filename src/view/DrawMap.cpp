@@ -97,6 +97,109 @@ class CellPainter {
     ScaledPictures& scaled_;
 };
 
+// At a zoom of a few pixels a frame shows thousands of cells, each a handful of pixels, and a
+// general copy per cell costs far more than its pixels: there every slot's picture is scaled
+// once per frame into a stamp that the cells write pixel by pixel.
+constexpr int kLargestStampZoom = 4;
+constexpr int kLargestStampHeight = 16;  // taller scaled pictures take the general way
+
+struct Stamp {
+    SlotPlacement placement;
+    int height = 0;
+    std::array<Pixel, static_cast<std::size_t>(kLargestStampZoom) * kLargestStampHeight> pixels;
+};
+
+enum class StampState : std::uint8_t { Unmade, Drawn, Skipped, TooTall };
+
+// Scales the slot's picture the way a stretch over its cell rectangle does: the stamp's pixel
+// (i, j) is the source pixel under its centre, column floor((2i + 1) * w / (2 * width)) and
+// the same for the row.
+StampState MakeStamp(int slot, const Canvas& picture, int zoom, Stamp& stamp) {
+    if (picture.IsNull()) {
+        return StampState::Skipped;  // nothing to sample
+    }
+    stamp.placement = PlacementOf(slot, picture.Height(), zoom);
+    const int width = stamp.placement.width, height = stamp.placement.height;
+    if (height <= 0) {
+        return StampState::Skipped;  // an empty rectangle draws nothing
+    }
+    if (height > kLargestStampHeight) {
+        return StampState::TooTall;
+    }
+    stamp.height = height;
+    const long long sourceWidth = picture.Width(), sourceHeight = picture.Height();
+    for (int j = 0; j < height; ++j) {
+        const long long sourceRow = (2LL * j + 1) * sourceHeight / (2LL * height);
+        for (int i = 0; i < width; ++i) {
+            const long long sourceColumn = (2LL * i + 1) * sourceWidth / (2LL * width);
+            stamp.pixels[static_cast<std::size_t>(j * width + i)] =
+                picture.At(static_cast<int>(sourceColumn), static_cast<int>(sourceRow));
+        }
+    }
+    return StampState::Drawn;
+}
+
+// DrawCellsIn for a zoom of Zoom pixels, at most kLargestStampZoom; a picture that scales too
+// tall for a stamp goes through painter.
+template <int Zoom>
+void DrawStampedCells(const Map& grid, const Pictures& pictures, int firstColumn, int firstRow,
+                      int firstDrawn, int lastDrawn, Rect clip, CellPainter& painter,
+                      Canvas& target) {
+    std::array<Stamp, kSlotCount> stamps;
+    std::array<StampState, kSlotCount> state{};
+    Pixel* const pixels = target.Pixels();
+    const std::size_t stride = static_cast<std::size_t>(target.Width());
+    const int clipLeft = clip.x, clipTop = clip.y;
+    const int clipRight = clip.x + clip.width, clipBottom = clip.y + clip.height;
+    const int16_t* const cells = grid.Cells().data();
+    for (int column = firstDrawn; column <= lastDrawn; ++column) {
+        const int x0 = Zoom * (column - firstColumn);
+        const int xParity = x0 & 1;
+        for (int row = kRows - 1; row >= 0; --row) {
+            const int slot = cells[row * kColumns + column];
+            if (slot < 0 || slot >= kSlotCount) {
+                continue;
+            }
+            const std::size_t index = static_cast<std::size_t>(slot);
+            const Stamp& stamp = stamps[index];
+            const int y0 = Zoom * (row - firstRow);
+            if (state[index] != StampState::Drawn) {
+                if (state[index] == StampState::Unmade) {
+                    state[index] = MakeStamp(slot, pictures.Tile[index], Zoom, stamps[index]);
+                }
+                if (state[index] == StampState::TooTall) {
+                    painter.Paint(slot, pictures.Tile[index], stamp.placement.At(x0, y0));
+                }
+                if (state[index] != StampState::Drawn) {
+                    continue;
+                }
+            }
+            const int x = x0 + stamp.placement.left[xParity];
+            const int y = y0 + stamp.placement.top[y0 & 1];
+            const Pixel* from = stamp.pixels.data();
+            if (x >= clipLeft && x + Zoom <= clipRight && y >= clipTop &&
+                y + stamp.height <= clipBottom) {
+                Pixel* to = pixels + static_cast<std::size_t>(y) * stride + x;
+                for (int j = 0; j < stamp.height; ++j, to += stride, from += Zoom) {
+                    for (int i = 0; i < Zoom; ++i) {
+                        to[i] = from[i];
+                    }
+                }
+                continue;
+            }
+            const int firstI = std::max(0, clipLeft - x), endI = std::min(Zoom, clipRight - x);
+            const int firstJ = std::max(0, clipTop - y);
+            const int endJ = std::min(stamp.height, clipBottom - y);
+            for (int j = firstJ; j < endJ; ++j) {
+                Pixel* to = pixels + static_cast<std::size_t>(y + j) * stride + x;
+                for (int i = firstI; i < endI; ++i) {
+                    to[i] = from[j * Zoom + i];
+                }
+            }
+        }
+    }
+}
+
 // DrawCells, touching only the pixels inside clip.
 void DrawCellsIn(const Map& grid, const Pictures& pictures, int zoom, int firstColumn, int firstRow,
                  Rect clip, Canvas& target) {
@@ -112,6 +215,23 @@ void DrawCellsIn(const Map& grid, const Pictures& pictures, int zoom, int firstC
     const int firstDrawn = std::max(0, firstColumn - 1);
     const int lastDrawn = std::min(kColumns - 1, firstColumn + (clip.x + clip.width - 1) / zoom);
     CellPainter painter(zoom, clip, target);
+    static_assert(kLargestStampZoom == 4);
+    switch (zoom) {
+        case 1:
+            return DrawStampedCells<1>(grid, pictures, firstColumn, firstRow, firstDrawn, lastDrawn,
+                                       clip, painter, target);
+        case 2:
+            return DrawStampedCells<2>(grid, pictures, firstColumn, firstRow, firstDrawn, lastDrawn,
+                                       clip, painter, target);
+        case 3:
+            return DrawStampedCells<3>(grid, pictures, firstColumn, firstRow, firstDrawn, lastDrawn,
+                                       clip, painter, target);
+        case 4:
+            return DrawStampedCells<4>(grid, pictures, firstColumn, firstRow, firstDrawn, lastDrawn,
+                                       clip, painter, target);
+        default:
+            break;
+    }
     std::array<SlotPlacement, kSlotCount> placements;
     std::array<bool, kSlotCount> placed{};
     for (int column = firstDrawn; column <= lastDrawn; ++column) {
@@ -147,23 +267,33 @@ void ClearUncoveredSquares(const Map& grid, const Pictures& pictures, int zoom, 
         covers[static_cast<std::size_t>(slot)] =
             slot != kRaisedSlot && !picture.IsNull() && picture.Height() == kStandardHeight;
     }
+    // area lies inside target, so the runs are written without clipping: at a small zoom
+    // they are a few pixels each, less than a call to clip them would cost.
+    Pixel* const pixels = target.Pixels();
+    const std::size_t stride = static_cast<std::size_t>(target.Width());
+    const auto clearRun = [&](int left, int top, int width, int height) {
+        Pixel* to = pixels + static_cast<std::size_t>(top) * stride + left;
+        for (int y = 0; y < height; ++y, to += stride) {
+            std::fill_n(to, width, background);
+        }
+    };
     const int right = area.x + area.width, bottom = area.y + area.height;
     const int firstSquareColumn = area.x / zoom, lastSquareColumn = (right - 1) / zoom;
     for (int squareRow = area.y / zoom; squareRow * zoom < bottom; ++squareRow) {
         const int top = std::max(area.y, squareRow * zoom);
         const int height = std::min(bottom, (squareRow + 1) * zoom) - top;
-        const int row = firstRow + squareRow;
+        const int16_t* const cells = grid.Cells().data() + (firstRow + squareRow) * kColumns;
         int runStart = area.x;
         for (int squareColumn = firstSquareColumn; squareColumn <= lastSquareColumn;
              ++squareColumn) {
-            const int slot = grid.Get(row, firstColumn + squareColumn);
+            const int slot = cells[firstColumn + squareColumn];
             if (slot >= 0 && slot < kSlotCount && covers[static_cast<std::size_t>(slot)]) {
                 const int left = std::max(area.x, squareColumn * zoom);
-                target.Fill({runStart, top, left - runStart, height}, background);
+                clearRun(runStart, top, left - runStart, height);
                 runStart = std::min(right, (squareColumn + 1) * zoom);
             }
         }
-        target.Fill({runStart, top, right - runStart, height}, background);
+        clearRun(runStart, top, right - runStart, height);
     }
 }
 

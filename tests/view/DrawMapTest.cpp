@@ -361,6 +361,55 @@ TEST(ClearAndDrawMap, MatchesClearingThenDrawingEveryCell) {
     }
 }
 
+TEST(ClearAndDrawMap, SmallestZoomsMatchTheRulesWithOddlySizedPictures) {
+    // At the smallest zooms the cells are written from pictures scaled once per frame; a
+    // picture too tall for that, one that scales to no rows, and a missing one sit among them.
+    Pictures pictures = testing::SyntheticPictures();
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        const TileSlot& entry = Catalogue()[static_cast<std::size_t>(slot)];
+        pictures.Tile[static_cast<std::size_t>(slot)] =
+            PatternedPicture(entry.width, entry.height, slot);
+    }
+    pictures.Tile[kTall22] = PatternedPicture(7, 300, kTall22);  // 75 rows high at zoom 4
+    pictures.Tile[kShifted] = PatternedPicture(16, 200, kShifted);
+    pictures.Tile[kShort14] = PatternedPicture(16, 1, kShort14);  // scales to no rows
+    pictures.Tile[kPlain] = Canvas();
+    pictures.BuffBlack = PatternedPicture(3, 2, 200);
+    constexpr Pixel kPaper = Rgb(250, 240, 230);
+    Editor editor;
+    std::mt19937 random(5);
+    std::uniform_int_distribution<int> cell(-2, kSlotCount);
+    std::uniform_int_distribution<int> odd(0, 4);
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            // A fair share of the odd pictures, so that they land next to every other kind.
+            constexpr int kOdd[] = {kTall22, kShifted, kShort14, kPlain, kRaised};
+            const int pick = odd(random);
+            editor.Grid.Set(
+                row, column,
+                static_cast<int16_t>(pick < 4 && column % 3 == 0 ? kOdd[pick] : cell(random)));
+        }
+    }
+    for (const int16_t zoom : {int16_t{1}, int16_t{2}, int16_t{3}, int16_t{4}}) {
+        for (const int16_t scrollX : {int16_t{0}, int16_t{1}, int16_t{471}}) {
+            for (const int16_t scrollY : {int16_t{0}, int16_t{60}}) {
+                editor.ZoomSize = zoom;
+                editor.ScrollX = scrollX;
+                editor.ScrollY = scrollY;
+                const Canvas expected = ReferenceMap(editor, pictures, kPaper);
+                for (const Rect& visible :
+                     {Rect{0, 0, kSurfaceWidth, kSurfaceHeight}, Rect{3, 5, 301, 17}}) {
+                    Canvas buffer = PatternedPicture(kSurfaceWidth, kSurfaceHeight, 99);
+                    ClearAndDrawMap(editor, pictures, kPaper, visible, buffer);
+                    EXPECT_EQ(Differences(buffer, expected, visible), "")
+                        << "zoom " << zoom << " scroll " << scrollX << "," << scrollY << " visible "
+                        << visible.x << "," << visible.y;
+                }
+            }
+        }
+    }
+}
+
 TEST(ClearAndDrawMap, OddViewsAndMissingPicturesTakeThePlainWay) {
     Pictures pictures = testing::SyntheticPictures();
     Editor editor;
