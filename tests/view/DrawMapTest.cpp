@@ -12,6 +12,20 @@
 namespace zmap {
 namespace {
 
+// A grid whose every cell is drawn from low..high (empty, invalid and real slots alike), the
+// same for the same seed.
+Map CrowdedRandomGrid(unsigned seed, int low, int high) {
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> cell(low, high);
+    Map grid;
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            grid.Set(row, column, static_cast<int16_t>(cell(random)));
+        }
+    }
+    return grid;
+}
+
 using testing::IsExactlyRect;
 using testing::kBlack;
 using testing::TileColour;
@@ -204,13 +218,7 @@ TEST_F(DrawMapTest, LaterCellsCoverTallerPicturesBelowAndLeft) {
 
 TEST_F(DrawMapTest, LeavingOutUnreachableColumnsChangesNothing) {
     // The same frame as drawing every cell of all 501 columns, for a crowded random grid.
-    std::mt19937 random(7);
-    std::uniform_int_distribution<int> cell(-3, kSlotCount + 2);
-    for (int row = 0; row < kRows; ++row) {
-        for (int column = 0; column < kColumns; ++column) {
-            editor.Grid.Set(row, column, static_cast<int16_t>(cell(random)));
-        }
-    }
+    editor.Grid.Replace(CrowdedRandomGrid(7, -3, kSlotCount + 2));
     struct View {
         int16_t zoom, scrollX, scrollY;
     };
@@ -326,13 +334,7 @@ TEST(ClearAndDrawMap, MatchesClearingThenDrawingEveryCell) {
     constexpr Pixel kPaper = Rgb(250, 240, 230);
     // A crowded random grid with empty and invalid cells among the pictures.
     Editor editor;
-    std::mt19937 random(11);
-    std::uniform_int_distribution<int> cell(-3, kSlotCount + 1);
-    for (int row = 0; row < kRows; ++row) {
-        for (int column = 0; column < kColumns; ++column) {
-            editor.Grid.Set(row, column, static_cast<int16_t>(cell(random)));
-        }
-    }
+    editor.Grid.Replace(CrowdedRandomGrid(11, -3, kSlotCount + 1));
     struct View {
         int16_t zoom, scrollX, scrollY;
     };
