@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "document/Editor.h"
-#include "ui/qt/PictureLoader.h"
+#include "view/Editor.h"
+#include "pictures/PictureLoader.h"
 #include "view/DrawMap.h"
 #include "view/RedrawTick.h"
 

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "export/Converter.h"
-#include "export/VariableFile.h"
+#include "formats/OldMapConverter.h"
+#include "formats/VariableFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
@@ -17,16 +17,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view name = bytes.substr(size == 0 ? 0 : 1, nameLength);
     const std::string_view program = bytes.substr(size == 0 ? 0 : 1 + nameLength);
 
-    const zmap::ConversionResult result = zmap::ConvertOldMapBytes(program, name);
+    std::string out;
+    const zmap::Result result = zmap::ConvertOldMapBytes(program, name, out);
     if (!result.ok()) {
-        if (!result.output.empty()) {
+        if (!out.empty()) {
             std::abort();
         }
         return 0;
     }
     const std::size_t region = program.size() >= 107 ? program.size() - 107 : 0;
     const std::size_t words = region / 2;
-    const std::string& out = result.output;
     if (out.size() != 90 + words) {
         std::abort();
     }

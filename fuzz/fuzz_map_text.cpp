@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "document/Map.h"
-#include "document/MapText.h"
-#include "document/TileCatalogue.h"
+#include "model/Map.h"
+#include "model/MapText.h"
+#include "model/TileCatalogue.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ const zmap::Map& Prefilled() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     zmap::Map grid = Prefilled();
-    const zmap::ParseResult result = zmap::ParseMapText(text, grid);
+    const zmap::Result result = zmap::ParseMapText(text, grid);
     if (!result.ok()) {
         if (!(grid == Prefilled())) {
             std::abort();  // a failed read must leave the grid exactly as it was

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "ui/qt/CommandLine.h"
-#include "ui/qt/MainWindow.h"
-#include "ui/qt/QtPlatform.h"
+#include "app/CommandLine.h"
+#include "qt/MainWindow.h"
+#include "qt/QtPlatform.h"
 
 int main(int argc, char** argv) {
     // Help and version need no display, so they are answered before Qt starts.

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "cli/Commands.h"
-#include "document/MapFile.h"
-#include "document/MapText.h"
-#include "document/TileCatalogue.h"
+#include "storage/MapFile.h"
+#include "model/MapText.h"
+#include "model/TileCatalogue.h"
 
 namespace zmap::cli {
 
@@ -16,7 +16,7 @@ namespace {
 // Loads path into an empty grid, or prints why it could not.
 std::optional<Map> Load(const std::string& path, std::ostream& err) {
     Map grid;
-    const FileResult loaded = LoadMapFile(path, grid);
+    const Result loaded = LoadMapFile(path, grid);
     if (!loaded.ok()) {
         err << "zmap: cannot load " << path << ": " << loaded.error << '\n';
         return std::nullopt;
@@ -48,7 +48,7 @@ int RunSave(const Arguments& args, std::ostream&, std::ostream& err) {
         return kFailed;
     }
     // Atomic, so a failed write leaves no partial output and any previous file intact.
-    const FileResult written = WriteTextFile(args[1], CodeF(*grid));
+    const Result written = WriteTextFile(args[1], CodeF(*grid));
     if (!written.ok()) {
         err << "zmap: cannot write " << args[1] << ": " << written.error << '\n';
         return kFailed;

@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "cli/Commands.h"
-#include "document/MapFile.h"
-#include "export/CodeBin.h"
-#include "export/Converter.h"
+#include "storage/MapFile.h"
+#include "formats/MapVariable.h"
+#include "storage/VariableFiles.h"
+#include "formats/OldMapConverter.h"
 
 namespace zmap::cli {
 
@@ -51,12 +52,12 @@ int RunExport(const Arguments& args, std::ostream&, std::ostream& err) {
         return kUsage;
     }
     Map grid;
-    const FileResult loaded = LoadMapFile(parsed->input, grid);
+    const Result loaded = LoadMapFile(parsed->input, grid);
     if (!loaded.ok()) {
         err << "zmap: cannot load " << parsed->input << ": " << loaded.error << '\n';
         return kFailed;
     }
-    const ExportResult written = CodeBin(grid, parsed->name, parsed->output);
+    const Result written = WriteMapVariableFile(grid, parsed->name, parsed->output);
     if (!written.ok()) {
         err << "zmap: " << written.error << '\n';
         return kFailed;
@@ -69,7 +70,7 @@ int RunConvert(const Arguments& args, std::ostream&, std::ostream& err) {
     if (!parsed) {
         return kUsage;
     }
-    const ExportResult converted = ConvertOldMap(parsed->input, parsed->output, parsed->name);
+    const Result converted = ConvertOldMapFile(parsed->input, parsed->output, parsed->name);
     if (!converted.ok()) {
         err << "zmap: " << converted.error << '\n';
         return kFailed;

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "cli/Commands.h"
-#include "document/MapFile.h"
-#include "ui/qt/PictureLoader.h"
+#include "storage/MapFile.h"
+#include "pictures/PictureLoader.h"
 #include "view/LevelRender.h"
 #include "view/RedrawTick.h"
 
@@ -92,7 +92,7 @@ int RunRender(const Arguments& args, std::ostream&, std::ostream& err) {
         return kUsage;
     }
     Map grid;
-    const FileResult loaded = LoadMapFile(options->map, grid);
+    const Result loaded = LoadMapFile(options->map, grid);
     if (!loaded.ok()) {
         err << "zmap: cannot load " << options->map << ": " << loaded.error << '\n';
         return kFailed;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "document/Editor.h"
-#include "ui/Platform.h"
+#include "view/Editor.h"
+#include "platform/Platform.h"
 
 namespace zmap {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/Editor.h"
+#include "view/Editor.h"
 
 namespace zmap {
 

@@ -1,6 +1,6 @@
 #include "editing/Palette.h"
 
-#include "document/TileCatalogue.h"
+#include "model/TileCatalogue.h"
 
 namespace zmap {
 

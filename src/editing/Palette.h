@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "document/Editor.h"
-#include "ui/Platform.h"
+#include "view/Editor.h"
+#include "platform/Platform.h"
 
 namespace zmap {
 

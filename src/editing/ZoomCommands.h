@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "document/Editor.h"
-#include "ui/Platform.h"
+#include "view/Editor.h"
+#include "platform/Platform.h"
 
 namespace zmap {
 

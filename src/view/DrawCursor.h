@@ -1,7 +1,7 @@
 #pragma once
 
-#include "document/Editor.h"
-#include "ui/Canvas.h"
+#include "view/Editor.h"
+#include "raster/Canvas.h"
 #include "view/Pictures.h"
 
 namespace zmap {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "document/Editor.h"
-#include "document/Map.h"
-#include "ui/Canvas.h"
+#include "view/Editor.h"
+#include "model/Map.h"
+#include "raster/Canvas.h"
 #include "view/Pictures.h"
 
 namespace zmap {

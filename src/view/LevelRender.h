@@ -1,7 +1,7 @@
 #pragma once
 
-#include "document/Map.h"
-#include "ui/Canvas.h"
+#include "model/Map.h"
+#include "raster/Canvas.h"
 #include "view/Pictures.h"
 
 namespace zmap {

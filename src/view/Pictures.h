@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "document/TileCatalogue.h"
-#include "ui/Canvas.h"
+#include "model/TileCatalogue.h"
+#include "raster/Canvas.h"
 
 namespace zmap {
 

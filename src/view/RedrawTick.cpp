@@ -107,7 +107,7 @@ void RedrawTick(const Editor& editor, const Pictures& pictures, Canvas& buffer, 
     chrome.WarningVisible = ShowsWarning(editor.MapBGColorText);
     chrome.MapLabel = " Map: (" + ZoomPercentText(editor.ZoomSize) + "%)";
     chrome.Title =
-        std::string(kProgramCaption) + " [" + editor.MapName + (editor.Dirty ? "]*" : "]");
+        ProgramCaption() + " [" + editor.MapName + (editor.Dirty ? "]*" : "]");
 }
 
 }  // namespace zmap

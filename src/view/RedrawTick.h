@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "document/Editor.h"
-#include "ui/Canvas.h"
+#include "view/Editor.h"
+#include "raster/Canvas.h"
 #include "view/Pictures.h"
 
 namespace zmap {
@@ -41,7 +41,7 @@ struct ViewChrome {
     bool SelVisible = true;
     bool WarningVisible = false;
     std::string MapLabel = " Map:";       // Lbl_Map caption
-    std::string Title = kProgramCaption;  // window title
+    std::string Title = ProgramCaption();  // window title
     int TimerIntervalMs = kVisibleTickMs;
     // With ReuseUnchangedFrames, a tick whose frame inputs equal the last frame's leaves the
     // buffer untouched (the window's buffer is drawn by nothing else, so it still holds that

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <optional>
 
-#include "document/TileCatalogue.h"
-#include "ui/Canvas.h"
+#include "model/TileCatalogue.h"
+#include "raster/Canvas.h"
 #include "view/Pictures.h"
 
 namespace zmap::testing {

@@ -1,0 +1,57 @@
+#include "commands/ConvertCommand.h"
+
+#include "base/Result.h"
+#include "storage/VariableFiles.h"
+
+namespace zmap {
+
+FileDialogRequest BrowseLoadRequest() {
+    FileDialogRequest request;
+    request.title = "Choose \"Super Zandu v1.2\"Map: (.8xp)";
+    request.filter = "Ti-83 Executables |*.8xp;";
+    return request;
+}
+
+FileDialogRequest BrowseSaveRequest() {
+    FileDialogRequest request;
+    request.title = "Save Converted Map As:";
+    request.filter = "Ti-89 Data Variable |*.89e;";
+    request.confirmOverwrite = true;
+    return request;
+}
+
+void BrowseLoad(ConverterFields& fields, Platform& platform) {
+    std::string chosen = platform.OpenFileDialog(BrowseLoadRequest());
+    if (!chosen.empty()) {
+        fields.LoadPath = std::move(chosen);
+    }
+}
+
+void BrowseSave(ConverterFields& fields, Platform& platform) {
+    std::string chosen = platform.SaveFileDialog(BrowseSaveRequest());
+    if (!chosen.empty()) {
+        fields.SavePath = std::move(chosen);
+    }
+}
+
+void RunConversion(const ConverterFields& fields, Platform& platform,
+                   const std::function<void(bool)>& setInputsEnabled) {
+    if (fields.LoadPath.empty()) {
+        platform.ShowMessage("Invalid Load Path", "Error:", MessageButtons::Ok);
+        return;
+    }
+    if (fields.SavePath.empty()) {
+        platform.ShowMessage("Invalid Save Path", "Error:", MessageButtons::Ok);
+        return;
+    }
+    setInputsEnabled(false);
+    const Result result = ConvertOldMapFile(fields.LoadPath, fields.SavePath, fields.MapName);
+    if (result.ok()) {
+        platform.ShowMessage("Converting Complete!", "Done:", MessageButtons::Ok);
+    } else {
+        platform.ShowMessage(result.error, "Error:", MessageButtons::Ok);
+    }
+    setInputsEnabled(true);
+}
+
+}  // namespace zmap

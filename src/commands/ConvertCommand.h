@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/Platform.h"
+
+namespace zmap {
+
+// The texts of the converter window that the logic reads and writes.
+struct ConverterFields {
+    std::string LoadPath = "C:\\";     // Txt_LoadPath
+    std::string SavePath = "C:\\";     // Txt_SavePath
+    std::string MapName = "untitled";  // Txt_MapName
+};
+
+FileDialogRequest BrowseLoadRequest();
+FileDialogRequest BrowseSaveRequest();
+
+// Cmd_BrowseLoad and Cmd_BrowseSave: a chosen path replaces the field; cancelling keeps it.
+void BrowseLoad(ConverterFields& fields, Platform& platform);
+void BrowseSave(ConverterFields& fields, Platform& platform);
+
+// Cmd_Convert: refuses an empty load path, then an empty save path ("Error:"); otherwise
+// disables the six controls, converts, shows "Converting Complete!" ("Done:") or the failure
+// ("Error:"), and enables the controls again.
+void RunConversion(const ConverterFields& fields, Platform& platform,
+                   const std::function<void(bool)>& setInputsEnabled);
+
+}  // namespace zmap

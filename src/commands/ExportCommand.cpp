@@ -1,0 +1,33 @@
+#include "commands/ExportCommand.h"
+
+#include "storage/VariableFiles.h"
+
+namespace zmap {
+
+FileDialogRequest ExportDialogRequest() {
+    FileDialogRequest request;
+    request.title = "Export Zandu Map *.89e";
+    request.filter = "Zandu Map Files / 89 Expression Files |*.89e;";
+    request.confirmOverwrite = true;
+    return request;
+}
+
+std::string ExportPath(std::string chosen) {
+    if (chosen.find(".89e") == std::string::npos) {
+        chosen += ".89e";
+    }
+    return chosen;
+}
+
+void ExportMap(const Editor& editor, Platform& platform) {
+    const std::string chosen = platform.SaveFileDialog(ExportDialogRequest());
+    if (chosen.empty()) {
+        return;
+    }
+    const Result result = WriteMapVariableFile(editor.Grid, editor.CalcName, ExportPath(chosen));
+    if (!result.ok()) {
+        platform.ShowMessage(result.error, "Error:", MessageButtons::Ok);
+    }
+}
+
+}  // namespace zmap

@@ -1,0 +1,49 @@
+#include "model/EditHistory.h"
+
+#include <utility>
+
+namespace zmap {
+
+void EditHistory::Record(const Map& current) {
+    if (current == baseline_) {
+        return;
+    }
+    undo_.push_back(baseline_);
+    if (undo_.size() > kMaxUndoStates) {
+        undo_.pop_front();
+    }
+    redo_.clear();
+    baseline_ = current;
+}
+
+bool EditHistory::Undo(Map& grid) {
+    Record(grid);
+    if (undo_.empty()) {
+        return false;
+    }
+    redo_.push_back(std::move(baseline_));
+    baseline_ = std::move(undo_.back());
+    undo_.pop_back();
+    grid.Replace(baseline_);
+    return true;
+}
+
+bool EditHistory::Redo(Map& grid) {
+    Record(grid);
+    if (redo_.empty()) {
+        return false;
+    }
+    undo_.push_back(std::move(baseline_));
+    baseline_ = std::move(redo_.back());
+    redo_.pop_back();
+    grid.Replace(baseline_);
+    return true;
+}
+
+void EditHistory::Reset(const Map& current) {
+    undo_.clear();
+    redo_.clear();
+    baseline_ = current;
+}
+
+}  // namespace zmap

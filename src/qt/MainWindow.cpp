@@ -1,0 +1,258 @@
+#include "qt/MainWindow.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include "commands/FileCommands.h"
+#include "editing/MapMouse.h"
+#include "editing/Palette.h"
+#include "platform/Platform.h"
+#include "qt/BuilderDialog.h"
+#include "qt/CaptionFrame.h"
+#include "qt/ClickableLabel.h"
+#include "qt/MapBox.h"
+#include "pictures/PictureLoader.h"
+#include "qt/SelectionRing.h"
+
+namespace {
+
+// The layout was designed for a narrow 8-point face; a condensed face of that size keeps the
+// texts inside their fixed places (where there is no condensed face, the normal one serves).
+constexpr double kWindowPointSize = 8.0;
+
+QString FromStd(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// Labels show their text as is, so a doubled ampersand (the way a caption escapes one) is shown
+// as a single one.
+QString AsShown(const std::string& text) {
+    return FromStd(text).replace(QStringLiteral("&&"), QStringLiteral("&"));
+}
+
+}  // namespace
+
+MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string>& path,
+                       QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      platform_(platform),
+      buffer_(zmap::kSurfaceWidth, zmap::kSurfaceHeight) {
+    // Nothing but the tick draws into the buffer, so an unchanged frame need not be composed
+    // again, nor sent to the screen.
+    chrome_.ReuseUnchangedFrames = true;
+    setObjectName(QStringLiteral("Main"));
+    setWindowTitle(QString::fromStdString(zmap::ProgramCaption()));
+    QFont small = font();
+    small.setPointSizeF(kWindowPointSize);
+    small.setStretch(QFont::Condensed);
+    setFont(small);
+
+    std::string error;
+    if (!zmap::LoadPictures(pictures_, error)) {
+        platform_.ShowMessage(error, "Error:", zmap::MessageButtons::Ok);
+    }
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("Client"));
+    client->setFixedSize(kClientWidth, kClientHeight);
+    client->setAutoFillBackground(true);
+    QPalette white = client->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    client->setPalette(white);
+    setCentralWidget(client);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    mapBox_ = new MapBox(
+        editor_, buffer_,
+        zmap::TabSizes{pictures_.ScrollTabUp.Width(), pictures_.ScrollTabVertUp.Height()}, client);
+    mapBox_->setObjectName(QStringLiteral("MapBox"));
+    mapBox_->setGeometry(96, 16, zmap::kBoxOuterWidth, zmap::kBoxOuterHeight);
+
+    BuildViewLabels(client);
+    BuildPalette(client);
+    BuildTools(client);
+    BuildOptions(client);
+    BuildWarpPanel(client);
+    BuildStatusBar(client);
+    BuildMenus();
+
+    zmap::StartUp(editor_, platform_, path);
+    history_.Reset(editor_.Grid);
+    ShowEditItems();
+    ShowSelection();
+    connect(mapBox_, &MapBox::released, this, &MainWindow::RecordEdit);
+
+    drawTimer_ = new QTimer(this);
+    drawTimer_->setObjectName(QStringLiteral("Tmr_Draw"));
+    drawTimer_->setInterval(zmap::kVisibleTickMs);
+    connect(drawTimer_, &QTimer::timeout, this, &MainWindow::tick);
+    drawTimer_->start();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::tick() {
+    // A Shift stroke paints with no button held, so it lasts as long as Shift does. The grid is
+    // compared first, so an idle tick asks the system for nothing.
+    if (history_.HasUnrecordedChange(editor_.Grid) &&
+        QGuiApplication::mouseButtons() == Qt::NoButton && !platform_.IsShiftDown()) {
+        history_.Record(editor_.Grid);
+    }
+    ShowEditItems();
+    zmap::RedrawTick(editor_, pictures_, buffer_, chrome_, isMinimized());
+    if (chrome_.FrameChanged) {
+        mapBox_->update();
+    }
+    ShowChrome();
+}
+
+void MainWindow::ShowChrome() {
+    ShowSelection();
+
+    sel_->setColour(QColor::fromRgb(chrome_.SelColour));
+    if (sel_->isHidden() == chrome_.SelVisible) {
+        sel_->setVisible(chrome_.SelVisible);
+    }
+    if (warning_->isHidden() == chrome_.WarningVisible) {
+        warning_->setVisible(chrome_.WarningVisible);
+    }
+    // The zoom label changes only when its text does.
+    const QString mapCaption = FromStd(chrome_.MapLabel);
+    if (mapLabel_->text() != mapCaption) {
+        mapLabel_->setText(mapCaption);
+    }
+    setWindowTitle(FromStd(chrome_.Title));
+    if (drawTimer_ != nullptr && drawTimer_->interval() != chrome_.TimerIntervalMs) {
+        drawTimer_->setInterval(chrome_.TimerIntervalMs);
+    }
+
+    const QString status = AsShown(editor_.StatusText);
+    if (status_->text() != status) {
+        status_->setText(status);
+    }
+    const QString xy = AsShown(editor_.XYPosText);
+    if (xyPos_->text() != xy) {
+        xyPos_->setText(xy);
+    }
+    if (shownTool_ != editor_.CurrentTool) {
+        shownTool_ = editor_.CurrentTool;
+        mapBox_->setCursor(shownTool_ == zmap::kEditTool ? Qt::CrossCursor : Qt::ArrowCursor);
+    }
+}
+
+void MainWindow::ShowSelection() {
+    const int slot = editor_.SelectedSlot;
+    if (slot == shownSlot_) {
+        return;
+    }
+    for (int i = 0; i < zmap::kSlotCount; ++i) {
+        const bool selected = i == slot;
+        const zmap::PaletteBox box = zmap::SlotBox(i, selected);
+        tiles_[i]->setFrameStyle(selected ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
+        tiles_[i]->setLineWidth(1);
+        tiles_[i]->setGeometry(box.x, box.y, box.width, box.height);
+    }
+    shownSlot_ = slot;
+
+    const std::optional<zmap::PaletteBox> ring = zmap::SelBox(editor_);
+    if (!ring || slot < 0 || slot >= zmap::kSlotCount) {
+        sel_->move(-100, -100);  // out of sight while no slot is selected
+        return;
+    }
+    QWidget* panel = tiles_[slot]->parentWidget();
+    if (sel_->parentWidget() != panel) {
+        const bool visible = !sel_->isHidden();
+        sel_->setParent(panel);
+        sel_->setVisible(visible);
+    }
+    sel_->setGeometry(ring->x, ring->y, ring->width, ring->height);
+    // The ring lies behind the selected slot, with the " W" caption still over slot 83.
+    sel_->raise();
+    tiles_[slot]->raise();
+    white_->raise();
+}
+
+void MainWindow::TileClicked(int slot) {
+    zmap::SelectSlot(editor_, slot);
+    ShowSelection();
+}
+
+void MainWindow::ToolClicked(int index) {
+    zmap::ToolClick(editor_, platform_, index);
+    ShowSelection();
+}
+
+void MainWindow::OpenBuilder(zmap::Strip strip) {
+    QPointer<BuilderDialog>& dialog =
+        strip == zmap::Strip::Ground ? groundBuilder_ : ceilingBuilder_;
+    if (dialog) {
+        dialog->raise();
+        dialog->activateWindow();
+        return;
+    }
+    dialog = new BuilderDialog(strip, editor_, platform_, this);
+    dialog->show();
+}
+
+void MainWindow::ShowHint(QObject* watched) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr) {
+        return;
+    }
+    std::optional<std::string> hint;
+    const QString name = widget->objectName();
+    if (name.startsWith(QStringLiteral("Tile_"))) {
+        hint = zmap::HoverHint(zmap::HoverTarget::Tile, widget->property("index").toInt());
+    } else if (name.startsWith(QStringLiteral("Tool_"))) {
+        static constexpr zmap::HoverTarget kTools[] = {
+            zmap::HoverTarget::Tool0, zmap::HoverTarget::Tool1, zmap::HoverTarget::Tool2,
+            zmap::HoverTarget::Tool3};
+        const int index = widget->property("index").toInt();
+        if (index >= 0 && index < 4) {
+            hint = zmap::HoverHint(kTools[index]);
+        }
+    } else if (widget == mapName_) {
+        hint = zmap::HoverHint(zmap::HoverTarget::MapNameBox);
+    } else if (widget == time_) {
+        hint = zmap::HoverHint(zmap::HoverTarget::TimeBox);
+    } else {
+        hint = zmap::HoverHint(zmap::HoverTarget::FrameBackground);
+    }
+    if (hint) {
+        editor_.StatusText = *hint;
+        status_->setText(AsShown(editor_.StatusText));
+    }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove) {
+        auto* frame = qobject_cast<CaptionFrame*>(watched);
+        // A frame's own hint belongs to its bare area only: a move that Qt hands on from a
+        // control inside it (a heading, a list) leaves the status line alone.
+        const bool overChild =
+            frame != nullptr &&
+            frame->childAt(static_cast<QMouseEvent*>(event)->position().toPoint()) != nullptr;
+        if (!overChild) {
+            ShowHint(watched);
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!zmap::MayExit(editor_, platform_)) {
+        event->ignore();
+        return;
+    }
+    drawTimer_->stop();
+    zmap::ShutDown(platform_);
+    event->accept();
+}

@@ -1,0 +1,169 @@
+// The File, Edit and Tools menus of the main window.
+#include <QAction>
+#include <QKeySequence>
+#include <QList>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "commands/FileCommands.h"
+#include "editing/ZoomCommands.h"
+#include "commands/ExportCommand.h"
+#include "qt/ConvertDialog.h"
+#include "qt/MainWindow.h"
+
+namespace {
+
+QAction* AddItem(QMenu* menu, const char* name, const char* caption,
+                 const QKeySequence& shortcut = QKeySequence()) {
+    QAction* item = menu->addAction(QString::fromLatin1(caption));
+    item->setObjectName(QString::fromLatin1(name));
+    item->setShortcut(shortcut);
+    return item;
+}
+
+// The shortcuts of an item: first, then the platform's keys for key, without repeating first.
+QList<QKeySequence> WithSystemKeys(const QKeySequence& first, QKeySequence::StandardKey key) {
+    QList<QKeySequence> keys{first};
+    for (const QKeySequence& system : QKeySequence::keyBindings(key)) {
+        if (!keys.contains(system)) {
+            keys.append(system);
+        }
+    }
+    return keys;
+}
+
+}  // namespace
+
+void MainWindow::BuildMenus() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+    file->setObjectName(QStringLiteral("FileMenu"));
+    connect(AddItem(file, "NewItm", "&New", QKeySequence(Qt::CTRL | Qt::Key_N)),
+            &QAction::triggered, this, &MainWindow::NewClicked);
+    connect(AddItem(file, "OpenItm", "&Open", QKeySequence(Qt::CTRL | Qt::Key_O)),
+            &QAction::triggered, this, &MainWindow::OpenClicked);
+    file->addSeparator();
+    connect(AddItem(file, "SaveItm", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S)),
+            &QAction::triggered, this, [this] { zmap::SaveMap(editor_, platform_); });
+    connect(AddItem(file, "SaveAsItm", "S&ave As...", QKeySequence(Qt::CTRL | Qt::Key_D)),
+            &QAction::triggered, this, [this] { zmap::SaveMapAs(editor_, platform_); });
+    file->addSeparator();
+    connect(AddItem(file, "ExportItm", "&Export To 89e"), &QAction::triggered, this,
+            [this] { zmap::ExportMap(editor_, platform_); });
+    file->addSeparator();
+    // Exit closes the window, which asks before losing changes and then ends the editor.
+    connect(AddItem(file, "ExitItm", "E&xit"), &QAction::triggered, this, &QWidget::close);
+
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    edit->setObjectName(QStringLiteral("EditMenu"));
+    // Ctrl+Z and Ctrl+Y first, so they are the captions' shortcuts everywhere, then the
+    // system's own keys for the two.
+    undoItem_ = AddItem(edit, "UndoItm", "&Undo");
+    undoItem_->setShortcuts(WithSystemKeys(QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence::Undo));
+    connect(undoItem_, &QAction::triggered, this, &MainWindow::UndoClicked);
+    redoItem_ = AddItem(edit, "RedoItm", "&Redo");
+    redoItem_->setShortcuts(WithSystemKeys(QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence::Redo));
+    connect(redoItem_, &QAction::triggered, this, &MainWindow::RedoClicked);
+    connect(edit, &QMenu::aboutToShow, this, &MainWindow::ShowEditItems);
+    ShowEditItems();
+
+    QMenu* tools = menuBar()->addMenu(QStringLiteral("Tools"));
+    tools->setObjectName(QStringLiteral("ToolsMenu"));
+    connect(AddItem(tools, "BuildGroundItm", "Build &Ground"), &QAction::triggered, this,
+            [this] { OpenBuilder(zmap::Strip::Ground); });
+    connect(AddItem(tools, "BuildCeilingItm", "Build &Ceiling"), &QAction::triggered, this,
+            [this] { OpenBuilder(zmap::Strip::Ceiling); });
+    tools->addSeparator();
+    connect(AddItem(tools, "ZoomStdItm", "&Zoom Standard"), &QAction::triggered, this,
+            [this] { zmap::ZoomStandard(editor_); });
+
+    QMenu* zoom = tools->addMenu(QStringLiteral("Zoom"));
+    zoom->setObjectName(QStringLiteral("ZoomMenu"));
+    int index = 0;
+    for (const zmap::ZoomItem& item : zmap::ZoomItems()) {
+        QAction* action = AddItem(zoom, item.objectName, item.caption);
+        action->setCheckable(true);
+        const int16_t size = item.zoom;
+        connect(action, &QAction::triggered, this, [this, size] { zmap::ZoomTo(editor_, size); });
+        zoomItems_[index++] = action;
+    }
+    QAction* other = AddItem(zoom, "ZoomOtherItm", "&Other...");
+    other->setCheckable(true);
+    connect(other, &QAction::triggered, this, [this] { zmap::ZoomOther(editor_, platform_); });
+    zoomItems_[zmap::kZoomOtherItem] = other;
+
+    tools->addSeparator();
+    connect(AddItem(tools, "BuildMatrixCodeItm", "Build &Matrix Code"), &QAction::triggered, this,
+            [this] { zmap::BuildMatrixCode(editor_, platform_); });
+    // The old-map converter is built in, but its item and separator stay hidden.
+    tools->addSeparator()->setVisible(false);
+    QAction* convert = AddItem(tools, "ConvertItm", "&Convert KT 1.2 Map...");
+    convert->setVisible(false);
+    connect(convert, &QAction::triggered, this, &MainWindow::OpenConverter);
+
+    connect(tools, &QMenu::aboutToShow, this, &MainWindow::ToolsMenuAboutToShow);
+}
+
+void MainWindow::ToolsMenuAboutToShow() {
+    const zmap::ToolsMenuMarks marks = zmap::ToolsMenuOpened(editor_);
+    for (int i = 0; i < static_cast<int>(zoomItems_.size()); ++i) {
+        zoomItems_[i]->setChecked(i == marks.checkedItem);
+    }
+    zoomItems_[zmap::kZoomOtherItem]->setText(QString::fromStdString(marks.otherCaption));
+}
+
+void MainWindow::NewClicked() {
+    RecordEdit();  // an edit still unrecorded stays a step of its own
+    zmap::NewMap(editor_, platform_);
+    RecordEdit();  // New keeps the document, so emptying it can be undone
+}
+
+void MainWindow::OpenClicked() {
+    if (zmap::OpenMap(editor_, platform_)) {
+        history_.Reset(editor_.Grid);  // another document: its history starts here
+        ShowEditItems();
+    }
+}
+
+// Undo and redo change the grid from what was last saved, as far as the editor can tell.
+void MainWindow::UndoClicked() {
+    if (history_.Undo(editor_.Grid)) {
+        editor_.Dirty = true;
+    }
+    ShowEditItems();
+}
+
+void MainWindow::RedoClicked() {
+    if (history_.Redo(editor_.Grid)) {
+        editor_.Dirty = true;
+    }
+    ShowEditItems();
+}
+
+void MainWindow::RecordEdit() {
+    history_.Record(editor_.Grid);
+    ShowEditItems();
+}
+
+// An edit not yet recorded can be undone already (Undo records it first), and it ends any redo.
+void MainWindow::ShowEditItems() {
+    const bool unrecorded = history_.HasUnrecordedChange(editor_.Grid);
+    const bool canUndo = history_.CanUndo() || unrecorded;
+    const bool canRedo = history_.CanRedo() && !unrecorded;
+    if (undoItem_->isEnabled() != canUndo) {
+        undoItem_->setEnabled(canUndo);
+    }
+    if (redoItem_->isEnabled() != canRedo) {
+        redoItem_->setEnabled(canRedo);
+    }
+}
+
+// The converter is modeless like the builders; a second use brings the open one forward.
+void MainWindow::OpenConverter() {
+    if (converter_) {
+        converter_->raise();
+        converter_->activateWindow();
+        return;
+    }
+    converter_ = new ConvertDialog(platform_, this);
+    converter_->show();
+}

@@ -1,0 +1,96 @@
+#include "qt/MapBox.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+#include "view/Editor.h"
+#include "editing/MapWheel.h"
+#include "raster/Canvas.h"
+#include "qt/MouseBits.h"
+#include "pictures/PictureLoader.h"
+
+MapBox::MapBox(zmap::Editor& editor, const zmap::Canvas& buffer, zmap::TabSizes tabs,
+               QWidget* parent)
+    : QFrame(parent), editor_(editor), buffer_(buffer), tabs_(tabs) {
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(kFrameWidth);
+    // Moves without a button held arrive too: painting with Shift alone needs them.
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setCursor(Qt::ArrowCursor);
+    // A click on the map takes the focus from a text box, so that Ctrl+Z after a map edit
+    // reaches the Edit menu rather than the box's own undo.
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+void MapBox::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    // Only the drawing surface shows the buffer; the frame stays around it.
+    painter.setClipRect(contentsRect());
+    painter.drawImage(QPoint(kFrameWidth, kFrameWidth), zmap::WrapCanvas(buffer_));
+}
+
+// Qt keeps sending moves and the release to the box while a button pressed in it is held, with
+// positions relative to the box, so a drag that leaves the box goes on as the handlers expect.
+void MapBox::mousePressEvent(QMouseEvent* event) {
+    const QPointF at = event->position() - QPointF(kFrameWidth, kFrameWidth);
+    zmap::MouseDown(editor_, tabs_, zmap::ButtonBits(event->button()),
+                    zmap::ModifierBits(event->modifiers()), static_cast<float>(at.x()),
+                    static_cast<float>(at.y()));
+    event->accept();
+}
+
+void MapBox::mouseMoveEvent(QMouseEvent* event) {
+    const QPointF at = event->position() - QPointF(kFrameWidth, kFrameWidth);
+    zmap::MouseMove(editor_, tabs_, zmap::ButtonBits(event->buttons()),
+                    zmap::ModifierBits(event->modifiers()), static_cast<float>(at.x()),
+                    static_cast<float>(at.y()));
+    event->accept();
+}
+
+void MapBox::mouseReleaseEvent(QMouseEvent* event) {
+    const QPointF at = event->position() - QPointF(kFrameWidth, kFrameWidth);
+    zmap::MouseUp(editor_, tabs_, zmap::ButtonBits(event->button()),
+                  zmap::ModifierBits(event->modifiers()), static_cast<float>(at.x()),
+                  static_cast<float>(at.y()));
+    event->accept();
+    if (event->buttons() == Qt::NoButton) {
+        emit released();
+    }
+}
+
+// Wheel down (towards the user) scrolls right, or down with Shift; wheel up with Ctrl zooms
+// in. A sideways delta (a tilted wheel, a trackpad) counts the same way, which also covers
+// systems that turn Shift+wheel into a sideways turn.
+void MapBox::wheelEvent(QWheelEvent* event) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    const WheelAction action = modifiers.testFlag(Qt::ControlModifier) ? WheelAction::Zoom
+                               : modifiers.testFlag(Qt::ShiftModifier) ? WheelAction::ScrollDown
+                                                                       : WheelAction::ScrollAcross;
+    if (action != wheelAction_) {
+        wheelAction_ = action;
+        wheelPending_ = 0;  // a part notch does not carry over into another action
+    }
+    const QPoint delta = event->angleDelta();
+    const int notches = zmap::TakeWheelNotches(wheelPending_, delta.x() + delta.y());
+    event->accept();
+    if (notches == 0) {
+        return;
+    }
+    if (action == WheelAction::Zoom) {
+        zmap::WheelZoom(editor_, notches);
+    } else {
+        zmap::WheelScroll(editor_, tabs_, -notches, action == WheelAction::ScrollDown);
+    }
+
+    // The cell under the pointer has changed: a bare move at the same place brings the cursor
+    // and the coordinates caption up to date. With no button and no modifier the move handler
+    // writes no cell and starts no pan; during a drag it is left out, as it would move the tab.
+    if (event->buttons() != Qt::NoButton || editor_.HTabDragging || editor_.VTabDragging) {
+        return;
+    }
+    const QPointF at = event->position() - QPointF(kFrameWidth, kFrameWidth);
+    zmap::MouseMove(editor_, tabs_, 0, 0, static_cast<float>(at.x()), static_cast<float>(at.y()));
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "platform/Platform.h"
+
+namespace zmap {
+
+// The platform seam on Qt: message and input boxes, the file dialogs, the Shift key, a text
+// viewer, the program's folder and deleting files. Dialogs are parented to the window given
+// with SetDialogParent (the main window once it exists), so they stay on top of it.
+class QtPlatform : public Platform {
+  public:
+    void SetDialogParent(QWidget* parent) { parent_ = parent; }
+
+    MessageAnswer ShowMessage(const std::string& text, const std::string& title,
+                              MessageButtons buttons) override;
+    std::optional<std::string> AskText(const std::string& prompt,
+                                       const std::string& title) override;
+    std::string OpenFileDialog(const FileDialogRequest& request) override;
+    std::string SaveFileDialog(const FileDialogRequest& request) override;
+    bool IsShiftDown() override;
+    bool OpenTextViewer(const std::string& path) override;
+    std::string ProgramFolder() override;
+    void DeleteFile(const std::string& path) override;
+
+  private:
+    QPointer<QWidget> parent_;
+};
+
+}  // namespace zmap

@@ -1,0 +1,39 @@
+#include "view/Editor.h"
+
+#include <cmath>
+
+#include "base/Version.h"
+
+namespace zmap {
+
+std::string ProgramCaption() {
+    return std::string("Brimvale - QVX89 ~~ Map Editor v") + kShortVersion;
+}
+
+int RowOffset(int scrollY) {
+    // std::nearbyint rounds half to even under the default rounding mode.
+    return static_cast<int>(std::nearbyint(static_cast<double>(scrollY) / 130.0 * 16.0));
+}
+
+}  // namespace zmap
+
+namespace zmap {
+
+std::string ZoomPercentText(int zoomSize) {
+    // zoomSize x 100 / 16 = zoomSize x 25 / 4: at most two decimals, all exact.
+    const long hundredths = static_cast<long>(zoomSize) * 625;  // value x 100
+    const bool negative = hundredths < 0;
+    const long magnitude = negative ? -hundredths : hundredths;
+    std::string text = (negative ? "-" : "") + std::to_string(magnitude / 100);
+    long fraction = magnitude % 100;
+    if (fraction != 0) {
+        text += '.';
+        text += static_cast<char>('0' + fraction / 10);
+        if (fraction % 10 != 0) {
+            text += static_cast<char>('0' + fraction % 10);
+        }
+    }
+    return text;
+}
+
+}  // namespace zmap

@@ -1,0 +1,350 @@
+#include "commands/FileCommands.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/TempFolder.h"
+#include "storage/MapFile.h"
+#include "model/MapText.h"
+#include "support/FakePlatform.h"
+
+namespace zmap {
+namespace {
+
+using testing::FakePlatform;
+using testing::ReadBytes;
+using testing::TempFolder;
+using testing::WriteBytes;
+
+Map SomeMap() {
+    Map grid;
+    grid.Set(2, 3, 10);
+    grid.Set(15, 500, 67);
+    return grid;
+}
+
+std::string MapFileOf(const Map& grid) {
+    return MapFileContent(CodeF(grid));
+}
+
+class FileCommandsTest : public ::testing::Test {
+  protected:
+    FileCommandsTest() { platform.programFolder = folder.Path(); }
+
+    // An editor that has a document open at `path` holding SomeMap().
+    void OpenDocument(const std::string& path, bool dirty) {
+        editor.Grid = SomeMap();
+        editor.FilePath = path;
+        editor.HasFilePath = true;
+        editor.MapName = GetMapName(path);
+        editor.Dirty = dirty;
+    }
+
+    // A file that exists but cannot be replaced: its name is as long as a name may be, so the
+    // writer's temporary file beside it cannot be created (this holds even for root).
+    std::string UnreplaceableFile() {
+        const std::string path = folder.File(std::string(250, 'n') + ".zmp");
+        WriteBytes(path, "old content");
+        return path;
+    }
+
+    TempFolder folder;
+    Editor editor;
+    FakePlatform platform;
+};
+
+TEST_F(FileCommandsTest, StartUpWithoutPathIsAnUntitledEmptyMap) {
+    editor.Grid = SomeMap();
+    editor.SelectedSlot = 40;
+    editor.ZoomSize = 64;
+    editor.Dirty = true;
+    for (const std::optional<std::string>& commandLine :
+         {std::optional<std::string>{}, std::optional<std::string>{""}}) {
+        StartUp(editor, platform, commandLine);
+        EXPECT_EQ(editor.Grid, Map{});
+        EXPECT_EQ(editor.SelectedSlot, 0);
+        EXPECT_EQ(editor.ZoomSize, 16);
+        EXPECT_FALSE(editor.Dirty);
+        EXPECT_FALSE(editor.HasFilePath);
+        EXPECT_EQ(editor.MapName, "Untitled");
+        EXPECT_TRUE(platform.messages.empty());
+    }
+}
+
+TEST_F(FileCommandsTest, StartUpLoadsThePathWithOrWithoutQuotes) {
+    const std::string path = folder.File("Castle Level.zmp");
+    WriteBytes(path, MapFileOf(SomeMap()));
+    for (const std::string& commandLine : {"\"" + path + "\"", path}) {
+        Editor fresh;
+        fresh.Dirty = true;
+        StartUp(fresh, platform, commandLine);
+        EXPECT_EQ(fresh.Grid, SomeMap());
+        EXPECT_EQ(fresh.FilePath, path);
+        EXPECT_TRUE(fresh.HasFilePath);
+        EXPECT_EQ(fresh.MapName, "Castle Level");
+        EXPECT_FALSE(fresh.Dirty);
+    }
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(FileCommandsTest, StartUpWithUnloadablePathShowsErrorAndStartsUntitled) {
+    WriteBytes(folder.File("junk.zmp"), "not a map");
+    for (const std::string& commandLine :
+         {"\"" + folder.File("missing.zmp") + "\"", folder.File("junk.zmp"), std::string("\"\""),
+          std::string("\"")}) {
+        Editor fresh;
+        platform.messages.clear();
+        StartUp(fresh, platform, commandLine);
+        EXPECT_EQ(fresh.Grid, Map{}) << commandLine;
+        EXPECT_FALSE(fresh.HasFilePath);
+        EXPECT_EQ(fresh.FilePath, "");
+        EXPECT_EQ(fresh.MapName, "Untitled");
+        ASSERT_EQ(platform.messages.size(), 1u) << commandLine;
+        EXPECT_EQ(platform.messages[0].title, "Error Loading File:");
+    }
+}
+
+TEST_F(FileCommandsTest, NewAsksOnlyWhenDirtyAndKeepsTheDocument) {
+    struct Case {
+        bool dirty;
+        std::optional<MessageAnswer> answer;  // nothing: no question expected
+        bool cleared;
+    };
+    const Case cases[] = {
+        {false, std::nullopt, true},
+        {true, MessageAnswer::Yes, true},
+        {true, MessageAnswer::No, false},
+    };
+    for (const Case& c : cases) {
+        OpenDocument("/maps/level.zmp", c.dirty);
+        platform.messages.clear();
+        if (c.answer) {
+            platform.answers.push_back(*c.answer);
+        }
+        NewMap(editor, platform);
+        ASSERT_EQ(platform.messages.size(), c.answer ? 1u : 0u);
+        if (c.answer) {
+            EXPECT_EQ(platform.messages[0].text,
+                      "Clear Current Map? Any Unsaved Changes Will Be Lost!");
+            EXPECT_EQ(platform.messages[0].title, "New Map?");
+            EXPECT_EQ(platform.messages[0].buttons, MessageButtons::YesNo);
+        }
+        EXPECT_EQ(editor.Grid, c.cleared ? Map{} : SomeMap());
+        EXPECT_EQ(editor.Dirty, !c.cleared);
+        EXPECT_EQ(editor.FilePath, "/maps/level.zmp");
+        EXPECT_TRUE(editor.HasFilePath);
+        EXPECT_EQ(editor.MapName, "level");
+    }
+}
+
+TEST_F(FileCommandsTest, NewAfterOpenSavesTheEmptyMapOverTheOpenedFile) {
+    const std::string path = folder.File("level.zmp");
+    WriteBytes(path, MapFileOf(SomeMap()));
+    platform.openPaths.push_back(path);
+    OpenMap(editor, platform);
+    NewMap(editor, platform);
+    ASSERT_TRUE(SaveMap(editor, platform));
+    EXPECT_TRUE(platform.saveDialogs.empty());
+    EXPECT_EQ(ReadBytes(path), MapFileOf(Map{}));
+    EXPECT_EQ(editor.MapName, "level");
+}
+
+TEST_F(FileCommandsTest, OpenLoadsTheChosenFile) {
+    const std::string path = folder.File("World.zmp");
+    WriteBytes(path, MapFileOf(SomeMap()));
+    editor.Dirty = true;
+    platform.answers.push_back(MessageAnswer::Yes);
+    platform.openPaths.push_back(path);
+    EXPECT_TRUE(OpenMap(editor, platform));
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text, "Open Map? Any Unsaved Changes Will Be Lost!");
+    EXPECT_EQ(platform.messages[0].title, "Open Map?");
+    ASSERT_EQ(platform.openDialogs.size(), 1u);
+    EXPECT_EQ(platform.openDialogs[0].title, "Load Zandu Map *.zmp");
+    EXPECT_EQ(platform.openDialogs[0].filter, "Zandu Map Files |*.zmp;");
+    EXPECT_EQ(platform.openDialogs[0].initialName, "");
+    EXPECT_EQ(editor.Grid, SomeMap());
+    EXPECT_EQ(editor.FilePath, path);
+    EXPECT_TRUE(editor.HasFilePath);
+    EXPECT_EQ(editor.MapName, "World");
+    EXPECT_FALSE(editor.Dirty);
+}
+
+TEST_F(FileCommandsTest, OpenChangesNothingOnNoCancelOrFailedLoad) {
+    WriteBytes(folder.File("bad.zmp"), "\"{\r\n\t{1,,2}\"\r\n");
+    struct Case {
+        const char* what;
+        std::optional<MessageAnswer> answer;
+        std::string chosen;
+        std::size_t dialogs, messages;
+    };
+    const Case cases[] = {
+        {"No", MessageAnswer::No, folder.File("bad.zmp"), 0, 1},
+        {"cancelled", MessageAnswer::Yes, "", 1, 1},
+        {"missing file", MessageAnswer::Yes, folder.File("missing.zmp"), 1, 2},
+        {"bad file", MessageAnswer::Yes, folder.File("bad.zmp"), 1, 2},
+    };
+    for (const Case& c : cases) {
+        OpenDocument("/maps/level.zmp", true);
+        platform = FakePlatform{};
+        platform.answers.push_back(*c.answer);
+        platform.openPaths.push_back(c.chosen);
+        EXPECT_FALSE(OpenMap(editor, platform)) << c.what;
+        EXPECT_EQ(platform.openDialogs.size(), c.dialogs) << c.what;
+        EXPECT_EQ(platform.messages.size(), c.messages) << c.what;
+        EXPECT_EQ(editor.Grid, SomeMap()) << c.what;
+        EXPECT_EQ(editor.FilePath, "/maps/level.zmp") << c.what;
+        EXPECT_TRUE(editor.HasFilePath);
+        EXPECT_EQ(editor.MapName, "level");
+        EXPECT_TRUE(editor.Dirty) << c.what;
+    }
+}
+
+TEST_F(FileCommandsTest, SaveAsAppendsTheExtensionOnlyWhenNoExactZmpIsInTheName) {
+    struct Case {
+        const char* chosen;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"level", "level.zmp"},
+        {"Level.ZMP", "Level.ZMP.zmp"},
+        {"a.zmp.txt", "a.zmp.txt"},
+        {"done.zmp", "done.zmp"},
+    };
+    for (const Case& c : cases) {
+        Editor fresh;
+        StartUp(fresh, platform, std::nullopt);
+        fresh.Grid = SomeMap();
+        fresh.Dirty = true;
+        platform.savePaths.push_back(folder.File(c.chosen));
+        ASSERT_TRUE(SaveMapAs(fresh, platform)) << c.chosen;
+        EXPECT_EQ(fresh.FilePath, folder.File(c.written));
+        EXPECT_TRUE(fresh.HasFilePath);
+        EXPECT_FALSE(fresh.Dirty);
+        EXPECT_EQ(fresh.MapName, "Untitled");
+        EXPECT_EQ(ReadBytes(folder.File(c.written)), MapFileOf(SomeMap())) << c.chosen;
+    }
+    ASSERT_FALSE(platform.saveDialogs.empty());
+    EXPECT_EQ(platform.saveDialogs[0].title, "Save Zandu Map *.zmp");
+    EXPECT_EQ(platform.saveDialogs[0].filter, "Zandu Map Files |*.zmp;");
+    EXPECT_EQ(platform.saveDialogs[0].initialName, "");
+    EXPECT_TRUE(platform.saveDialogs[0].confirmOverwrite);
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(FileCommandsTest, SaveWithoutPathRunsSaveAsAndWithPathWritesSilently) {
+    StartUp(editor, platform, std::nullopt);
+    editor.Grid = SomeMap();
+    editor.Dirty = true;
+    EXPECT_FALSE(SaveMap(editor, platform));  // the dialog is cancelled
+    EXPECT_EQ(platform.saveDialogs.size(), 1u);
+    EXPECT_TRUE(editor.Dirty);
+    EXPECT_FALSE(editor.HasFilePath);
+
+    platform.savePaths.push_back(folder.File("first"));
+    ASSERT_TRUE(SaveMap(editor, platform));
+    EXPECT_EQ(platform.saveDialogs.size(), 2u);
+    EXPECT_EQ(editor.FilePath, folder.File("first.zmp"));
+
+    editor.Grid.Set(0, 0, 1);
+    editor.Dirty = true;
+    ASSERT_TRUE(SaveMap(editor, platform));
+    EXPECT_EQ(platform.saveDialogs.size(), 2u);
+    EXPECT_FALSE(editor.Dirty);
+    EXPECT_EQ(ReadBytes(folder.File("first.zmp")), MapFileOf(editor.Grid));
+}
+
+TEST_F(FileCommandsTest, FailedSaveKeepsTheOldFileAndTheDocument) {
+    const std::string path = UnreplaceableFile();
+    OpenDocument(path, true);
+    EXPECT_FALSE(SaveMap(editor, platform));
+    EXPECT_EQ(ReadBytes(path), "old content");
+    EXPECT_TRUE(editor.Dirty);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].title, "Error Saving File:");
+    EXPECT_NE(platform.messages[0].text.find(path), std::string::npos);
+
+    // Save As to a file that cannot be written keeps the previous path too.
+    for (const std::string& chosen : {path, folder.File("no such folder/level.zmp")}) {
+        OpenDocument("/maps/level.zmp", true);
+        platform.messages.clear();
+        platform.savePaths.push_back(chosen);
+        EXPECT_FALSE(SaveMapAs(editor, platform)) << chosen;
+        EXPECT_EQ(editor.FilePath, "/maps/level.zmp");
+        EXPECT_TRUE(editor.HasFilePath);
+        EXPECT_TRUE(editor.Dirty);
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_EQ(platform.messages[0].title, "Error Saving File:");
+        EXPECT_NE(platform.messages[0].text.find(chosen), std::string::npos);
+    }
+    EXPECT_EQ(ReadBytes(path), "old content");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1)
+        << "a temporary file was left behind";
+}
+
+TEST_F(FileCommandsTest, BuildMatrixCodeWritesTheBareTextAndOpensTheViewer) {
+    const std::string scratch = folder.File("Temp.txt");
+    EXPECT_EQ(ScratchFilePath(platform), scratch);
+    OpenDocument("/maps/level.zmp", true);
+    editor.Grid.FillRows(0, 15, 57);  // the longest text
+    BuildMatrixCode(editor, platform);
+    editor.Grid = SomeMap();
+    BuildMatrixCode(editor, platform);
+    EXPECT_EQ(ReadBytes(scratch), CodeF(SomeMap()));
+    EXPECT_EQ(platform.viewedFiles, (std::vector<std::string>{scratch, scratch}));
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_TRUE(editor.Dirty);
+    EXPECT_EQ(editor.FilePath, "/maps/level.zmp");
+
+    platform.viewerStarts = false;
+    BuildMatrixCode(editor, platform);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_NE(platform.messages[0].text.find(scratch), std::string::npos);
+}
+
+TEST_F(FileCommandsTest, BuildMatrixCodeReportsAnUnwritableScratchFile) {
+    platform.programFolder = folder.File("gone");
+    BuildMatrixCode(editor, platform);
+    EXPECT_TRUE(platform.viewedFiles.empty());
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].title, "Error Saving File:");
+    EXPECT_NE(platform.messages[0].text.find(folder.File("gone/Temp.txt")), std::string::npos);
+}
+
+TEST_F(FileCommandsTest, ExitAsksOnlyWithUnsavedChanges) {
+    struct Case {
+        bool dirty;
+        std::optional<MessageAnswer> answer;
+        bool exits;
+    };
+    const Case cases[] = {
+        {false, std::nullopt, true},
+        {true, MessageAnswer::Yes, true},
+        {true, MessageAnswer::No, false},
+    };
+    for (const Case& c : cases) {
+        editor.Dirty = c.dirty;
+        platform.messages.clear();
+        if (c.answer) {
+            platform.answers.push_back(*c.answer);
+        }
+        EXPECT_EQ(MayExit(editor, platform), c.exits);
+        ASSERT_EQ(platform.messages.size(), c.answer ? 1u : 0u);
+        if (c.answer) {
+            EXPECT_EQ(platform.messages[0].text,
+                      "Exit Map Editor? Any Unsaved Changes Will Be Lost!");
+            EXPECT_EQ(platform.messages[0].title, "Exit?");
+            EXPECT_EQ(platform.messages[0].buttons, MessageButtons::YesNo);
+        }
+        EXPECT_EQ(editor.Dirty, c.dirty);
+    }
+}
+
+TEST_F(FileCommandsTest, ShutDownDeletesTheScratchFile) {
+    ShutDown(platform);
+    EXPECT_EQ(platform.deletedFiles, (std::vector<std::string>{folder.File("Temp.txt")}));
+}
+
+}  // namespace
+}  // namespace zmap

@@ -1,0 +1,630 @@
+// End-to-end tests of the main window: the real window with a scripted platform, driven with
+// Qt Test's mouse helpers on its controls, checked through the editor state, the controls and
+// the files written.
+#include "qt/MainWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <QWheelEvent>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/TileCatalogue.h"
+#include "editing/MapMouse.h"
+#include "editing/Palette.h"
+#include "support/FakePlatform.h"
+#include "support/QtTestEnvironment.h"
+#include "qt/BuilderDialog.h"
+#include "qt/ConvertDialog.h"
+#include "qt/SelectionRing.h"
+
+namespace {
+
+std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class MainWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() /
+                 ("zmap-mainwindow-" + std::to_string(QCoreApplication::applicationPid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(folder);
+        platform.programFolder = folder.string();
+        window = std::make_unique<MainWindow>(platform);
+        window->show();
+    }
+    void TearDown() override {
+        window.reset();
+        std::filesystem::remove_all(folder);
+    }
+
+    zmap::Editor& editor() { return window->editor(); }
+
+    template <typename W = QWidget>
+    W* Find(const char* name) {
+        W* widget = window->findChild<W*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    QAction* Item(const char* name) { return Find<QAction>(name); }
+    QWidget* MapBox() { return Find("MapBox"); }
+    QWidget* Tile(int slot) {
+        return Find(QStringLiteral("Tile_%1").arg(slot).toLatin1().constData());
+    }
+
+    // A point of the map box (in its own coordinates, frame included) over the visible cell
+    // (column, row) at 100 %: 7 pixels past the cell's centre in the drawing surface, so a
+    // position that forgot the 2-pixel frame would land in the next cell.
+    static QPoint Cell(int column, int row) {
+        return {2 + 8 + 7 + 16 * column, 2 + 8 + 7 + 16 * row};
+    }
+
+    // A move with modifiers held, which Qt Test's mouseMove cannot send.
+    void MoveWith(QPoint at, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), MapBox()->mapToGlobal(QPointF(at)),
+                         Qt::NoButton, buttons, modifiers);
+        QApplication::sendEvent(MapBox(), &move);
+    }
+
+    void OpenToolsMenu() { emit Find<QMenu>("ToolsMenu")->aboutToShow(); }
+
+    QString Title() const { return window->windowTitle(); }
+
+    std::filesystem::path folder;
+    zmap::testing::FakePlatform platform;
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(MainWindowTest, StartsUntitledWithSlotZeroSelectedAndTheTimerRunning) {
+    EXPECT_EQ(Title(), QString::fromStdString(zmap::ProgramCaption()));
+    EXPECT_EQ(Find<QLabel>("Lbl_Map")->text(), QStringLiteral(" Map:"));
+    auto* timer = Find<QTimer>("Tmr_Draw");
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 16);
+
+    window->tick();
+    EXPECT_EQ(Title(), QString::fromStdString(zmap::ProgramCaption()) + " [Untitled]");
+    EXPECT_EQ(Find<QLabel>("Lbl_Map")->text(), QStringLiteral(" Map: (100%)"));
+    EXPECT_EQ(Tile(0)->size(), QSize(18, 18));
+    EXPECT_EQ(Find("Sel")->geometry(), QRect(14, 38, 22, 22));
+    EXPECT_TRUE(Find("Sel")->isVisible());
+    // The ring has left its start-up red for the highlight's fade (the timer may have ticked
+    // too, so only the fade's shape is certain).
+    const QColor ring = static_cast<SelectionRing*>(Find("Sel"))->colour();
+    EXPECT_EQ(ring.green(), 50);
+    EXPECT_GE(ring.red() + ring.blue(), 255);  // 255 towards red, 256 on the way back
+    EXPECT_LE(ring.red() + ring.blue(), 256);
+    EXPECT_FALSE(Find("Lbl_AppearanceWarning")->isVisible());
+}
+
+TEST_F(MainWindowTest, TheCommandLineMapIsLoadedAtStartOrGivesTheLoadError) {
+    editor().Grid.Set(15, 500, 3);
+    platform.savePaths.push_back((folder / "castle").string());
+    Item("SaveAsItm")->trigger();
+    window.reset();
+
+    // A path still in the double quotes it was given in.
+    zmap::testing::FakePlatform fresh;
+    window = std::make_unique<MainWindow>(fresh, "\"" + (folder / "castle.zmp").string() + "\"");
+    window->tick();
+    EXPECT_TRUE(fresh.messages.empty());
+    EXPECT_TRUE(Title().endsWith(QStringLiteral("[castle]")));
+    EXPECT_EQ(editor().Grid.Get(15, 500), 3);
+    EXPECT_FALSE(editor().Dirty);
+
+    window.reset();
+    window = std::make_unique<MainWindow>(fresh, (folder / "missing.zmp").string());
+    window->tick();
+    EXPECT_EQ(fresh.messages.size(), 1u);
+    EXPECT_TRUE(Title().endsWith(QStringLiteral("[Untitled]")));
+    EXPECT_EQ(editor().Grid.Get(15, 500), -1);
+    window.reset();  // before the platform it uses goes
+}
+
+TEST_F(MainWindowTest, PaletteClickThenMapClickPlacesThePiece) {
+    QTest::mouseClick(Tile(5), Qt::LeftButton);
+    QTest::mouseClick(Tile(9), Qt::LeftButton);
+    EXPECT_EQ(editor().SelectedSlot, 9);
+    EXPECT_EQ(Tile(5)->size(), QSize(16, 16));
+    EXPECT_EQ(Tile(9)->size(), QSize(18, 18));
+    // Sel sticks out 2 pixels around slot 9's bordered box, behind it.
+    QWidget* sel = Find("Sel");
+    EXPECT_EQ(sel->geometry(), QRect(62, 62, 22, 22));
+    const QObjectList& order = sel->parentWidget()->children();
+    EXPECT_LT(order.indexOf(sel), order.indexOf(Tile(9)));
+
+    QTest::mouseClick(MapBox(), Qt::LeftButton, Qt::NoModifier, Cell(3, 4));
+    EXPECT_EQ(editor().Grid.Get(4, 3), 9);
+    EXPECT_FALSE(Title().endsWith(QStringLiteral("]*")));  // shown on the next tick
+    window->tick();
+    EXPECT_TRUE(Title().endsWith(QStringLiteral("[Untitled]*")));
+    EXPECT_EQ(Find<QLabel>("Lbl_XYPos")->text(), QStringLiteral("3, 4"));
+    EXPECT_EQ(Find<QLabel>("Lbl_Status")->text().toStdString(), zmap::kMapBoxHint);
+
+    // A slot of the other panel takes Sel with it; the " W" caption picks the white piece.
+    QTest::mouseClick(Tile(57), Qt::LeftButton);
+    EXPECT_EQ(sel->parentWidget(), Find("Frm_Enemies"));
+    QTest::mouseClick(Find("Lbl_WHITE"), Qt::LeftButton);
+    EXPECT_EQ(editor().SelectedSlot, 83);
+    EXPECT_EQ(sel->parentWidget(), Find("Frm_Pieces"));
+    // A slot without a tile code cannot be picked.
+    QTest::mouseClick(Tile(79), Qt::LeftButton);
+    EXPECT_EQ(editor().SelectedSlot, 83);
+}
+
+TEST_F(MainWindowTest, RightDragErasesEveryCellOnItsWay) {
+    for (int column = 0; column < 6; ++column) {
+        editor().Grid.Set(2, column, 0);
+    }
+    QTest::mousePress(MapBox(), Qt::RightButton, Qt::NoModifier, Cell(1, 2));
+    QTest::mouseMove(MapBox(), Cell(2, 2));
+    QTest::mouseMove(MapBox(), Cell(3, 2));
+    QTest::mouseRelease(MapBox(), Qt::RightButton, Qt::NoModifier, Cell(4, 2));
+    const std::vector<int16_t> expected = {0, -1, -1, -1, -1, 0};
+    for (int column = 0; column < 6; ++column) {
+        EXPECT_EQ(editor().Grid.Get(2, column), expected[column]) << column;
+    }
+    EXPECT_TRUE(editor().Dirty);
+}
+
+TEST_F(MainWindowTest, ShiftAlonePaintsWithoutAButtonAndCtrlShiftDoesNot) {
+    MoveWith(Cell(0, 0), Qt::NoButton, Qt::ShiftModifier);
+    MoveWith(Cell(1, 0), Qt::NoButton, Qt::ShiftModifier);
+    MoveWith(Cell(2, 0), Qt::NoButton, Qt::ShiftModifier | Qt::ControlModifier);
+    MoveWith(Cell(3, 0), Qt::NoButton, Qt::NoModifier);
+    EXPECT_EQ(editor().Grid.Get(0, 0), 0);
+    EXPECT_EQ(editor().Grid.Get(0, 1), 0);
+    EXPECT_EQ(editor().Grid.Get(0, 2), -1);
+    EXPECT_EQ(editor().Grid.Get(0, 3), -1);
+}
+
+TEST_F(MainWindowTest, UndoAndRedoStepThroughWholeGestures) {
+    // Shortcuts answer in the active window. A click on the map takes the focus from a text
+    // box, so the keys then undo map edits, not the box's typing.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    Find("Txt_Time")->setFocus();
+    const auto press = [&](Qt::Key key) {
+        QTest::keyClick(window.get(), key, Qt::ControlModifier);
+    };
+    EXPECT_FALSE(Item("UndoItm")->isEnabled());
+    EXPECT_FALSE(Item("RedoItm")->isEnabled());
+
+    QTest::mouseClick(MapBox(), Qt::LeftButton, Qt::NoModifier, Cell(3, 4));
+    EXPECT_EQ(QApplication::focusWidget(), MapBox());
+    window->tick();
+    EXPECT_TRUE(Item("UndoItm")->isEnabled());
+    editor().Dirty = false;  // as if just saved: undoing is a change again
+    press(Qt::Key_Z);
+    EXPECT_EQ(editor().Grid, zmap::Map{});
+    EXPECT_TRUE(editor().Dirty);
+    EXPECT_FALSE(Item("UndoItm")->isEnabled());
+    EXPECT_TRUE(Item("RedoItm")->isEnabled());
+    press(Qt::Key_Y);
+    EXPECT_EQ(editor().Grid.Get(4, 3), 0);
+    const zmap::Map placed = editor().Grid;
+
+    // A Shift stroke goes on across ticks while Shift is held, and undoes as one step.
+    platform.shiftDown = true;
+    MoveWith(Cell(0, 0), Qt::NoButton, Qt::ShiftModifier);
+    window->tick();
+    MoveWith(Cell(1, 0), Qt::NoButton, Qt::ShiftModifier);
+    platform.shiftDown = false;
+    window->tick();
+    // So does a right drag, recorded at its release.
+    QTest::mousePress(MapBox(), Qt::RightButton, Qt::NoModifier, Cell(0, 0));
+    QTest::mouseMove(MapBox(), Cell(1, 0));
+    QTest::mouseRelease(MapBox(), Qt::RightButton, Qt::NoModifier, Cell(1, 0));
+    EXPECT_EQ(editor().Grid, placed);
+    Item("UndoItm")->trigger();
+    EXPECT_EQ(editor().Grid.Get(0, 0), 0);
+    EXPECT_EQ(editor().Grid.Get(0, 1), 0);
+    Item("UndoItm")->trigger();
+    EXPECT_EQ(editor().Grid, placed);
+
+    // New empties the grid as one step.
+    platform.answers.push_back(zmap::MessageAnswer::Yes);
+    Item("NewItm")->trigger();
+    EXPECT_EQ(editor().Grid, zmap::Map{});
+    EXPECT_FALSE(Item("RedoItm")->isEnabled());
+    Item("UndoItm")->trigger();
+    EXPECT_EQ(editor().Grid, placed);
+
+    // Opening another map starts its history afresh.
+    platform.savePaths.push_back((folder / "other").string());
+    Item("SaveAsItm")->trigger();
+    platform.openPaths.push_back((folder / "other.zmp").string());
+    Item("OpenItm")->trigger();
+    EXPECT_EQ(editor().Grid, placed);
+    EXPECT_FALSE(Item("UndoItm")->isEnabled());
+    press(Qt::Key_Z);
+    EXPECT_EQ(editor().Grid, placed);
+    EXPECT_FALSE(editor().Dirty);
+}
+
+TEST_F(MainWindowTest, WheelScrollsAcrossOrDownAndZoomsWithCtrl) {
+    const auto wheel = [&](QPoint angle, Qt::KeyboardModifiers modifiers) {
+        const QPointF at(Cell(2, 3));
+        QWheelEvent event(at, MapBox()->mapToGlobal(at), QPoint(), angle, Qt::NoButton, modifiers,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(MapBox(), &event);
+    };
+    wheel({0, -120}, Qt::NoModifier);  // towards the user: to the right
+    EXPECT_EQ(editor().ScrollX, 3);
+    window->tick();
+    // The pointer now lies over another column of the map.
+    EXPECT_EQ(Find<QLabel>("Lbl_XYPos")->text(), QStringLiteral("5, 3"));
+    wheel({0, -60}, Qt::NoModifier);
+    EXPECT_EQ(editor().ScrollX, 3);
+    wheel({0, -60}, Qt::NoModifier);
+    EXPECT_EQ(editor().ScrollX, 6);
+    wheel({0, 360}, Qt::NoModifier);
+    EXPECT_EQ(editor().ScrollX, 0);
+
+    // Shift scrolls down, whether the system sends its turn upright or sideways, and paints
+    // nothing; Ctrl zooms and starts no pan.
+    wheel({0, -120}, Qt::ShiftModifier);
+    wheel({-120, 0}, Qt::ShiftModifier);
+    EXPECT_EQ(editor().ScrollY, 16);
+    EXPECT_EQ(editor().ScrollX, 0);
+    wheel({0, 240}, Qt::ControlModifier);
+    EXPECT_EQ(editor().ZoomSize, 18);
+    EXPECT_FALSE(editor().HTabDragging || editor().VTabDragging);
+    EXPECT_EQ(editor().Grid, zmap::Map{});
+    EXPECT_FALSE(editor().Dirty);
+}
+
+TEST_F(MainWindowTest, ToolButtonsSwitchModesAndZoom) {
+    QTest::mouseClick(Find("Tool_2"), Qt::LeftButton);
+    EXPECT_EQ(editor().ZoomSize, 17);
+    platform.shiftDown = true;
+    QTest::mouseClick(Find("Tool_3"), Qt::LeftButton);
+    EXPECT_EQ(editor().ZoomSize, 13);
+    platform.shiftDown = false;
+    window->tick();
+    EXPECT_EQ(Find<QLabel>("Lbl_Map")->text(), QStringLiteral(" Map: (81.25%)"));
+
+    // A press shows the pressed face, the release the released one again.
+    auto* tool = Find<QLabel>("Tool_1");
+    const QImage released = tool->pixmap().toImage();
+    QTest::mousePress(tool, Qt::LeftButton);
+    EXPECT_NE(tool->pixmap().toImage(), released);
+    QTest::mouseRelease(tool, Qt::LeftButton);
+    EXPECT_EQ(tool->pixmap().toImage(), released);
+
+    // Edit mode: no slot bordered, Sel hidden, palette clicks ignored, crosshair on the map.
+    window->tick();
+    EXPECT_EQ(editor().CurrentTool, zmap::kEditTool);
+    EXPECT_FALSE(Find("Sel")->isVisible());
+    EXPECT_EQ(Tile(0)->size(), QSize(16, 16));
+    EXPECT_EQ(MapBox()->cursor().shape(), Qt::CrossCursor);
+    QTest::mouseClick(Tile(5), Qt::LeftButton);
+    EXPECT_EQ(editor().SelectedSlot, -1);
+
+    // Build mode again: still nothing selected and Sel out of sight until a slot is clicked.
+    QTest::mouseClick(Find("Tool_0"), Qt::LeftButton);
+    window->tick();
+    EXPECT_EQ(MapBox()->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(Find("Sel")->pos(), QPoint(-100, -100));
+    QTest::mouseClick(Tile(5), Qt::LeftButton);
+    EXPECT_EQ(editor().SelectedSlot, 5);
+    EXPECT_EQ(Find("Sel")->pos(), QPoint(230, 38));
+}
+
+TEST_F(MainWindowTest, MenusReadInTheirOrderWithCaptionsAndShortcuts) {
+    struct Entry {
+        const char* name;  // "" for a separator; a submenu by its menu's name
+        const char* caption;
+        const char* shortcut;
+        bool visible;
+    };
+    const auto check = [&](const char* menuName, const std::vector<Entry>& expected) {
+        const QList<QAction*> actions = Find<QMenu>(menuName)->actions();
+        ASSERT_EQ(actions.size(), static_cast<qsizetype>(expected.size())) << menuName;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            const Entry& want = expected[i];
+            QAction* got = actions[static_cast<qsizetype>(i)];
+            SCOPED_TRACE(std::string(menuName) + " item " + std::to_string(i));
+            EXPECT_EQ(got->isSeparator(), *want.name == '\0');
+            EXPECT_EQ(got->isVisible(), want.visible);
+            if (!got->isSeparator()) {
+                const QObject* named =
+                    got->menu() != nullptr ? static_cast<QObject*>(got->menu()) : got;
+                EXPECT_EQ(named->objectName().toStdString(), want.name);
+                EXPECT_EQ(got->text().toStdString(), want.caption);
+                EXPECT_EQ(got->shortcut().toString().toStdString(), want.shortcut);
+            }
+        }
+    };
+    check("FileMenu", {{"NewItm", "&New", "Ctrl+N", true},
+                       {"OpenItm", "&Open", "Ctrl+O", true},
+                       {"", "", "", true},
+                       {"SaveItm", "&Save", "Ctrl+S", true},
+                       {"SaveAsItm", "S&ave As...", "Ctrl+D", true},
+                       {"", "", "", true},
+                       {"ExportItm", "&Export To 89e", "", true},
+                       {"", "", "", true},
+                       {"ExitItm", "E&xit", "", true}});
+    check("EditMenu", {{"UndoItm", "&Undo", "Ctrl+Z", true}, {"RedoItm", "&Redo", "Ctrl+Y", true}});
+    check("ToolsMenu", {{"BuildGroundItm", "Build &Ground", "", true},
+                        {"BuildCeilingItm", "Build &Ceiling", "", true},
+                        {"", "", "", true},
+                        {"ZoomStdItm", "&Zoom Standard", "", true},
+                        {"ZoomMenu", "Zoom", "", true},
+                        {"", "", "", true},
+                        {"BuildMatrixCodeItm", "Build &Matrix Code", "", true},
+                        {"", "", "", false},
+                        {"ConvertItm", "&Convert KT 1.2 Map...", "", false}});
+
+    // Edit sits between File and Tools; both keys of each item work.
+    QStringList bar;
+    for (QAction* menu : window->menuBar()->actions()) {
+        bar << menu->menu()->objectName();
+    }
+    EXPECT_EQ(bar, QStringList({"FileMenu", "EditMenu", "ToolsMenu"}));
+    EXPECT_TRUE(Item("UndoItm")->shortcuts().contains(QKeySequence(QKeySequence::Undo)));
+    EXPECT_TRUE(Item("RedoItm")->shortcuts().contains(QKeySequence(QKeySequence::Redo)));
+}
+
+TEST_F(MainWindowTest, ZoomMenuSetsTheZoomAndOpeningTheMenuMarksIt) {
+    Item("Zoom200Itm")->trigger();
+    EXPECT_EQ(editor().ZoomSize, 32);
+    OpenToolsMenu();
+    for (const char* name : {"Zoom25Itm", "Zoom100Itm", "Zoom400Itm", "ZoomOtherItm"}) {
+        EXPECT_FALSE(Item(name)->isChecked()) << name;
+    }
+    EXPECT_TRUE(Item("Zoom200Itm")->isChecked());
+    EXPECT_EQ(Item("ZoomOtherItm")->text(), QStringLiteral("&Other..."));
+
+    platform.typedTexts.push_back("110");
+    Item("ZoomOtherItm")->trigger();
+    EXPECT_EQ(editor().ZoomSize, 18);
+    OpenToolsMenu();
+    EXPECT_FALSE(Item("Zoom200Itm")->isChecked());
+    EXPECT_TRUE(Item("ZoomOtherItm")->isChecked());
+    EXPECT_EQ(Item("ZoomOtherItm")->text(), QStringLiteral("&Other... (112.5)"));
+
+    Item("ZoomStdItm")->trigger();
+    EXPECT_EQ(editor().ZoomSize, 16);
+    OpenToolsMenu();
+    EXPECT_TRUE(Item("Zoom100Itm")->isChecked());
+    EXPECT_FALSE(Item("ZoomStdItm")->isChecked());
+}
+
+TEST_F(MainWindowTest, SaveAndExportWriteTheirFiles) {
+    QTest::mouseClick(MapBox(), Qt::LeftButton, Qt::NoModifier, Cell(0, 15));
+    platform.savePaths.push_back((folder / "level").string());
+    Item("SaveItm")->trigger();
+    const std::string saved = ReadAll(folder / "level.zmp");
+    EXPECT_EQ(saved.rfind("\"char Map[16][501]=", 0), 0u) << saved.substr(0, 40);
+    EXPECT_FALSE(editor().Dirty);
+    window->tick();
+    EXPECT_TRUE(Title().endsWith(QStringLiteral("[Untitled]")));
+
+    Find<QLineEdit>("Txt_MapName")->setText(QStringLiteral("ab"));
+    platform.savePaths.push_back((folder / "level").string());
+    Item("ExportItm")->trigger();
+    const std::string exported = ReadAll(folder / "level.89e");
+    ASSERT_EQ(exported.size(), 8106u);
+    EXPECT_EQ(exported.substr(64, 8), std::string("ab\0\0\0\0\0\0", 8));
+    EXPECT_EQ(exported[88 + 15 * 501], 1);  // slot 0, code 0, in row 15 column 0
+
+    // Build Matrix Code writes the scratch file in the program's folder and shows it.
+    Item("BuildMatrixCodeItm")->trigger();
+    ASSERT_EQ(platform.viewedFiles.size(), 1u);
+    EXPECT_EQ(ReadAll(platform.viewedFiles[0]).rfind("char Map[16][501]=", 0), 0u);
+}
+
+TEST_F(MainWindowTest, OptionsPanelFeedsTheViewAndTheDocument) {
+    auto* background = Find<QComboBox>("Drop_MapBGColor");
+    background->setCurrentIndex(3);
+    emit background->activated(3);
+    EXPECT_TRUE(editor().Dirty);
+    EXPECT_EQ(editor().MapBGColorText, "Black");
+    window->tick();
+    EXPECT_TRUE(Find("Lbl_AppearanceWarning")->isVisible());
+
+    editor().Dirty = false;
+    QTest::keyClicks(Find("Txt_Time"), "250");
+    EXPECT_FALSE(editor().Dirty);
+    auto* name = Find<QLineEdit>("Txt_MapName");
+    name->clear();
+    QTest::keyClicks(name, "longername");
+    EXPECT_EQ(editor().CalcName, "longerna");
+    QTest::keyClicks(background->lineEdit(), "x");
+    EXPECT_TRUE(editor().Dirty);
+    EXPECT_EQ(Find<QComboBox>("Drop_MapType")->currentText(), QStringLiteral("Normal"));
+}
+
+TEST_F(MainWindowTest, HoverHintsGoToTheStatusLine) {
+    auto* status = Find<QLabel>("Lbl_Status");
+    QTest::mouseMove(Find("Tool_1"), QPoint(10, 10));
+    EXPECT_EQ(status->text(), QStringLiteral("Edit Mode: Select, Move, & Mass Modify Tiles"));
+    QTest::mouseMove(Tile(3), QPoint(5, 5));
+    EXPECT_EQ(status->text(), QStringLiteral("Click To Select This Tile"));
+    // A heading inside a panel leaves the line alone; the panel's bare area clears it.
+    QTest::mouseMove(Find("Frm_Pieces"), QPoint(20, 28));
+    EXPECT_EQ(status->text(), QStringLiteral("Click To Select This Tile"));
+    QTest::mouseMove(Find("Txt_MapName"), QPoint(5, 5));
+    EXPECT_EQ(status->text(), QStringLiteral("Set The On-calc Variable Name"));
+    QTest::mouseMove(Find("Frm_Pieces"), QPoint(330, 240));
+    EXPECT_EQ(status->text(), QString());
+}
+
+TEST_F(MainWindowTest, BuildersOpenFromTheMenuOnceEachAndFillTheirStrips) {
+    const auto open = [&](const char* item, const char* dialogName) -> BuilderDialog* {
+        Item(item)->trigger();
+        Item(item)->trigger();  // a second use brings the open one forward
+        const QList<BuilderDialog*> dialogs =
+            window->findChildren<BuilderDialog*>(QString::fromLatin1(dialogName));
+        if (dialogs.size() != 1) {
+            ADD_FAILURE() << dialogName << " open " << dialogs.size() << " times";
+            return nullptr;
+        }
+        EXPECT_TRUE(dialogs[0]->isVisible());
+        return dialogs[0];
+    };
+    BuilderDialog* ground = open("BuildGroundItm", "Form_BuildGround");
+    BuilderDialog* ceiling = open("BuildCeilingItm", "Form_BuildCeiling");
+    ASSERT_TRUE(ground && ceiling);
+    EXPECT_TRUE(ground->isVisible());  // both at once
+
+    QTest::mouseClick(Tile(7), Qt::LeftButton);
+    ground->findChild<QScrollBar*>(QStringLiteral("Scroll_Height"))->setValue(10);
+    QTest::mouseClick(ground->findChild<QPushButton*>(QStringLiteral("Btn_Ok")), Qt::LeftButton);
+    QTest::mouseClick(Tile(8), Qt::LeftButton);
+    ceiling->findChild<QScrollBar*>(QStringLiteral("Scroll_Height"))->setValue(10);
+    QTest::mouseClick(ceiling->findChild<QPushButton*>(QStringLiteral("Btn_Ok")), Qt::LeftButton);
+    for (int column : {0, 250, 500}) {
+        EXPECT_EQ(editor().Grid.Get(0, column), 8);   // the ceiling, rows 0..9
+        EXPECT_EQ(editor().Grid.Get(5, column), 8);   // over the ground's top rows
+        EXPECT_EQ(editor().Grid.Get(10, column), 7);  // the ground, rows 6..15
+        EXPECT_EQ(editor().Grid.Get(15, column), 7);
+    }
+    EXPECT_TRUE(editor().Dirty);
+
+    // The hidden converter item opens its window the same way.
+    Item("ConvertItm")->trigger();
+    Item("ConvertItm")->trigger();
+    const QList<ConvertDialog*> converters = window->findChildren<ConvertDialog*>();
+    ASSERT_EQ(converters.size(), 1);
+    EXPECT_EQ(converters[0]->objectName(), QStringLiteral("Form_Convert"));
+    EXPECT_TRUE(converters[0]->isVisible());
+}
+
+TEST_F(MainWindowTest, ClosingAsksBeforeLosingWorkThenRemovesTheScratchFile) {
+    editor().Dirty = true;
+    platform.answers.push_back(zmap::MessageAnswer::No);
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(platform.deletedFiles.empty());
+
+    platform.answers.push_back(zmap::MessageAnswer::Yes);
+    Item("ExitItm")->trigger();
+    EXPECT_FALSE(window->isVisible());
+    ASSERT_EQ(platform.deletedFiles.size(), 1u);
+    EXPECT_EQ(std::filesystem::path(platform.deletedFiles[0]).filename(), "Temp.txt");
+    EXPECT_FALSE(Find<QTimer>("Tmr_Draw")->isActive());
+}
+
+TEST_F(MainWindowTest, TheTickSlowsDownWhileMinimised) {
+    window->setWindowState(Qt::WindowMinimized);
+    window->tick();
+    EXPECT_EQ(Find<QTimer>("Tmr_Draw")->interval(), 500);
+    window->setWindowState(Qt::WindowNoState);
+    window->tick();
+    EXPECT_EQ(Find<QTimer>("Tmr_Draw")->interval(), 16);
+}
+
+// Every named control at its designed place (relative to its parent) and size; a width of 0
+// means the design gives only the place.
+TEST_F(MainWindowTest, ControlsSitAtTheirDesignedPlaces) {
+    const struct {
+        const char* name;
+        const char* parent;
+        QRect geometry;
+    } kControls[] = {
+        {"MapBox", "Client", {96, 16, 649, 280}},
+        {"Lbl_Map", "Client", {96, 0, 0, 0}},
+        {"Lbl_AppearanceWarning", "Client", {176, 0, 0, 0}},
+        {"Lbl_BlueLineKey", "Client", {616, 0, 0, 0}},
+        {"Line_CalcTop", "Client", {584, 8, 25, 1}},
+        {"Frm_Pieces", "Client", {8, 304, 345, 249}},
+        {"Frm_Enemies", "Client", {360, 304, 185, 249}},
+        {"Lbl_WHITE", "Frm_Pieces", {312, 128, 17, 17}},
+        {"Frm_Tools", "Client", {8, 176, 81, 121}},
+        {"Tool_0", "Frm_Tools", {16, 16, 51, 20}},
+        {"Tool_1", "Frm_Tools", {16, 40, 51, 20}},
+        {"Tool_2", "Frm_Tools", {16, 64, 51, 20}},
+        {"Tool_3", "Frm_Tools", {16, 88, 51, 20}},
+        {"StatusBar", "Client", {0, 560, 753, 20}},
+        {"Lbl_Status", "StatusBar", {0, 0, 633, 17}},
+        {"Lbl_XYPos", "StatusBar", {640, 0, 105, 17}},
+        {"Frm_Options", "Client", {8, 10, 81, 161}},
+        {"Lbl_MagBGColor", "Frm_Options", {8, 13, 0, 0}},
+        {"Drop_MapBGColor", "Frm_Options", {8, 25, 65, 21}},
+        {"Lbl_MapType", "Frm_Options", {8, 48, 0, 0}},
+        {"Drop_MapType", "Frm_Options", {8, 61, 65, 21}},
+        {"Lbl_MapTime", "Frm_Options", {8, 84, 0, 0}},
+        {"Txt_Time", "Frm_Options", {8, 96, 57, 19}},
+        {"Lbl_MapName", "Frm_Options", {8, 117, 0, 0}},
+        {"Txt_MapName", "Frm_Options", {8, 131, 57, 19}},
+        {"Frm_WarpVine", "Client", {552, 304, 193, 249}},
+        {"Lbl_AddWarp", "Frm_WarpVine", {8, 24, 0, 0}},
+        {"Btn_AddWarp", "Frm_WarpVine", {104, 24, 41, 17}},
+        {"Lbl_WarpProps", "Frm_WarpVine", {8, 48, 0, 0}},
+        {"Lbl_WarpType", "Frm_WarpVine", {8, 64, 0, 0}},
+        {"Drop_WarpType", "Frm_WarpVine", {8, 80, 177, 21}},
+        {"Lbl_WarpTransition", "Frm_WarpVine", {8, 112, 0, 0}},
+        {"Drop_WarpTrans", "Frm_WarpVine", {8, 128, 177, 21}},
+        {"Lbl_NewCoords", "Frm_WarpVine", {8, 160, 0, 0}},
+        {"Lbl_WarpX", "Frm_WarpVine", {8, 176, 0, 0}},
+        {"Txt_NewWarpX", "Frm_WarpVine", {24, 176, 41, 19}},
+        {"Lbl_WarpY", "Frm_WarpVine", {72, 176, 0, 0}},
+        {"Txt_NewWarpY", "Frm_WarpVine", {88, 176, 41, 19}},
+        {"Lbl_WarpNewBG", "Frm_WarpVine", {8, 200, 0, 0}},
+        {"Drop_NewBg", "Frm_WarpVine", {8, 216, 81, 21}},
+        {"Lbl_WarpNewType", "Frm_WarpVine", {104, 200, 0, 0}},
+        {"Drop_NewType", "Frm_WarpVine", {104, 216, 81, 21}},
+    };
+    for (const auto& control : kControls) {
+        QWidget* widget = Find(control.name);
+        if (widget == nullptr) {
+            continue;
+        }
+        SCOPED_TRACE(control.name);
+        const QWidget* parent = widget->parentWidget();
+        EXPECT_EQ(parent->objectName().toStdString(), control.parent);
+        if (control.geometry.width() == 0) {
+            EXPECT_EQ(widget->pos(), control.geometry.topLeft());
+        } else {
+            EXPECT_EQ(widget->geometry(), control.geometry);
+        }
+    }
+    EXPECT_EQ(window->centralWidget()->size(), QSize(754, 580));
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());  // not resizable
+
+    // The palette slots at their catalogue places in their panels, slot 0 bordered.
+    for (int slot = 0; slot < zmap::kSlotCount; ++slot) {
+        QWidget* tile = Tile(slot);
+        const zmap::PaletteBox box = zmap::SlotBox(slot, slot == 0);
+        const zmap::PanelInfo& panel =
+            zmap::Panels()[zmap::Catalogue()[slot].panel == zmap::Panel::Pieces ? 0 : 1];
+        EXPECT_EQ(tile->parentWidget()->objectName().toStdString(), panel.objectName) << slot;
+        EXPECT_EQ(tile->geometry(), QRect(box.x, box.y, box.width, box.height)) << slot;
+        EXPECT_EQ(tile->property("index").toInt(), slot);
+    }
+
+    // The warp panel is inert apart from its Add button; the lists hold their items.
+    EXPECT_TRUE(Find("Btn_AddWarp")->isEnabled());
+    for (const char* name : {"Drop_WarpType", "Drop_WarpTrans", "Txt_NewWarpX", "Txt_NewWarpY",
+                             "Drop_NewBg", "Drop_NewType"}) {
+        EXPECT_FALSE(Find(name)->isEnabled()) << name;
+    }
+    auto* backgrounds = Find<QComboBox>("Drop_MapBGColor");
+    ASSERT_EQ(backgrounds->count(), 4);
+    EXPECT_EQ(backgrounds->itemText(1), QStringLiteral("Light Gry"));
+    EXPECT_EQ(Find<QComboBox>("Drop_MapType")->itemText(3), QStringLiteral("Hornblast"));
+    EXPECT_EQ(Find<QLineEdit>("Txt_MapName")->maxLength(), 8);
+}
+
+}  // namespace

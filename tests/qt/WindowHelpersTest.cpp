@@ -1,0 +1,72 @@
+// The small pure pieces of the window layer: file dialog filters, mouse bit sets, the command
+// line.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "qt/MouseBits.h"
+#include "qt/QtFileFilter.h"
+
+namespace {
+
+TEST(QtFileFilter, ConvertsBarNotationToQtNotation) {
+    const struct {
+        const char* given;
+        const char* expected;
+    } kCases[] = {
+        {"Zandu Map Files |*.zmp;", "Zandu Map Files (*.zmp)"},
+        {"Zandu Map Files / 89 Expression Files |*.89e;",
+         "Zandu Map Files / 89 Expression Files (*.89e)"},
+        {"Pictures|*.png;*.bmp", "Pictures (*.png *.bmp)"},
+        {"Maps|*.zmp|All Files|*.*", "Maps (*.zmp);;All Files (*.*)"},
+        {"Maps|", "Maps"},
+        {"|*.zmp;", "(*.zmp)"},
+        {"", ""},
+    };
+    for (const auto& c : kCases) {
+        EXPECT_EQ(zmap::ToQtFileFilter(c.given), c.expected) << c.given;
+    }
+}
+
+TEST(MouseBits, MapsButtonsAndModifiersToTheHandlersBitSets) {
+    EXPECT_EQ(zmap::ButtonBits(Qt::NoButton), 0);
+    EXPECT_EQ(zmap::ButtonBits(Qt::LeftButton), 1);
+    EXPECT_EQ(zmap::ButtonBits(Qt::RightButton), 2);
+    EXPECT_EQ(zmap::ButtonBits(Qt::MiddleButton), 4);
+    EXPECT_EQ(zmap::ButtonBits(Qt::LeftButton | Qt::RightButton | Qt::BackButton), 3);
+
+    EXPECT_EQ(zmap::ModifierBits(Qt::NoModifier), 0);
+    EXPECT_EQ(zmap::ModifierBits(Qt::ShiftModifier), 1);
+    EXPECT_EQ(zmap::ModifierBits(Qt::ControlModifier), 2);
+    EXPECT_EQ(zmap::ModifierBits(Qt::AltModifier), 4);
+    EXPECT_EQ(zmap::ModifierBits(Qt::ShiftModifier | Qt::ControlModifier | Qt::KeypadModifier), 3);
+}
+
+TEST(CommandLine, FirstArgumentIsTheMapOrAnInformationRequest) {
+    using Action = zmap::CommandLine::Action;
+    const struct {
+        std::vector<std::string> arguments;
+        Action action;
+        std::optional<std::string> path;
+    } kCases[] = {
+        {{}, Action::Run, std::nullopt},
+        {{""}, Action::Run, std::nullopt},
+        {{"level.zmp"}, Action::Run, "level.zmp"},
+        // Quotes a shell left in place are start-up's to drop, so they pass through.
+        {{"\"my level.zmp\""}, Action::Run, "\"my level.zmp\""},
+        {{"a.zmp", "b.zmp"}, Action::Run, "a.zmp"},
+        {{"--help"}, Action::Help, std::nullopt},
+        {{"-h"}, Action::Help, std::nullopt},
+        {{"--version", "a.zmp"}, Action::Version, std::nullopt},
+    };
+    for (const auto& c : kCases) {
+        const zmap::CommandLine parsed = zmap::ParseCommandLine(c.arguments);
+        EXPECT_EQ(parsed.action, c.action);
+        EXPECT_EQ(parsed.path, c.path);
+    }
+    EXPECT_NE(zmap::UsageText().find("zmapedit [MAP.zmp]"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,54 @@
+#include "storage/MapFile.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/TempFolder.h"
+#include "model/MapText.h"
+
+namespace zmap {
+namespace {
+
+using testing::ReadBytes;
+using testing::TempFolder;
+using testing::WriteBytes;
+
+Map SomeMap() {
+    Map grid;
+    grid.Set(0, 0, 3);
+    grid.Set(7, 250, 67);
+    grid.Set(15, 500, 41);
+    return grid;
+}
+
+TEST(MapFile, WritesQuotedTextAndReadsItBack) {
+    TempFolder folder;
+    const std::string path = folder.File("level.zmp");
+    const std::string text = CodeF(SomeMap());
+    ASSERT_TRUE(WriteTextFile(path, text).ok());
+    EXPECT_EQ(ReadBytes(path), "\"" + text + "\"\r\n");
+
+    std::string read;
+    ASSERT_TRUE(ReadTextFile(path, read).ok());
+    EXPECT_EQ(read, ReadBytes(path));
+
+    Map loaded;
+    ASSERT_TRUE(LoadMapFile(path, loaded).ok());
+    EXPECT_EQ(loaded, SomeMap());
+}
+
+TEST(MapFile, ScratchFileLoadsLikeTheMapFile) {
+    TempFolder folder;
+    const std::string text = CodeF(SomeMap());
+    WriteBytes(folder.File("Temp.txt"), text);
+    ASSERT_TRUE(WriteTextFile(folder.File("level.zmp"), text).ok());
+    Map fromScratch, fromMapFile;
+    ASSERT_TRUE(LoadMapFile(folder.File("Temp.txt"), fromScratch).ok());
+    ASSERT_TRUE(LoadMapFile(folder.File("level.zmp"), fromMapFile).ok());
+    EXPECT_EQ(fromScratch, fromMapFile);
+    EXPECT_EQ(fromScratch, SomeMap());
+}
+
+}  // namespace
+}  // namespace zmap

@@ -1,0 +1,101 @@
+// Reads every kind of variable file we write with the calculator file library that link
+// software uses, and checks that the library sees all of it: one entry with our name, type,
+// folder and bytes, and a stored checksum equal to the one it computes.
+
+// The library's headers are C and use the C keyword restrict.
+#define restrict __restrict
+#include <tifiles.h>
+#undef restrict
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/TempFolder.h"
+#include "model/TileCatalogue.h"
+#include "formats/MapVariable.h"
+#include "storage/VariableFiles.h"
+#include "formats/OldMapConverter.h"
+
+namespace zmap {
+namespace {
+
+using testing::ReadBytes;
+using testing::TempFolder;
+using testing::WriteBytes;
+
+class TifilesRead : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { tifiles_library_init(); }
+    static void TearDownTestSuite() { tifiles_library_exit(); }
+
+    // Reads path with the library and checks the one entry against what we meant to write.
+    static void ExpectReadInFull(const std::string& path, const std::string& name,
+                                 const std::string& lengthAndContent) {
+        FileContent* content = tifiles_content_create_regular(CALC_TI89);
+        ASSERT_NE(content, nullptr);
+        const int status = tifiles_file_read_regular(path.c_str(), content);
+        EXPECT_EQ(status, 0);
+        if (status == 0) {
+            EXPECT_EQ(content->checksum, content->stored_checksum);
+            ASSERT_EQ(content->num_entries, 1u);
+            const VarEntry* entry = content->entries[0];
+            EXPECT_STREQ(entry->name, name.c_str());
+            EXPECT_EQ(entry->type, 0x00);
+            EXPECT_STREQ(entry->folder, "main");
+            ASSERT_EQ(entry->size, lengthAndContent.size());
+            EXPECT_EQ(std::string(reinterpret_cast<const char*>(entry->data), entry->size),
+                      lengthAndContent);
+        }
+        tifiles_content_delete_regular(content);
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(TifilesRead, ReadsEveryMapExportInFull) {
+    Map empty;
+    Map full;
+    Map everyCode;
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            full.Set(row, column, GetTile(121));
+            const int code = (row * kColumns + column) % 122;
+            everyCode.Set(row, column, GetTile(static_cast<int16_t>(code)));
+        }
+    }
+    const struct {
+        const char* label;
+        const Map& grid;
+        std::string name;
+    } cases[] = {{"empty", empty, "untitled"}, {"full", full, "lvl"}, {"every", everyCode, "a"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const std::string path = folder.File(std::string(c.label) + ".89e");
+        ASSERT_TRUE(WriteMapVariableFile(c.grid, c.name, path).ok());
+        ExpectReadInFull(path, c.name, "\x1F\x50" + EncodeMapContent(c.grid));
+    }
+}
+
+TEST_F(TifilesRead, ReadsConverterOutputsOfEveryLength) {
+    for (const std::size_t words : {0u, 1u, 2u, 1608u, 3216u, 5000u}) {
+        SCOPED_TRACE(words);
+        std::string input(105, 'h');
+        std::string content;
+        for (std::size_t i = 0; i < words; ++i) {
+            const char value = static_cast<char>(i % 256);
+            input += {value, '\0'};
+            content.push_back(value);
+        }
+        input += "cs";
+        const std::string load = folder.File("old.8xp");
+        const std::string save = folder.File("new" + std::to_string(words) + ".89e");
+        WriteBytes(load, input);
+        ASSERT_TRUE(ConvertOldMapFile(load, save, "conv").ok());
+        ExpectReadInFull(save, "conv", "\x0C\x90" + content);
+    }
+}
+
+}  // namespace
+}  // namespace zmap
