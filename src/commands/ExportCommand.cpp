@@ -19,12 +19,12 @@ std::string ExportPath(std::string chosen) {
     return chosen;
 }
 
-void ExportMap(const Editor& editor, Platform& platform) {
+void ExportMap(const Document& document, const std::string& calcName, Platform& platform) {
     const std::string chosen = platform.SaveFileDialog(ExportDialogRequest());
     if (chosen.empty()) {
         return;
     }
-    const Result result = WriteMapVariableFile(editor.Grid, editor.CalcName, ExportPath(chosen));
+    const Result result = WriteMapVariableFile(document.Grid(), calcName, ExportPath(chosen));
     if (!result.ok()) {
         platform.ShowMessage(result.error, "Error:", MessageButtons::Ok);
     }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "view/Editor.h"
+#include "model/Document.h"
 #include "platform/Platform.h"
 
 namespace zmap {
@@ -15,8 +15,8 @@ FileDialogRequest ExportDialogRequest();
 std::string ExportPath(std::string chosen);
 
 // File > Export To 89e: asks for a path (cancelling does nothing), applies the ".89e" rule and
-// writes the grid with the name of the options panel (editor.CalcName). A failure is shown in a
-// message box titled "Error:". Changes no editor state.
-void ExportMap(const Editor& editor, Platform& platform);
+// writes the grid with the on-calculator name of the options panel. A failure is shown in a
+// message box titled "Error:". Changes nothing of the document.
+void ExportMap(const Document& document, const std::string& calcName, Platform& platform);
 
 }  // namespace zmap

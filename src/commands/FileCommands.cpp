@@ -1,8 +1,8 @@
 #include "commands/FileCommands.h"
 
+#include "model/MapText.h"
 #include "storage/Files.h"
 #include "storage/MapFile.h"
-#include "model/MapText.h"
 
 namespace zmap {
 
@@ -25,8 +25,8 @@ void ShowSaveError(Platform& platform, const std::string& path, const Result& re
 }
 
 // Writes the map file; on failure shows why and leaves the document as it was.
-bool WriteMap(Editor& editor, Platform& platform, const std::string& path) {
-    const Result written = WriteTextFile(path, CodeF(editor.Grid));
+bool WriteMap(const Document& document, Platform& platform, const std::string& path) {
+    const Result written = WriteTextFile(path, CodeF(document.Grid()));
     if (!written.ok()) {
         ShowSaveError(platform, path, written);
         return false;
@@ -43,44 +43,49 @@ std::string WithoutSurroundingQuotes(const std::string& path) {
 
 }  // namespace
 
-bool LoadMap(Editor& editor, Platform& platform, const std::string& path) {
-    const Result loaded = LoadMapFile(path, editor.Grid);
+bool LoadMap(Document& document, Platform& platform, const std::string& path) {
+    // The reader keeps the cells a short row does not reach, so it reads into a copy of the
+    // grid as it is.
+    Map grid = document.Grid();
+    const Result loaded = LoadMapFile(path, grid);
     if (!loaded.ok()) {
         platform.ShowMessage(std::string(kLoadErrorText) + "\n" + path + "\n" + loaded.error,
                              kLoadErrorTitle, MessageButtons::Ok);
         return false;
     }
-    editor.FilePath = path;
-    editor.HasFilePath = true;
-    editor.MapName = GetMapName(path);
+    document.ReplaceCells(grid);
+    document.SetFilePath(path);
+    document.SetName(GetMapName(path));
     return true;
 }
 
-void StartUp(Editor& editor, Platform& platform,
+void StartUp(Document& document, ToolState& tools, ViewState& view, Platform& platform,
              const std::optional<std::string>& commandLinePath) {
-    editor.SelectedSlot = 0;
-    editor.ZoomSize = kStandardZoom;
-    editor.Grid.Clear();
-    editor.Dirty = false;
-    if (commandLinePath && !commandLinePath->empty() &&
-        LoadMap(editor, platform, WithoutSurroundingQuotes(*commandLinePath))) {
-        return;
+    tools.selectedSlot = 0;
+    view.zoomSize = kStandardZoom;
+    document.ClearCells();
+    document.MarkClean();
+    if (!commandLinePath || commandLinePath->empty() ||
+        !LoadMap(document, platform, WithoutSurroundingQuotes(*commandLinePath))) {
+        document.ForgetFilePath();
+        document.SetName(kUntitled);
     }
-    editor.HasFilePath = false;
-    editor.MapName = kUntitled;
+    document.ResetHistory();
 }
 
-void NewMap(Editor& editor, Platform& platform) {
-    if (editor.Dirty &&
+void NewMap(Document& document, Platform& platform) {
+    if (document.IsDirty() &&
         !AskYesNo(platform, "Clear Current Map? Any Unsaved Changes Will Be Lost!", "New Map?")) {
         return;
     }
-    editor.Grid.Clear();
-    editor.Dirty = false;
+    document.EndStep();  // an edit in progress stays a step of its own
+    document.ClearCells();
+    document.EndStep();
+    document.MarkClean();
 }
 
-bool OpenMap(Editor& editor, Platform& platform) {
-    if (editor.Dirty &&
+bool OpenMap(Document& document, Platform& platform) {
+    if (document.IsDirty() &&
         !AskYesNo(platform, "Open Map? Any Unsaved Changes Will Be Lost!", "Open Map?")) {
         return false;
     }
@@ -89,14 +94,15 @@ bool OpenMap(Editor& editor, Platform& platform) {
     if (path.empty()) {
         return false;
     }
-    if (!LoadMap(editor, platform, path)) {
+    if (!LoadMap(document, platform, path)) {
         return false;
     }
-    editor.Dirty = false;
+    document.MarkClean();
+    document.ResetHistory();  // another map: its history starts here
     return true;
 }
 
-bool SaveMapAs(Editor& editor, Platform& platform) {
+bool SaveMapAs(Document& document, Platform& platform) {
     FileDialogRequest request = MapFileDialog(kSaveDialogTitle);
     request.confirmOverwrite = true;  // replacing a file is asked about first
     std::string path = platform.SaveFileDialog(request);
@@ -106,29 +112,28 @@ bool SaveMapAs(Editor& editor, Platform& platform) {
     if (path.find(".zmp") == std::string::npos) {
         path += ".zmp";
     }
-    if (!WriteMap(editor, platform, path)) {
+    if (!WriteMap(document, platform, path)) {
         return false;
     }
-    editor.FilePath = path;
-    editor.HasFilePath = true;
-    editor.Dirty = false;
+    document.SetFilePath(path);
+    document.MarkClean();
     return true;
 }
 
-bool SaveMap(Editor& editor, Platform& platform) {
-    if (!editor.HasFilePath) {
-        return SaveMapAs(editor, platform);
+bool SaveMap(Document& document, Platform& platform) {
+    if (!document.HasFilePath()) {
+        return SaveMapAs(document, platform);
     }
-    if (!WriteMap(editor, platform, editor.FilePath)) {
+    if (!WriteMap(document, platform, document.FilePath())) {
         return false;
     }
-    editor.Dirty = false;
+    document.MarkClean();
     return true;
 }
 
-void BuildMatrixCode(Editor& editor, Platform& platform) {
+void BuildMatrixCode(const Document& document, Platform& platform) {
     const std::string path = ScratchFilePath(platform);
-    const Result written = WriteFileAtomically(path, CodeF(editor.Grid));
+    const Result written = WriteFileAtomically(path, CodeF(document.Grid()));
     if (!written.ok()) {
         ShowSaveError(platform, path, written);
         return;
@@ -143,8 +148,8 @@ std::string ScratchFilePath(Platform& platform) {
     return platform.ProgramFolder() + "/Temp.txt";
 }
 
-bool MayExit(Editor& editor, Platform& platform) {
-    return !editor.Dirty ||
+bool MayExit(const Document& document, Platform& platform) {
+    return !document.IsDirty() ||
            AskYesNo(platform, "Exit Map Editor? Any Unsaved Changes Will Be Lost!", "Exit?");
 }
 

@@ -3,8 +3,10 @@
 #include <optional>
 #include <string>
 
-#include "view/Editor.h"
+#include "editing/ToolState.h"
+#include "model/Document.h"
 #include "platform/Platform.h"
+#include "view/ViewState.h"
 
 namespace zmap {
 
@@ -20,43 +22,45 @@ inline constexpr const char* kLoadErrorTitle = "Error Loading File:";
 inline constexpr const char* kLoadErrorText =
     "Error Loading File Requested. Possible Bad Data Or Wrong File Type.";
 
-// Loads the map file at path into the editor's grid and makes it the current document:
-// FilePath, HasFilePath and MapName follow the path; Dirty is its callers' business. On failure
-// it shows the load error with the path and the reason, changes nothing and returns false.
-bool LoadMap(Editor& editor, Platform& platform, const std::string& path);
+// Loads the map file at path into the document's grid and makes it the current file: the path
+// and the name follow it; Dirty and the history are its callers' business. On failure it shows
+// the load error with the path and the reason, changes nothing and returns false.
+bool LoadMap(Document& document, Platform& platform, const std::string& path);
 
 // The main window's load: palette slot 0 selected, zoom 100 %, an empty grid, no unsaved
 // changes, then the map named on the command line or "Untitled". The path may still carry the
 // double quotes it was given in; one surrounding pair is dropped. A path that cannot be loaded
 // shows the load error and the editor starts as "Untitled".
-void StartUp(Editor& editor, Platform& platform, const std::optional<std::string>& commandLinePath);
+void StartUp(Document& document, ToolState& tools, ViewState& view, Platform& platform,
+             const std::optional<std::string>& commandLinePath);
 
-// Empties the grid, after asking when there are unsaved changes. The document keeps its path
-// and name, so Save writes to the previous file.
-void NewMap(Editor& editor, Platform& platform);
+// Empties the grid, after asking when there are unsaved changes, as one edit step that can be
+// undone. The document keeps its path and name, so Save writes to the previous file.
+void NewMap(Document& document, Platform& platform);
 
-// Asks (when there are unsaved changes) and then for a file, and loads it. A cancelled dialog,
-// a No or a failed load change nothing and give false; true when a map was loaded.
-bool OpenMap(Editor& editor, Platform& platform);
+// Asks (when there are unsaved changes) and then for a file, and loads it; the loaded map's
+// history starts there. A cancelled dialog, a No or a failed load change nothing and give
+// false; true when a map was loaded.
+bool OpenMap(Document& document, Platform& platform);
 
 // Writes the map to the current file, or runs Save As when there is none. False when the user
 // cancelled or the write failed (the failure is shown; Dirty stays set).
-bool SaveMap(Editor& editor, Platform& platform);
+bool SaveMap(Document& document, Platform& platform);
 
 // Asks for a file name (".zmp" is appended when the name holds no ".zmp" in that letter case),
 // writes the map there and makes it the current file. MapName does not change. False when
 // cancelled or failed; a failure changes nothing of the document.
-bool SaveMapAs(Editor& editor, Platform& platform);
+bool SaveMapAs(Document& document, Platform& platform);
 
 // Writes the bare map text to the scratch file and opens it in a text viewer.
-void BuildMatrixCode(Editor& editor, Platform& platform);
+void BuildMatrixCode(const Document& document, Platform& platform);
 
 // "Temp.txt" in the program's folder.
 std::string ScratchFilePath(Platform& platform);
 
 // Exit and the close box: true when the editor may end, asking first when there are unsaved
 // changes.
-bool MayExit(Editor& editor, Platform& platform);
+bool MayExit(const Document& document, Platform& platform);
 
 // The end of the program: deletes the scratch file, ignoring any failure.
 void ShutDown(Platform& platform);

@@ -36,20 +36,23 @@ std::string HeightCaption(Strip strip, int height) {
     return std::string(TextsFor(strip).step2) + " (" + std::to_string(height) + ")";
 }
 
-bool BuildStrip(Editor& editor, Platform& platform, Strip strip, int height) {
-    if (!HasSelection(editor)) {
+bool BuildStrip(Document& document, const ToolState& tools, Platform& platform, Strip strip,
+                int height) {
+    if (!HasSelection(tools)) {
         platform.ShowMessage(TextsFor(strip).missingSelection, kMissingSelectionTitle,
                              MessageButtons::Ok);
         return false;
     }
     // The height control cannot leave 1..15, so a strip never covers the whole map.
     const int rows = std::clamp(height, kMinStripHeight, kMaxStripHeight);
+    document.EndStep();  // whatever was in progress stays a step of its own
     if (strip == Strip::Ground) {
-        editor.Grid.FillRows(kRows - rows, kRows - 1, editor.SelectedSlot);
+        document.FillRows(kRows - rows, kRows - 1, tools.selectedSlot);
     } else {
-        editor.Grid.FillRows(0, rows - 1, editor.SelectedSlot);
+        document.FillRows(0, rows - 1, tools.selectedSlot);
     }
-    editor.Dirty = true;
+    document.EndStep();
+    document.MarkDirty();
     return true;
 }
 

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "view/Editor.h"
+#include "editing/ToolState.h"
+#include "model/Document.h"
 #include "platform/Platform.h"
 
 namespace zmap {
@@ -29,8 +30,9 @@ const BuilderTexts& TextsFor(Strip strip);
 std::string HeightCaption(Strip strip, int height);
 
 // Ok: writes the selected slot into the strip of `height` rows (kept within 1..15) across all
-// columns and marks the map changed; true means the dialog closes. With no slot selected it
-// shows the missing-selection message, changes nothing and returns false.
-bool BuildStrip(Editor& editor, Platform& platform, Strip strip, int height);
+// columns, as one edit step, and marks the map changed; true means the dialog closes. With no
+// slot selected it shows the missing-selection message, changes nothing and returns false.
+bool BuildStrip(Document& document, const ToolState& tools, Platform& platform, Strip strip,
+                int height);
 
 }  // namespace zmap

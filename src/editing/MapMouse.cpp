@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "editing/Palette.h"
 #include "editing/Rounding.h"
+#include "model/TileCatalogue.h"
 
 namespace zmap {
 
@@ -13,10 +13,11 @@ namespace {
 
 using editing_detail::RoundToInt16;
 
-constexpr double W = kBoxOuterWidth;
-constexpr double kMapRight = W - 24;  // the vertical bar starts right of this
-constexpr double kMapBottom = 256;    // the horizontal bar starts below this
-constexpr int kTrackStart = 20;       // both tracks start after a 20-pixel arrow
+using scroll_bar::kDownArrowTop;
+using scroll_bar::kMapBottom;
+using scroll_bar::kMapRight;
+using scroll_bar::kRightArrowLeft;
+using scroll_bar::kTrackStart;
 
 int16_t ClampTo(int value, int low, int high) {
     return static_cast<int16_t>(std::clamp(value, low, std::max(low, high)));
@@ -33,168 +34,187 @@ bool OutsideMapArea(double x, double y) {
 // CursorX and CursorY from the pointer: (position - 8) / ZoomSize rounded half to even, the
 // row kept within 0..15 and the column kept from going negative. The column has no upper
 // clamp: the map area ends where the visible columns end.
-void ApplyCursorCellRule(Editor& editor, double x, double y) {
-    const double zoom = editor.ZoomSize;
+void ApplyCursorCellRule(ViewState& view, double x, double y) {
+    const double zoom = view.zoomSize;
     int cursorX = RoundToInt16((x - 8) / zoom);
     int cursorY = RoundToInt16((y - 8) / zoom);
     cursorY = std::clamp(cursorY, 0, kRows - 1);
     cursorX = std::max(cursorX, 0);
-    editor.CursorX = static_cast<int16_t>(cursorX);
-    editor.CursorY = static_cast<int16_t>(cursorY);
+    view.cursorX = static_cast<int16_t>(cursorX);
+    view.cursorY = static_cast<int16_t>(cursorY);
 }
 
-int CursorRow(const Editor& editor) {
-    return editor.CursorY + RowOffset(editor.ScrollY);
+int CursorRow(const ViewState& view) {
+    return view.cursorY + RowOffset(view.scrollY);
 }
-int CursorColumn(const Editor& editor) {
-    return editor.CursorX + editor.ScrollX;
+int CursorColumn(const ViewState& view) {
+    return view.cursorX + view.scrollX;
 }
 
 // Writes the cursor cell; a cell outside the grid is skipped and reported as false.
-bool WriteCursorCell(Editor& editor, int16_t slot) {
-    return editor.Grid.Set(CursorRow(editor), CursorColumn(editor), slot);
+bool WriteCursorCell(const MapMouseTarget& target, int16_t slot) {
+    return target.document.SetCell(CursorRow(target.view), CursorColumn(target.view), slot);
 }
 
-void DragHorizontally(Editor& editor, const TabSizes& tabs, double x) {
-    editor.HTabDragging = true;
-    editor.HTabHot = true;
-    const int16_t scrolled = RoundToInt16(x - editor.LastMouseX + editor.ScrollX);
-    editor.LastMouseX = RoundToInt16(x);
-    editor.ScrollX = ClampTo(scrolled, 0, tabs.MaxScrollX());
+bool HasSlotToPlace(const ToolState& tools) {
+    return TileCode(tools.selectedSlot).has_value();
 }
 
-void DragVertically(Editor& editor, const TabSizes& tabs, double y) {
-    editor.VTabDragging = true;
-    editor.VTabHot = true;
-    const int16_t scrolled = RoundToInt16(y - editor.LastMouseY + editor.ScrollY);
-    editor.LastMouseY = RoundToInt16(y);
-    editor.ScrollY = ClampTo(scrolled, 0, tabs.MaxScrollY());
+void DragHorizontally(const MapMouseTarget& target, double x) {
+    ScrollBarState& bars = target.scrollBar;
+    ViewState& view = target.view;
+    bars.horizontalDragging = true;
+    bars.horizontalTabHot = true;
+    const int16_t scrolled = RoundToInt16(x - bars.anchorX + view.scrollX);
+    bars.anchorX = RoundToInt16(x);
+    view.scrollX = ClampTo(scrolled, 0, target.tabs.MaxScrollX());
 }
 
-void HandleMove(Editor& editor, const TabSizes& tabs, int buttons, int modifiers, double x,
-                double y) {
-    editor.StatusText = kMapBoxHint;
+void DragVertically(const MapMouseTarget& target, double y) {
+    ScrollBarState& bars = target.scrollBar;
+    ViewState& view = target.view;
+    bars.verticalDragging = true;
+    bars.verticalTabHot = true;
+    const int16_t scrolled = RoundToInt16(y - bars.anchorY + view.scrollY);
+    bars.anchorY = RoundToInt16(y);
+    view.scrollY = ClampTo(scrolled, 0, target.tabs.MaxScrollY());
+}
+
+void HandleMove(const MapMouseTarget& target, int buttons, int modifiers, double x, double y) {
+    ScrollBarState& bars = target.scrollBar;
+    ViewState& view = target.view;
+    const TabSizes& tabs = target.tabs;
+    target.captions.status = kMapBoxHint;
     const bool left = buttons == kLeftButton;
 
     // Ctrl alone turns on pan mode: both axes follow the pointer as in a tab drag, measured
     // from the last anchor, until the next release.
     if (modifiers == kCtrlKey) {
-        editor.HTabDragging = true;
-        editor.VTabDragging = true;
+        bars.horizontalDragging = true;
+        bars.verticalDragging = true;
     }
 
     // The hit areas are tested in this order; the earlier ones win where they overlap, and a
     // flag is cleared only when its own test is reached and fails.
     if (left && x > kMapRight && y > kMapBottom) {  // corner box
-        editor.ZoomSize = kStandardZoom;
+        view.zoomSize = kStandardZoom;
         return;
     }
     if (left && x < kTrackStart && y > kMapBottom) {
-        editor.ScrollX = static_cast<int16_t>(std::max(editor.ScrollX - 1, 0));
-        editor.LeftArrowDown = true;
+        view.scrollX = static_cast<int16_t>(std::max(view.scrollX - 1, 0));
+        bars.leftArrowDown = true;
         return;
     }
-    editor.LeftArrowDown = false;
-    if (left && x > W - 44 && y > kMapBottom) {
-        editor.ScrollX = static_cast<int16_t>(std::min(editor.ScrollX + 1, tabs.MaxScrollX()));
-        editor.RightArrowDown = true;
+    bars.leftArrowDown = false;
+    if (left && x > kRightArrowLeft && y > kMapBottom) {
+        view.scrollX = static_cast<int16_t>(std::min(view.scrollX + 1, tabs.MaxScrollX()));
+        bars.rightArrowDown = true;
         return;
     }
-    editor.RightArrowDown = false;
+    bars.rightArrowDown = false;
     if (left && x > kMapRight && y < kTrackStart) {
-        editor.ScrollY = static_cast<int16_t>(std::max(editor.ScrollY - 1, 0));
-        editor.UpArrowDown = true;
+        view.scrollY = static_cast<int16_t>(std::max(view.scrollY - 1, 0));
+        bars.upArrowDown = true;
         return;
     }
-    editor.UpArrowDown = false;
-    if (left && x > kMapRight && y > 236) {
-        editor.ScrollY = static_cast<int16_t>(std::min(editor.ScrollY + 1, tabs.MaxScrollY()));
-        editor.DownArrowDown = true;
+    bars.upArrowDown = false;
+    if (left && x > kMapRight && y > kDownArrowTop) {
+        view.scrollY = static_cast<int16_t>(std::min(view.scrollY + 1, tabs.MaxScrollY()));
+        bars.downArrowDown = true;
         return;
     }
-    editor.DownArrowDown = false;
+    bars.downArrowDown = false;
 
-    const double hTabLeft = editor.ScrollX + kTrackStart;
-    const bool onHTab = left && hTabLeft < x && x < hTabLeft + tabs.TW && y > kMapBottom;
-    if (onHTab || editor.HTabDragging) {
-        DragHorizontally(editor, tabs, x);
-        if (!editor.VTabDragging) {
+    const double hTabLeft = view.scrollX + kTrackStart;
+    const bool onHTab = left && hTabLeft < x && x < hTabLeft + tabs.width && y > kMapBottom;
+    if (onHTab || bars.horizontalDragging) {
+        DragHorizontally(target, x);
+        if (!bars.verticalDragging) {
             return;
         }
     } else {
-        editor.HTabHot = false;
+        bars.horizontalTabHot = false;
     }
 
-    const double vTabTop = editor.ScrollY + kTrackStart;
-    const bool onVTab = left && x > kMapRight && vTabTop < y && y < vTabTop + tabs.TH;
-    if (onVTab || editor.VTabDragging) {
-        DragVertically(editor, tabs, y);
+    const double vTabTop = view.scrollY + kTrackStart;
+    const bool onVTab = left && x > kMapRight && vTabTop < y && y < vTabTop + tabs.height;
+    if (onVTab || bars.verticalDragging) {
+        DragVertically(target, y);
         return;
     }
-    editor.VTabHot = false;
+    bars.verticalTabHot = false;
 
     if (OutsideMapArea(x, y)) {
         return;
     }
-    ApplyCursorCellRule(editor, x, y);
-    editor.XYPosText =
-        std::to_string(CursorColumn(editor)) + ", " + std::to_string(CursorRow(editor));
+    ApplyCursorCellRule(view, x, y);
+    target.captions.xyPos =
+        std::to_string(CursorColumn(view)) + ", " + std::to_string(CursorRow(view));
 
     // A write outside the grid is skipped and leaves Dirty as it was.
     if (buttons == kRightButton) {
-        if (WriteCursorCell(editor, kEmptyCell)) {
-            editor.Dirty = true;
+        if (WriteCursorCell(target, kEmptyCell)) {
+            target.document.MarkDirty();
         }
         return;
     }
-    if (modifiers == kShiftKey && HasSelection(editor)) {
-        if (WriteCursorCell(editor, editor.SelectedSlot)) {
-            editor.Dirty = true;
+    if (modifiers == kShiftKey && HasSlotToPlace(target.tools)) {
+        // A Shift stroke with no button held is a step of its own, until Shift goes up.
+        target.document.BeginStep();
+        if (WriteCursorCell(target, target.tools.selectedSlot)) {
+            target.document.MarkDirty();
         }
     }
 }
 
 }  // namespace
 
-void MouseDown(Editor& editor, const TabSizes& tabs, int buttons, int modifiers, float x, float y) {
+void MouseDown(const MapMouseTarget& target, int buttons, int modifiers, float x, float y) {
     if (!IsFinite(x, y)) {
         return;
     }
-    editor.LastMouseX = RoundToInt16(x);
-    editor.LastMouseY = RoundToInt16(y);
-    HandleMove(editor, tabs, buttons, modifiers, x, y);
+    // A press starts a gesture of its own, even while a Shift stroke is going on.
+    target.document.EndStep();
+    target.document.BeginStep();
+    target.scrollBar.anchorX = RoundToInt16(x);
+    target.scrollBar.anchorY = RoundToInt16(y);
+    HandleMove(target, buttons, modifiers, x, y);
 }
 
-void MouseMove(Editor& editor, const TabSizes& tabs, int buttons, int modifiers, float x, float y) {
+void MouseMove(const MapMouseTarget& target, int buttons, int modifiers, float x, float y) {
     if (!IsFinite(x, y)) {
         return;
     }
-    HandleMove(editor, tabs, buttons, modifiers, x, y);
+    HandleMove(target, buttons, modifiers, x, y);
 }
 
-void MouseUp(Editor& editor, const TabSizes& /*tabs*/, int buttons, int /*modifiers*/, float x,
-             float y) {
+void MouseUp(const MapMouseTarget& target, int buttons, int /*modifiers*/, float x, float y) {
     if (!IsFinite(x, y)) {
         return;
     }
     // The release that ends a tab drag or a pan writes nothing, wherever it happens.
-    if (editor.HTabDragging || editor.VTabDragging) {
-        editor.HTabDragging = false;
-        editor.VTabDragging = false;
+    ScrollBarState& bars = target.scrollBar;
+    if (bars.Dragging()) {
+        bars.horizontalDragging = false;
+        bars.verticalDragging = false;
         return;
     }
     if (OutsideMapArea(x, y)) {
         return;
     }
-    ApplyCursorCellRule(editor, x, y);
+    ApplyCursorCellRule(target.view, x, y);
     // Unlike a move, a release counts as a change even when its cell lies outside the grid.
     if (buttons == kRightButton) {
-        WriteCursorCell(editor, kEmptyCell);
-        editor.Dirty = true;
-    } else if (HasSelection(editor)) {
-        WriteCursorCell(editor, editor.SelectedSlot);
-        editor.Dirty = true;
+        WriteCursorCell(target, kEmptyCell);
+        target.document.MarkDirty();
+    } else if (HasSlotToPlace(target.tools)) {
+        WriteCursorCell(target, target.tools.selectedSlot);
+        target.document.MarkDirty();
     }
+}
+
+void EndMapGesture(Document& document) {
+    document.EndStep();
 }
 
 }  // namespace zmap

@@ -1,6 +1,10 @@
 #pragma once
 
-#include "view/Editor.h"
+#include "editing/ToolState.h"
+#include "model/Document.h"
+#include "view/ScrollBarState.h"
+#include "view/ViewGeometry.h"
+#include "view/ViewState.h"
 
 namespace zmap {
 
@@ -13,22 +17,25 @@ inline constexpr const char* kMapBoxHint =
     "Left Click: Place Tile --- Right Click: Erase Tile --- Hold Shift To Paint Tiles --- Ctrl "
     "To PAN";
 
-// Sizes of the scroll tab pictures: TW is the horizontal tab's width, TH the vertical tab's
-// height. They bound ScrollX (W - 64 - TW) and ScrollY (216 - TH).
-struct TabSizes {
-    int TW = 114;
-    int TH = 86;
-
-    // The tabs' travel along their tracks, which bounds ScrollX and ScrollY: the horizontal
-    // track runs from x 20 to W - 44, the vertical one from y 20 to 236.
-    int MaxScrollX() const { return kBoxOuterWidth - 64 - TW; }
-    int MaxScrollY() const { return 216 - TH; }
+// What the map box's mouse handlers read and change: the level (cells written), the view
+// (cursor, scrolling, the corner box's zoom), the scroll bars, the tools (read only) and the
+// status captions.
+struct MapMouseTarget {
+    Document& document;
+    ViewState& view;
+    ScrollBarState& scrollBar;
+    const ToolState& tools;
+    StatusCaptions& captions;
+    TabSizes tabs;
 };
 
 // The three handlers of the map box. Positions are in the box's drawing coordinates and are
-// compared unrounded; events with a non-finite position are ignored.
-void MouseDown(Editor& editor, const TabSizes& tabs, int buttons, int modifiers, float x, float y);
-void MouseMove(Editor& editor, const TabSizes& tabs, int buttons, int modifiers, float x, float y);
-void MouseUp(Editor& editor, const TabSizes& tabs, int buttons, int modifiers, float x, float y);
+// compared unrounded; events with a non-finite position are ignored. A press opens an edit
+// step of the document; EndMapGesture closes it once no button is held. A Shift stroke, which
+// paints with no button held, opens a step that the release of Shift closes.
+void MouseDown(const MapMouseTarget& target, int buttons, int modifiers, float x, float y);
+void MouseMove(const MapMouseTarget& target, int buttons, int modifiers, float x, float y);
+void MouseUp(const MapMouseTarget& target, int buttons, int modifiers, float x, float y);
+void EndMapGesture(Document& document);
 
 }  // namespace zmap

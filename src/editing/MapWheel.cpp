@@ -24,16 +24,16 @@ int TakeWheelNotches(int& pending, int delta) {
     return static_cast<int>(notches);
 }
 
-void WheelScroll(Editor& editor, const TabSizes& tabs, int notches, bool vertical) {
+void WheelScroll(ViewState& view, const TabSizes& tabs, int notches, bool vertical) {
     if (vertical) {
-        editor.ScrollY = StepWithin(editor.ScrollY, notches, kWheelScrollY, 0, tabs.MaxScrollY());
+        view.scrollY = StepWithin(view.scrollY, notches, kWheelScrollY, 0, tabs.MaxScrollY());
     } else {
-        editor.ScrollX = StepWithin(editor.ScrollX, notches, kWheelColumns, 0, tabs.MaxScrollX());
+        view.scrollX = StepWithin(view.scrollX, notches, kWheelColumns, 0, tabs.MaxScrollX());
     }
 }
 
-void WheelZoom(Editor& editor, int notches) {
-    editor.ZoomSize = StepWithin(editor.ZoomSize, notches, 1, kMinZoom, kMaxZoom);
+void WheelZoom(ViewState& view, int notches) {
+    view.zoomSize = StepWithin(view.zoomSize, notches, 1, kMinZoom, kMaxZoom);
 }
 
 }  // namespace zmap

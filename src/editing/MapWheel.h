@@ -1,7 +1,7 @@
 #pragma once
 
-#include "view/Editor.h"
-#include "editing/MapMouse.h"
+#include "view/ViewGeometry.h"
+#include "view/ViewState.h"
 
 namespace zmap {
 
@@ -18,10 +18,10 @@ int TakeWheelNotches(int& pending, int delta);
 
 // Scrolls by notches: across (positive = to the right) or, when vertical, down (positive =
 // further down), kept within the ranges the scroll bar arrows keep to. Dirty is not touched.
-void WheelScroll(Editor& editor, const TabSizes& tabs, int notches, bool vertical);
+void WheelScroll(ViewState& view, const TabSizes& tabs, int notches, bool vertical);
 
 // Zooms in (positive) or out by one ZoomSize step per notch within 2..64. A wheel turns on and
 // on, so the limits are kept silently rather than reported.
-void WheelZoom(Editor& editor, int notches);
+void WheelZoom(ViewState& view, int notches);
 
 }  // namespace zmap

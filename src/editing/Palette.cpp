@@ -8,15 +8,15 @@ bool IsSelectable(int slot) {
     return TileCode(slot).has_value();
 }
 
-bool HasSelection(const Editor& editor) {
-    return IsSelectable(editor.SelectedSlot);
+bool HasSelection(const ToolState& tools) {
+    return IsSelectable(tools.selectedSlot);
 }
 
-void SelectSlot(Editor& editor, int slot) {
-    if (editor.CurrentTool != kBuildTool || !IsSelectable(slot)) {
+void SelectSlot(ToolState& tools, int slot) {
+    if (tools.currentTool != kBuildTool || !IsSelectable(slot)) {
         return;
     }
-    editor.SelectedSlot = static_cast<int16_t>(slot);
+    tools.selectedSlot = static_cast<int16_t>(slot);
 }
 
 PaletteBox SlotBox(int slot, bool selected) {
@@ -28,11 +28,11 @@ PaletteBox SlotBox(int slot, bool selected) {
     return {tile.x, tile.y, tile.width + border, tile.height + border};
 }
 
-std::optional<PaletteBox> SelBox(const Editor& editor) {
-    if (!HasSelection(editor)) {
+std::optional<PaletteBox> SelBox(const ToolState& tools) {
+    if (!HasSelection(tools)) {
         return std::nullopt;
     }
-    const PaletteBox box = SlotBox(editor.SelectedSlot, true);
+    const PaletteBox box = SlotBox(tools.selectedSlot, true);
     return PaletteBox{box.x - 2, box.y - 2, box.width + 4, box.height + 4};
 }
 
@@ -40,44 +40,44 @@ namespace {
 
 // One zoom step is 1/16 of the standard size, four with Shift. The limit message comes after
 // the step, so a step past the limit always shows it and then lands on the limit.
-void ZoomStep(Editor& editor, Platform& platform, int direction) {
+void ZoomStep(ViewState& view, Platform& platform, int direction) {
     const int step = platform.IsShiftDown() ? 4 : 1;
-    const int zoom = editor.ZoomSize + direction * step;
+    const int zoom = view.zoomSize + direction * step;
     if (zoom > kMaxZoom) {
         platform.ShowMessage("Can't Zoom In Any Closer!", "Zoom In Max", MessageButtons::Ok);
-        editor.ZoomSize = kMaxZoom;
+        view.zoomSize = kMaxZoom;
     } else if (zoom < kMinZoom) {
         platform.ShowMessage("Can't Zoom Out Any Further!", "Zoom Out Max", MessageButtons::Ok);
-        editor.ZoomSize = kMinZoom;
+        view.zoomSize = kMinZoom;
     } else {
-        editor.ZoomSize = static_cast<int16_t>(zoom);
+        view.zoomSize = static_cast<int16_t>(zoom);
     }
 }
 
 }  // namespace
 
-void ToolClick(Editor& editor, Platform& platform, int index) {
+void ToolClick(ToolState& tools, ViewState& view, Platform& platform, int index) {
     switch (index) {
         case 0:
-            editor.CurrentTool = kBuildTool;  // the selection stays as it is (none after edit)
+            tools.currentTool = kBuildTool;  // the selection stays as it is (none after edit)
             break;
         case 1:
-            editor.CurrentTool = kEditTool;
-            editor.SelectedSlot = -1;
+            tools.currentTool = kEditTool;
+            tools.selectedSlot = -1;
             break;
         case 2:
-            ZoomStep(editor, platform, +1);
+            ZoomStep(view, platform, +1);
             break;
         case 3:
-            ZoomStep(editor, platform, -1);
+            ZoomStep(view, platform, -1);
             break;
         default:
             break;
     }
 }
 
-void OptionListChanged(Editor& editor) {
-    editor.Dirty = true;
+void OptionListChanged(Document& document) {
+    document.MarkDirty();
 }
 
 std::optional<std::string> HoverHint(HoverTarget target, int slot) {
@@ -87,13 +87,13 @@ std::optional<std::string> HoverHint(HoverTarget target, int slot) {
                 return "This Tile Has No In-Game Code And Cannot Be Used";
             }
             return "Click To Select This Tile";
-        case HoverTarget::Tool0:
+        case HoverTarget::BuildTool:
             return "Build Map Mode: Place \\ Erase Tile-At-A-Time";
-        case HoverTarget::Tool1:
+        case HoverTarget::EditTool:
             return "Edit Mode: Select, Move, & Mass Modify Tiles";
-        case HoverTarget::Tool2:
+        case HoverTarget::ZoomInTool:
             return "Zoom In 1/16th (6.25%) --- Hold SHIFT To Zoom In 4/16ths (25%)";
-        case HoverTarget::Tool3:
+        case HoverTarget::ZoomOutTool:
             return "Zoom Out 1/16th (6.25%) --- Hold SHIFT To Zoom Out 4/16ths (25%)";
         case HoverTarget::MapNameBox:
             return "Set The On-calc Variable Name";

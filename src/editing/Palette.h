@@ -3,8 +3,10 @@
 #include <optional>
 #include <string>
 
-#include "view/Editor.h"
+#include "editing/ToolState.h"
+#include "model/Document.h"
 #include "platform/Platform.h"
+#include "view/ViewState.h"
 
 namespace zmap {
 
@@ -13,12 +15,12 @@ namespace zmap {
 // saved nor exported.
 bool IsSelectable(int slot);
 
-// Whether the editor has a slot to place: SelectedSlot names a selectable slot.
-bool HasSelection(const Editor& editor);
+// Whether there is a slot to place: the selected slot is a selectable one.
+bool HasSelection(const ToolState& tools);
 
 // A click on palette slot `slot` (also the " W" label over slot 83): it becomes the selection
 // in build mode; in edit mode, or for a slot that cannot be selected, nothing changes.
-void SelectSlot(Editor& editor, int slot);
+void SelectSlot(ToolState& tools, int slot);
 
 // A box relative to the panel that holds the slot.
 struct PaletteBox {
@@ -33,17 +35,31 @@ PaletteBox SlotBox(int slot, bool selected);
 
 // The Sel ring: 2 pixels up and left of the selected slot's bordered box and 4 pixels larger,
 // so it sticks out by 2 pixels on every side. Nothing while no slot is selected.
-std::optional<PaletteBox> SelBox(const Editor& editor);
+std::optional<PaletteBox> SelBox(const ToolState& tools);
 
 // A click on tool button `index`: 0 build mode, 1 edit mode (drops the selection), 2 zoom in,
 // 3 zoom out (by 4 instead of 1 while Shift is down, with a message at the 2..64 limits); any
 // other index does nothing.
-void ToolClick(Editor& editor, Platform& platform, int index);
+void ToolClick(ToolState& tools, ViewState& view, Platform& platform, int index);
 
 // A change, click or scroll of Drop_MapBGColor or Drop_MapType: the map counts as changed.
-void OptionListChanged(Editor& editor);
+void OptionListChanged(Document& document);
 
-enum class HoverTarget { Tile, Tool0, Tool1, Tool2, Tool3, MapNameBox, TimeBox, FrameBackground };
+enum class HoverTarget {
+    Tile,
+    BuildTool,
+    EditTool,
+    ZoomInTool,
+    ZoomOutTool,
+    MapNameBox,
+    TimeBox,
+    FrameBackground
+};
+
+// The tool buttons' hover targets, by button index.
+inline constexpr HoverTarget kToolHoverTargets[] = {HoverTarget::BuildTool, HoverTarget::EditTool,
+                                                    HoverTarget::ZoomInTool,
+                                                    HoverTarget::ZoomOutTool};
 
 // The Lbl_Status caption for the pointer over `target` (the empty text clears it). `slot` names
 // the palette slot for HoverTarget::Tile. The texts are as the user sees them; the label

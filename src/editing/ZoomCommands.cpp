@@ -75,15 +75,15 @@ const std::array<ZoomItem, 10>& ZoomItems() {
     return kZoomItems;
 }
 
-void ZoomStandard(Editor& editor) {
-    editor.ZoomSize = kStandardZoom;
+void ZoomStandard(ViewState& view) {
+    view.zoomSize = kStandardZoom;
 }
 
-void ZoomTo(Editor& editor, int16_t zoomSize) {
-    editor.ZoomSize = std::clamp(zoomSize, kMinZoom, kMaxZoom);
+void ZoomTo(ViewState& view, int16_t zoomSize) {
+    view.zoomSize = std::clamp(zoomSize, kMinZoom, kMaxZoom);
 }
 
-void ZoomOther(Editor& editor, Platform& platform) {
+void ZoomOther(ViewState& view, Platform& platform) {
     const std::optional<std::string> answer =
         platform.AskText("Please Enter The Percentage:", "What Percentage:");
     if (!answer) {
@@ -96,17 +96,17 @@ void ZoomOther(Editor& editor, Platform& platform) {
                              "Invaild Range:", MessageButtons::Ok);
         return;
     }
-    editor.ZoomSize = editing_detail::RoundToInt16(zoom);
+    view.zoomSize = editing_detail::RoundToInt16(zoom);
 }
 
-ToolsMenuMarks ToolsMenuOpened(const Editor& editor) {
+ToolsMenuMarks ToolsMenuOpened(const ViewState& view) {
     const auto fixed =
         std::find_if(kZoomItems.begin(), kZoomItems.end(),
-                     [&](const ZoomItem& item) { return item.zoom == editor.ZoomSize; });
+                     [&](const ZoomItem& item) { return item.zoom == view.zoomSize; });
     if (fixed != kZoomItems.end()) {
         return {static_cast<int>(fixed - kZoomItems.begin()), "&Other..."};
     }
-    return {kZoomOtherItem, "&Other... (" + ZoomPercentText(editor.ZoomSize) + ")"};
+    return {kZoomOtherItem, "&Other... (" + ZoomPercentText(view.zoomSize) + ")"};
 }
 
 }  // namespace zmap

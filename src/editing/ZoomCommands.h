@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "view/Editor.h"
 #include "platform/Platform.h"
+#include "view/ViewState.h"
 
 namespace zmap {
 
@@ -20,15 +20,15 @@ struct ZoomItem {
 const std::array<ZoomItem, 10>& ZoomItems();
 
 // ZoomStdItm: back to 100 %.
-void ZoomStandard(Editor& editor);
+void ZoomStandard(ViewState& view);
 
 // One of the ten fixed items; the value is kept within 2..64.
-void ZoomTo(Editor& editor, int16_t zoomSize);
+void ZoomTo(ViewState& view, int16_t zoomSize);
 
 // "&Other...": asks for a percentage and accepts 13..400 %. An answer that cannot be read as a
 // number counts as 100 %; a percentage out of range is refused with a message; Cancel leaves
 // the zoom as it was.
-void ZoomOther(Editor& editor, Platform& platform);
+void ZoomOther(ViewState& view, Platform& platform);
 
 // What the Zoom submenu shows when the Tools menu opens: the checked item (0..9 into
 // ZoomItems(), 10 for ZoomOtherItm) and ZoomOtherItm's caption.
@@ -37,6 +37,6 @@ struct ToolsMenuMarks {
     int checkedItem;
     std::string otherCaption;
 };
-ToolsMenuMarks ToolsMenuOpened(const Editor& editor);
+ToolsMenuMarks ToolsMenuOpened(const ViewState& view);
 
 }  // namespace zmap

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "view/Editor.h"
+#include "model/Document.h"
 #include "platform/Platform.h"
 #include "qt/WidgetPlacement.h"
 
@@ -46,12 +46,14 @@ QAbstractSlider::SliderAction ActionForKey(int key) {
 
 }  // namespace
 
-BuilderDialog::BuilderDialog(zmap::Strip strip, zmap::Editor& editor, zmap::Platform& platform,
+BuilderDialog::BuilderDialog(zmap::Strip strip, zmap::Document& document,
+                             const zmap::ToolState& tools, zmap::Platform& platform,
                              QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       strip_(strip),
-      editor_(editor),
+      document_(document),
+      tools_(tools),
       platform_(platform) {
     const zmap::BuilderTexts& texts = zmap::TextsFor(strip);
     setObjectName(QString::fromLatin1(texts.objectName));
@@ -111,7 +113,7 @@ void BuilderDialog::ShowHeight(int height) {
 
 void BuilderDialog::BuildAndClose() {
     // The slot is read now, so a slot picked while the builder is open is the one used.
-    if (zmap::BuildStrip(editor_, platform_, strip_, height_->value())) {
+    if (zmap::BuildStrip(document_, tools_, platform_, strip_, height_->value())) {
         close();
     }
 }

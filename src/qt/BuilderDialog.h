@@ -9,8 +9,9 @@ class QPushButton;
 class QScrollBar;
 
 namespace zmap {
-struct Editor;
+class Document;
 class Platform;
+struct ToolState;
 }  // namespace zmap
 
 // The ground or ceiling builder: a small fixed tool window that asks for a height of 1..15 rows
@@ -23,8 +24,8 @@ class BuilderDialog : public QDialog {
     static constexpr int kWidth = 312;
     static constexpr int kHeight = 149;
 
-    BuilderDialog(zmap::Strip strip, zmap::Editor& editor, zmap::Platform& platform,
-                  QWidget* parent);
+    BuilderDialog(zmap::Strip strip, zmap::Document& document, const zmap::ToolState& tools,
+                  zmap::Platform& platform, QWidget* parent);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -34,7 +35,8 @@ class BuilderDialog : public QDialog {
     void BuildAndClose();
 
     zmap::Strip strip_;
-    zmap::Editor& editor_;
+    zmap::Document& document_;
+    const zmap::ToolState& tools_;
     zmap::Platform& platform_;
     QLabel* step2_ = nullptr;
     QScrollBar* height_ = nullptr;

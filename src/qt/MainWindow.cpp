@@ -12,13 +12,14 @@
 #include "commands/FileCommands.h"
 #include "editing/MapMouse.h"
 #include "editing/Palette.h"
+#include "pictures/PictureLoader.h"
 #include "platform/Platform.h"
 #include "qt/BuilderDialog.h"
 #include "qt/CaptionFrame.h"
 #include "qt/ClickableLabel.h"
 #include "qt/MapBox.h"
-#include "pictures/PictureLoader.h"
 #include "qt/SelectionRing.h"
+#include "qt/ShiftReleaseWatcher.h"
 
 namespace {
 
@@ -70,9 +71,10 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
     setCentralWidget(client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    mapBox_ = new MapBox(
-        editor_, buffer_,
-        zmap::TabSizes{pictures_.ScrollTabUp.Width(), pictures_.ScrollTabVertUp.Height()}, client);
+    mapBox_ = new MapBox(zmap::MapMouseTarget{document_, view_, scrollBar_, tools_, captions_,
+                                              zmap::TabSizes{pictures_.ScrollTabUp.Width(),
+                                                             pictures_.ScrollTabVertUp.Height()}},
+                         buffer_, client);
     mapBox_->setObjectName(QStringLiteral("MapBox"));
     mapBox_->setGeometry(96, 16, zmap::kBoxOuterWidth, zmap::kBoxOuterHeight);
 
@@ -84,11 +86,12 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
     BuildStatusBar(client);
     BuildMenus();
 
-    zmap::StartUp(editor_, platform_, path);
-    history_.Reset(editor_.Grid);
+    zmap::StartUp(document_, tools_, view_, platform_, path);
+    document_.Subscribe([this](unsigned changes) { DocumentChanged(changes); });
     ShowEditItems();
     ShowSelection();
-    connect(mapBox_, &MapBox::released, this, &MainWindow::RecordEdit);
+    // A Shift stroke lasts as long as Shift is held, wherever the keyboard focus is.
+    new ShiftReleaseWatcher([this] { zmap::EndMapGesture(document_); }, this);
 
     drawTimer_ = new QTimer(this);
     drawTimer_->setObjectName(QStringLiteral("Tmr_Draw"));
@@ -99,15 +102,16 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::tick() {
-    // A Shift stroke paints with no button held, so it lasts as long as Shift does. The grid is
-    // compared first, so an idle tick asks the system for nothing.
-    if (history_.HasUnrecordedChange(editor_.Grid) &&
-        QGuiApplication::mouseButtons() == Qt::NoButton && !platform_.IsShiftDown()) {
-        history_.Record(editor_.Grid);
+void MainWindow::DocumentChanged(unsigned changes) {
+    if ((changes & zmap::kHistoryChanged) != 0) {
+        ShowEditItems();
     }
-    ShowEditItems();
-    zmap::RedrawTick(editor_, pictures_, buffer_, chrome_, isMinimized());
+}
+
+void MainWindow::tick() {
+    const zmap::FrameSources sources{document_, view_, scrollBar_, tools_.InBuildMode(),
+                                     options_.background};
+    zmap::RedrawTick(sources, pictures_, buffer_, chrome_, isMinimized());
     if (chrome_.FrameChanged) {
         mapBox_->update();
     }
@@ -124,32 +128,33 @@ void MainWindow::ShowChrome() {
     if (warning_->isHidden() == chrome_.WarningVisible) {
         warning_->setVisible(chrome_.WarningVisible);
     }
-    // The zoom label changes only when its text does.
-    const QString mapCaption = FromStd(chrome_.MapLabel);
-    if (mapLabel_->text() != mapCaption) {
-        mapLabel_->setText(mapCaption);
+    if (chrome_.MapLabelChanged) {
+        mapLabel_->setText(FromStd(chrome_.MapLabel));
     }
-    setWindowTitle(FromStd(chrome_.Title));
+    if (chrome_.TitleChanged) {
+        setWindowTitle(FromStd(chrome_.Title));
+    }
     if (drawTimer_ != nullptr && drawTimer_->interval() != chrome_.TimerIntervalMs) {
         drawTimer_->setInterval(chrome_.TimerIntervalMs);
     }
 
-    const QString status = AsShown(editor_.StatusText);
-    if (status_->text() != status) {
-        status_->setText(status);
+    // The captions are compared as the handlers left them, so an idle tick converts nothing.
+    if (captions_.status != shownStatus_) {
+        shownStatus_ = captions_.status;
+        status_->setText(AsShown(shownStatus_));
     }
-    const QString xy = AsShown(editor_.XYPosText);
-    if (xyPos_->text() != xy) {
-        xyPos_->setText(xy);
+    if (captions_.xyPos != shownXYPos_) {
+        shownXYPos_ = captions_.xyPos;
+        xyPos_->setText(AsShown(shownXYPos_));
     }
-    if (shownTool_ != editor_.CurrentTool) {
-        shownTool_ = editor_.CurrentTool;
+    if (shownTool_ != tools_.currentTool) {
+        shownTool_ = tools_.currentTool;
         mapBox_->setCursor(shownTool_ == zmap::kEditTool ? Qt::CrossCursor : Qt::ArrowCursor);
     }
 }
 
 void MainWindow::ShowSelection() {
-    const int slot = editor_.SelectedSlot;
+    const int slot = tools_.selectedSlot;
     if (slot == shownSlot_) {
         return;
     }
@@ -162,7 +167,7 @@ void MainWindow::ShowSelection() {
     }
     shownSlot_ = slot;
 
-    const std::optional<zmap::PaletteBox> ring = zmap::SelBox(editor_);
+    const std::optional<zmap::PaletteBox> ring = zmap::SelBox(tools_);
     if (!ring || slot < 0 || slot >= zmap::kSlotCount) {
         sel_->move(-100, -100);  // out of sight while no slot is selected
         return;
@@ -181,12 +186,12 @@ void MainWindow::ShowSelection() {
 }
 
 void MainWindow::TileClicked(int slot) {
-    zmap::SelectSlot(editor_, slot);
+    zmap::SelectSlot(tools_, slot);
     ShowSelection();
 }
 
 void MainWindow::ToolClicked(int index) {
-    zmap::ToolClick(editor_, platform_, index);
+    zmap::ToolClick(tools_, view_, platform_, index);
     ShowSelection();
 }
 
@@ -198,7 +203,7 @@ void MainWindow::OpenBuilder(zmap::Strip strip) {
         dialog->activateWindow();
         return;
     }
-    dialog = new BuilderDialog(strip, editor_, platform_, this);
+    dialog = new BuilderDialog(strip, document_, tools_, platform_, this);
     dialog->show();
 }
 
@@ -212,12 +217,9 @@ void MainWindow::ShowHint(QObject* watched) {
     if (name.startsWith(QStringLiteral("Tile_"))) {
         hint = zmap::HoverHint(zmap::HoverTarget::Tile, widget->property("index").toInt());
     } else if (name.startsWith(QStringLiteral("Tool_"))) {
-        static constexpr zmap::HoverTarget kTools[] = {
-            zmap::HoverTarget::Tool0, zmap::HoverTarget::Tool1, zmap::HoverTarget::Tool2,
-            zmap::HoverTarget::Tool3};
         const int index = widget->property("index").toInt();
-        if (index >= 0 && index < 4) {
-            hint = zmap::HoverHint(kTools[index]);
+        if (index >= 0 && index < static_cast<int>(std::size(zmap::kToolHoverTargets))) {
+            hint = zmap::HoverHint(zmap::kToolHoverTargets[index]);
         }
     } else if (widget == mapName_) {
         hint = zmap::HoverHint(zmap::HoverTarget::MapNameBox);
@@ -227,8 +229,9 @@ void MainWindow::ShowHint(QObject* watched) {
         hint = zmap::HoverHint(zmap::HoverTarget::FrameBackground);
     }
     if (hint) {
-        editor_.StatusText = *hint;
-        status_->setText(AsShown(editor_.StatusText));
+        captions_.status = *hint;
+        shownStatus_ = captions_.status;
+        status_->setText(AsShown(shownStatus_));
     }
 }
 
@@ -248,7 +251,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (!zmap::MayExit(editor_, platform_)) {
+    if (!zmap::MayExit(document_, platform_)) {
         event->ignore();
         return;
     }

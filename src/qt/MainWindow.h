@@ -7,13 +7,15 @@
 #include <optional>
 #include <string>
 
-#include "model/EditHistory.h"
-#include "view/Editor.h"
-#include "model/TileCatalogue.h"
 #include "editing/Builders.h"
+#include "editing/ToolState.h"
+#include "model/Document.h"
+#include "model/TileCatalogue.h"
 #include "raster/Canvas.h"
 #include "view/Pictures.h"
 #include "view/RedrawTick.h"
+#include "view/ScrollBarState.h"
+#include "view/ViewState.h"
 
 class SelectionRing;
 
@@ -34,10 +36,11 @@ class Platform;
 
 // The editor's main window `Main`: the map box, the palette, tools, options and warp panels,
 // the status line and the File, Edit and Tools menus, every control at its fixed place. It owns
-// the one editor state for the whole run; its handlers hand events to the editing and document
-// logic, and the redraw tick (Tmr_Draw) composes the map view and brings every caption, the
-// highlight and the title up to date. The window also marks where an edit gesture ends, so
-// that the edit history makes each gesture one undo step.
+// the document and the state of the view, the scroll bars, the tools, the options and the
+// status line for the whole run; its handlers hand each piece to the editing and command logic
+// that reads or changes it. The redraw tick (Tmr_Draw) composes the map view when an input of
+// the frame has changed, advances the highlight, and shows what changed of the captions and
+// the title. The Edit items follow the document's change notices.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
@@ -52,9 +55,13 @@ class MainWindow : public QMainWindow {
                         QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    zmap::Editor& editor() { return editor_; }
-    // Runs one redraw tick now. With no mouse button and no Shift held, no gesture is in
-    // progress, so the tick also records any grid change as an undo step.
+    zmap::Document& document() { return document_; }
+    zmap::ViewState& view() { return view_; }
+    zmap::ToolState& tools() { return tools_; }
+    const zmap::ScrollBarState& scrollBar() const { return scrollBar_; }
+    const zmap::StatusCaptions& captions() const { return captions_; }
+    const zmap::OptionTexts& options() const { return options_; }
+    // Runs one redraw tick now.
     void tick();
 
   protected:
@@ -78,11 +85,8 @@ class MainWindow : public QMainWindow {
     void ToolsMenuAboutToShow();
     void NewClicked();
     void OpenClicked();
-    void UndoClicked();
-    void RedoClicked();
-    // Ends an undo step (when the grid changed) and brings the Edit items up to date.
-    void RecordEdit();
     void ShowEditItems();
+    void DocumentChanged(unsigned changes);
     void OpenBuilder(zmap::Strip strip);
     void OpenConverter();
     void ShowHint(QObject* watched);
@@ -92,8 +96,12 @@ class MainWindow : public QMainWindow {
     void ShowChrome();
 
     zmap::Platform& platform_;
-    zmap::Editor editor_;
-    zmap::EditHistory history_;
+    zmap::Document document_;
+    zmap::ViewState view_;
+    zmap::ScrollBarState scrollBar_;
+    zmap::ToolState tools_;
+    zmap::OptionTexts options_;
+    zmap::StatusCaptions captions_;
     zmap::Pictures pictures_;
     zmap::Canvas buffer_;
     zmap::ViewChrome chrome_;
@@ -117,7 +125,7 @@ class MainWindow : public QMainWindow {
     QLineEdit* time_ = nullptr;
     QLineEdit* mapName_ = nullptr;
     std::array<ClickableLabel*, zmap::kSlotCount> tiles_{};
-    std::array<ClickableLabel*, 4> tools_{};
+    std::array<ClickableLabel*, 4> toolButtons_{};
     std::array<QPixmap, 4> toolPressed_;
     std::array<QPixmap, 4> toolReleased_;
     std::array<QAction*, 11> zoomItems_{};  // the ten fixed zooms, then Other...
@@ -126,6 +134,8 @@ class MainWindow : public QMainWindow {
 
     int shownSlot_ = -2;  // the slot shown with the border; -2 before the first tick
     int shownTool_ = -1;
+    std::string shownStatus_;
+    std::string shownXYPos_;
     QPointer<BuilderDialog> groundBuilder_;
     QPointer<BuilderDialog> ceilingBuilder_;
     QPointer<QWidget> converter_;

@@ -10,14 +10,15 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "model/TileCatalogue.h"
 #include "editing/Palette.h"
+#include "model/TileCatalogue.h"
+#include "pictures/PictureLoader.h"
 #include "qt/CaptionFrame.h"
 #include "qt/ClickableLabel.h"
 #include "qt/MainWindow.h"
-#include "pictures/PictureLoader.h"
 #include "qt/SelectionRing.h"
 #include "qt/WidgetPlacement.h"
+#include "view/Backgrounds.h"
 
 using placement::Place;
 using placement::PlaceAt;
@@ -41,20 +42,35 @@ QLabel* NewRedLabel(const char* text, QWidget* parent) {
     return label;
 }
 
-QComboBox* NewList(const char* const* items, int count, bool editable, QWidget* parent) {
+QComboBox* NewList(const QStringList& items, bool editable, QWidget* parent) {
     auto* list = new QComboBox(parent);
     list->setEditable(editable);
-    for (int i = 0; i < count; ++i) {
-        list->addItem(QString::fromLatin1(items[i]));
-    }
+    list->addItems(items);
     list->setCurrentIndex(0);
     return list;
 }
 
-constexpr const char* kBackgrounds[] = {"White", "Light Gry", "Dark Gry", "Black"};
-constexpr const char* kMapTypes[] = {"Normal", "Water", "Gorvak", "Hornblast"};
-constexpr const char* kWarpTypes[] = {"Pipe - Down", "Pipe - Left", "Vine", "Open Air"};
-constexpr const char* kTransitions[] = {"Fade To Black", "Fade To White", "Effect", "None"};
+QStringList Items(std::initializer_list<const char*> items) {
+    QStringList list;
+    for (const char* item : items) {
+        list.append(QString::fromLatin1(item));
+    }
+    return list;
+}
+
+// The background names as the map view knows them.
+QStringList BackgroundNames() {
+    QStringList names;
+    for (const zmap::NamedBackground& entry : zmap::kBackgrounds) {
+        names.append(
+            QString::fromLatin1(entry.name.data(), static_cast<qsizetype>(entry.name.size())));
+    }
+    return names;
+}
+
+const QStringList kMapTypes = Items({"Normal", "Water", "Gorvak", "Hornblast"});
+const QStringList kWarpTypes = Items({"Pipe - Down", "Pipe - Left", "Vine", "Open Air"});
+const QStringList kTransitions = Items({"Fade To Black", "Fade To White", "Effect", "None"});
 
 // A stand-in tool face for a picture that is missing: a grey button with a short word.
 QPixmap DrawnToolFace(int index, bool pressed) {
@@ -191,11 +207,11 @@ void MainWindow::BuildTools(QWidget* client) {
         tool->setMouseTracking(true);
         tool->installEventFilter(this);
         connect(tool, &ClickableLabel::pressed, this,
-                [this, i] { tools_[i]->setPixmap(toolPressed_[i]); });
+                [this, i] { toolButtons_[i]->setPixmap(toolPressed_[i]); });
         connect(tool, &ClickableLabel::released, this,
-                [this, i] { tools_[i]->setPixmap(toolReleased_[i]); });
+                [this, i] { toolButtons_[i]->setPixmap(toolReleased_[i]); });
         connect(tool, &ClickableLabel::clicked, this, [this, i] { ToolClicked(i); });
-        tools_[i] = tool;
+        toolButtons_[i] = tool;
     }
 }
 
@@ -207,9 +223,9 @@ void MainWindow::BuildOptions(QWidget* client) {
     QWidget* frame = optionsFrame_;
 
     PlaceAt(NewLabel("BG Color:", frame), "Lbl_MagBGColor", 8, 13);
-    backColour_ = Place(NewList(kBackgrounds, 4, true, frame), "Drop_MapBGColor", 8, 25, 65, 21);
+    backColour_ = Place(NewList(BackgroundNames(), true, frame), "Drop_MapBGColor", 8, 25, 65, 21);
     PlaceAt(NewLabel("Map Type:", frame), "Lbl_MapType", 8, 48);
-    mapType_ = Place(NewList(kMapTypes, 4, true, frame), "Drop_MapType", 8, 61, 65, 21);
+    mapType_ = Place(NewList(kMapTypes, true, frame), "Drop_MapType", 8, 61, 65, 21);
     PlaceAt(NewLabel("Time Allotted:", frame), "Lbl_MapTime", 8, 84);
     time_ = Place(new QLineEdit(QStringLiteral("400"), frame), "Txt_Time", 8, 96, 57, 19);
     PlaceAt(NewLabel("Map Name:", frame), "Lbl_MapName", 8, 117);
@@ -223,16 +239,16 @@ void MainWindow::BuildOptions(QWidget* client) {
 
     // The background list's text chooses the map's background on the next tick; the name box is
     // the on-calculator name the export writes.
-    editor_.MapBGColorText = backColour_->currentText().toStdString();
+    options_.background = backColour_->currentText().toStdString();
     connect(backColour_, &QComboBox::editTextChanged, this,
-            [this](const QString& text) { editor_.MapBGColorText = text.toStdString(); });
-    editor_.CalcName = mapName_->text().toStdString();
+            [this](const QString& text) { options_.background = text.toStdString(); });
+    options_.calcName = mapName_->text().toStdString();
     connect(mapName_, &QLineEdit::textChanged, this,
-            [this](const QString& text) { editor_.CalcName = text.toStdString(); });
+            [this](const QString& text) { options_.calcName = text.toStdString(); });
 
     // Typing in either list, choosing from it, or scrolling its open list changes the map.
     for (QComboBox* list : {backColour_, mapType_}) {
-        const auto changed = [this] { zmap::OptionListChanged(editor_); };
+        const auto changed = [this] { zmap::OptionListChanged(document_); };
         connect(list, &QComboBox::activated, this, changed);
         connect(list->lineEdit(), &QLineEdit::textEdited, this, changed);
         if (QScrollBar* scroll = list->view()->verticalScrollBar()) {
@@ -262,9 +278,9 @@ void MainWindow::BuildWarpPanel(QWidget* client) {
     PlaceAt(properties, "Lbl_WarpProps", 8, 48);
 
     PlaceAt(NewRedLabel("Type:", frame), "Lbl_WarpType", 8, 64);
-    Place(NewList(kWarpTypes, 4, false, frame), "Drop_WarpType", 8, 80, 177, 21)->setEnabled(false);
+    Place(NewList(kWarpTypes, false, frame), "Drop_WarpType", 8, 80, 177, 21)->setEnabled(false);
     PlaceAt(NewRedLabel("Transition:", frame), "Lbl_WarpTransition", 8, 112);
-    Place(NewList(kTransitions, 4, false, frame), "Drop_WarpTrans", 8, 128, 177, 21)
+    Place(NewList(kTransitions, false, frame), "Drop_WarpTrans", 8, 128, 177, 21)
         ->setEnabled(false);
     PlaceAt(NewRedLabel("Zandu's New Coordinates:", frame), "Lbl_NewCoords", 8, 160);
     PlaceAt(NewRedLabel("X:", frame), "Lbl_WarpX", 8, 176);
@@ -274,9 +290,10 @@ void MainWindow::BuildWarpPanel(QWidget* client) {
     Place(new QLineEdit(QStringLiteral("1"), frame), "Txt_NewWarpY", 88, 176, 41, 19)
         ->setEnabled(false);
     PlaceAt(NewRedLabel("New Map BG:", frame), "Lbl_WarpNewBG", 8, 200);
-    Place(NewList(kBackgrounds, 4, false, frame), "Drop_NewBg", 8, 216, 81, 21)->setEnabled(false);
+    Place(NewList(BackgroundNames(), false, frame), "Drop_NewBg", 8, 216, 81, 21)
+        ->setEnabled(false);
     PlaceAt(NewRedLabel("New Map Type:", frame), "Lbl_WarpNewType", 104, 200);
-    Place(NewList(kMapTypes, 4, false, frame), "Drop_NewType", 104, 216, 81, 21)->setEnabled(false);
+    Place(NewList(kMapTypes, false, frame), "Drop_NewType", 104, 216, 81, 21)->setEnabled(false);
 }
 
 void MainWindow::BuildStatusBar(QWidget* client) {

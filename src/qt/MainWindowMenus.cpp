@@ -5,9 +5,9 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "commands/ExportCommand.h"
 #include "commands/FileCommands.h"
 #include "editing/ZoomCommands.h"
-#include "commands/ExportCommand.h"
 #include "qt/ConvertDialog.h"
 #include "qt/MainWindow.h"
 
@@ -43,12 +43,12 @@ void MainWindow::BuildMenus() {
             &QAction::triggered, this, &MainWindow::OpenClicked);
     file->addSeparator();
     connect(AddItem(file, "SaveItm", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S)),
-            &QAction::triggered, this, [this] { zmap::SaveMap(editor_, platform_); });
+            &QAction::triggered, this, [this] { zmap::SaveMap(document_, platform_); });
     connect(AddItem(file, "SaveAsItm", "S&ave As...", QKeySequence(Qt::CTRL | Qt::Key_D)),
-            &QAction::triggered, this, [this] { zmap::SaveMapAs(editor_, platform_); });
+            &QAction::triggered, this, [this] { zmap::SaveMapAs(document_, platform_); });
     file->addSeparator();
     connect(AddItem(file, "ExportItm", "&Export To 89e"), &QAction::triggered, this,
-            [this] { zmap::ExportMap(editor_, platform_); });
+            [this] { zmap::ExportMap(document_, options_.calcName, platform_); });
     file->addSeparator();
     // Exit closes the window, which asks before losing changes and then ends the editor.
     connect(AddItem(file, "ExitItm", "E&xit"), &QAction::triggered, this, &QWidget::close);
@@ -59,10 +59,10 @@ void MainWindow::BuildMenus() {
     // system's own keys for the two.
     undoItem_ = AddItem(edit, "UndoItm", "&Undo");
     undoItem_->setShortcuts(WithSystemKeys(QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence::Undo));
-    connect(undoItem_, &QAction::triggered, this, &MainWindow::UndoClicked);
+    connect(undoItem_, &QAction::triggered, this, [this] { document_.Undo(); });
     redoItem_ = AddItem(edit, "RedoItm", "&Redo");
     redoItem_->setShortcuts(WithSystemKeys(QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence::Redo));
-    connect(redoItem_, &QAction::triggered, this, &MainWindow::RedoClicked);
+    connect(redoItem_, &QAction::triggered, this, [this] { document_.Redo(); });
     connect(edit, &QMenu::aboutToShow, this, &MainWindow::ShowEditItems);
     ShowEditItems();
 
@@ -74,7 +74,7 @@ void MainWindow::BuildMenus() {
             [this] { OpenBuilder(zmap::Strip::Ceiling); });
     tools->addSeparator();
     connect(AddItem(tools, "ZoomStdItm", "&Zoom Standard"), &QAction::triggered, this,
-            [this] { zmap::ZoomStandard(editor_); });
+            [this] { zmap::ZoomStandard(view_); });
 
     QMenu* zoom = tools->addMenu(QStringLiteral("Zoom"));
     zoom->setObjectName(QStringLiteral("ZoomMenu"));
@@ -83,17 +83,17 @@ void MainWindow::BuildMenus() {
         QAction* action = AddItem(zoom, item.objectName, item.caption);
         action->setCheckable(true);
         const int16_t size = item.zoom;
-        connect(action, &QAction::triggered, this, [this, size] { zmap::ZoomTo(editor_, size); });
+        connect(action, &QAction::triggered, this, [this, size] { zmap::ZoomTo(view_, size); });
         zoomItems_[index++] = action;
     }
     QAction* other = AddItem(zoom, "ZoomOtherItm", "&Other...");
     other->setCheckable(true);
-    connect(other, &QAction::triggered, this, [this] { zmap::ZoomOther(editor_, platform_); });
+    connect(other, &QAction::triggered, this, [this] { zmap::ZoomOther(view_, platform_); });
     zoomItems_[zmap::kZoomOtherItem] = other;
 
     tools->addSeparator();
     connect(AddItem(tools, "BuildMatrixCodeItm", "Build &Matrix Code"), &QAction::triggered, this,
-            [this] { zmap::BuildMatrixCode(editor_, platform_); });
+            [this] { zmap::BuildMatrixCode(document_, platform_); });
     // The old-map converter is built in, but its item and separator stay hidden.
     tools->addSeparator()->setVisible(false);
     QAction* convert = AddItem(tools, "ConvertItm", "&Convert KT 1.2 Map...");
@@ -104,7 +104,7 @@ void MainWindow::BuildMenus() {
 }
 
 void MainWindow::ToolsMenuAboutToShow() {
-    const zmap::ToolsMenuMarks marks = zmap::ToolsMenuOpened(editor_);
+    const zmap::ToolsMenuMarks marks = zmap::ToolsMenuOpened(view_);
     for (int i = 0; i < static_cast<int>(zoomItems_.size()); ++i) {
         zoomItems_[i]->setChecked(i == marks.checkedItem);
     }
@@ -112,43 +112,18 @@ void MainWindow::ToolsMenuAboutToShow() {
 }
 
 void MainWindow::NewClicked() {
-    RecordEdit();  // an edit still unrecorded stays a step of its own
-    zmap::NewMap(editor_, platform_);
-    RecordEdit();  // New keeps the document, so emptying it can be undone
+    zmap::NewMap(document_, platform_);
 }
 
 void MainWindow::OpenClicked() {
-    if (zmap::OpenMap(editor_, platform_)) {
-        history_.Reset(editor_.Grid);  // another document: its history starts here
-        ShowEditItems();
-    }
+    zmap::OpenMap(document_, platform_);
 }
 
-// Undo and redo change the grid from what was last saved, as far as the editor can tell.
-void MainWindow::UndoClicked() {
-    if (history_.Undo(editor_.Grid)) {
-        editor_.Dirty = true;
-    }
-    ShowEditItems();
-}
-
-void MainWindow::RedoClicked() {
-    if (history_.Redo(editor_.Grid)) {
-        editor_.Dirty = true;
-    }
-    ShowEditItems();
-}
-
-void MainWindow::RecordEdit() {
-    history_.Record(editor_.Grid);
-    ShowEditItems();
-}
-
-// An edit not yet recorded can be undone already (Undo records it first), and it ends any redo.
+// An edit still in progress can be undone already (Undo ends its step first), and it ends any
+// redo.
 void MainWindow::ShowEditItems() {
-    const bool unrecorded = history_.HasUnrecordedChange(editor_.Grid);
-    const bool canUndo = history_.CanUndo() || unrecorded;
-    const bool canRedo = history_.CanRedo() && !unrecorded;
+    const bool canUndo = document_.CanUndo();
+    const bool canRedo = document_.CanRedo();
     if (undoItem_->isEnabled() != canUndo) {
         undoItem_->setEnabled(canUndo);
     }

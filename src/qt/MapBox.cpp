@@ -4,15 +4,13 @@
 #include <QPainter>
 #include <QWheelEvent>
 
-#include "view/Editor.h"
 #include "editing/MapWheel.h"
-#include "raster/Canvas.h"
-#include "qt/MouseBits.h"
 #include "pictures/PictureLoader.h"
+#include "qt/MouseBits.h"
+#include "raster/Canvas.h"
 
-MapBox::MapBox(zmap::Editor& editor, const zmap::Canvas& buffer, zmap::TabSizes tabs,
-               QWidget* parent)
-    : QFrame(parent), editor_(editor), buffer_(buffer), tabs_(tabs) {
+MapBox::MapBox(zmap::MapMouseTarget target, const zmap::Canvas& buffer, QWidget* parent)
+    : QFrame(parent), target_(target), buffer_(buffer) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(kFrameWidth);
     // Moves without a button held arrive too: painting with Shift alone needs them.
@@ -36,7 +34,7 @@ void MapBox::paintEvent(QPaintEvent* event) {
 // positions relative to the box, so a drag that leaves the box goes on as the handlers expect.
 void MapBox::mousePressEvent(QMouseEvent* event) {
     const QPointF at = event->position() - QPointF(kFrameWidth, kFrameWidth);
-    zmap::MouseDown(editor_, tabs_, zmap::ButtonBits(event->button()),
+    zmap::MouseDown(target_, zmap::ButtonBits(event->button()),
                     zmap::ModifierBits(event->modifiers()), static_cast<float>(at.x()),
                     static_cast<float>(at.y()));
     event->accept();
@@ -44,20 +42,24 @@ void MapBox::mousePressEvent(QMouseEvent* event) {
 
 void MapBox::mouseMoveEvent(QMouseEvent* event) {
     const QPointF at = event->position() - QPointF(kFrameWidth, kFrameWidth);
-    zmap::MouseMove(editor_, tabs_, zmap::ButtonBits(event->buttons()),
+    zmap::MouseMove(target_, zmap::ButtonBits(event->buttons()),
                     zmap::ModifierBits(event->modifiers()), static_cast<float>(at.x()),
                     static_cast<float>(at.y()));
     event->accept();
+    // A bare move without Shift: no stroke is going on any more.
+    if (event->buttons() == Qt::NoButton && !event->modifiers().testFlag(Qt::ShiftModifier)) {
+        zmap::EndMapGesture(target_.document);
+    }
 }
 
 void MapBox::mouseReleaseEvent(QMouseEvent* event) {
     const QPointF at = event->position() - QPointF(kFrameWidth, kFrameWidth);
-    zmap::MouseUp(editor_, tabs_, zmap::ButtonBits(event->button()),
+    zmap::MouseUp(target_, zmap::ButtonBits(event->button()),
                   zmap::ModifierBits(event->modifiers()), static_cast<float>(at.x()),
                   static_cast<float>(at.y()));
     event->accept();
     if (event->buttons() == Qt::NoButton) {
-        emit released();
+        zmap::EndMapGesture(target_.document);
     }
 }
 
@@ -80,17 +82,17 @@ void MapBox::wheelEvent(QWheelEvent* event) {
         return;
     }
     if (action == WheelAction::Zoom) {
-        zmap::WheelZoom(editor_, notches);
+        zmap::WheelZoom(target_.view, notches);
     } else {
-        zmap::WheelScroll(editor_, tabs_, -notches, action == WheelAction::ScrollDown);
+        zmap::WheelScroll(target_.view, target_.tabs, -notches, action == WheelAction::ScrollDown);
     }
 
     // The cell under the pointer has changed: a bare move at the same place brings the cursor
     // and the coordinates caption up to date. With no button and no modifier the move handler
     // writes no cell and starts no pan; during a drag it is left out, as it would move the tab.
-    if (event->buttons() != Qt::NoButton || editor_.HTabDragging || editor_.VTabDragging) {
+    if (event->buttons() != Qt::NoButton || target_.scrollBar.Dragging()) {
         return;
     }
     const QPointF at = event->position() - QPointF(kFrameWidth, kFrameWidth);
-    zmap::MouseMove(editor_, tabs_, 0, 0, static_cast<float>(at.x()), static_cast<float>(at.y()));
+    zmap::MouseMove(target_, 0, 0, static_cast<float>(at.x()), static_cast<float>(at.y()));
 }

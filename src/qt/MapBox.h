@@ -6,24 +6,21 @@
 
 namespace zmap {
 class Canvas;
-struct Editor;
 }  // namespace zmap
 
 // The visible map: a 649 x 280 box with a 2-pixel frame that shows the off-screen buffer on its
 // 645 x 276 drawing surface. Its mouse events go to the map mouse handlers in the surface's
 // own pixels, unrounded; it draws nothing but the buffer, which the redraw tick composes. The
-// wheel scrolls across, Shift+wheel down, Ctrl+wheel zooms.
+// wheel scrolls across, Shift+wheel down, Ctrl+wheel zooms. A release that leaves no button
+// held ends the gesture's edit step, and so does a bare move without Shift after a Shift
+// stroke.
 class MapBox : public QFrame {
     Q_OBJECT
 
   public:
     static constexpr int kFrameWidth = 2;
 
-    MapBox(zmap::Editor& editor, const zmap::Canvas& buffer, zmap::TabSizes tabs, QWidget* parent);
-
-  signals:
-    // After the handlers have seen a release that leaves no button held: a gesture has ended.
-    void released();
+    MapBox(zmap::MapMouseTarget target, const zmap::Canvas& buffer, QWidget* parent);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -35,9 +32,8 @@ class MapBox : public QFrame {
   private:
     enum class WheelAction { ScrollAcross, ScrollDown, Zoom };
 
-    zmap::Editor& editor_;
+    zmap::MapMouseTarget target_;
     const zmap::Canvas& buffer_;
-    zmap::TabSizes tabs_;
     // The part of a notch a trackpad has sent so far, for the action it was sent for.
     int wheelPending_ = 0;
     WheelAction wheelAction_ = WheelAction::ScrollAcross;

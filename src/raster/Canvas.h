@@ -35,6 +35,8 @@ class Canvas {
     int Width() const { return width_; }
     int Height() const { return height_; }
     bool IsNull() const { return width_ == 0 || height_ == 0; }
+    // The whole canvas as a rectangle at 0,0.
+    Rect Bounds() const { return {0, 0, width_, height_}; }
 
     Pixel* Pixels() { return pixels_.data(); }
     const Pixel* Pixels() const { return pixels_.data(); }

@@ -28,10 +28,6 @@ int Nearest(double value) {
     return static_cast<int>(std::nearbyint(value));
 }
 
-Rect Whole(const Canvas& picture) {
-    return {0, 0, picture.Width(), picture.Height()};
-}
-
 Rect Intersection(const Rect& a, const Rect& b) {
     const int left = std::max(a.x, b.x), top = std::max(a.y, b.y);
     const long long right =
@@ -44,20 +40,10 @@ Rect Intersection(const Rect& a, const Rect& b) {
     return {left, top, static_cast<int>(right - left), static_cast<int>(bottom - top)};
 }
 
-// A stretch samples relative to its destination rectangle, so every cell of a slot at one zoom
-// gets the same scaled picture (slot 59's rounded left edge moves it, not its pixels). The
-// pictures are scaled the first time a frame needs them, into canvases kept from frame to frame
-// only so that their memory is reused: nothing scaled in one frame is shown in another.
-struct ScaledPictures {
-    std::array<Canvas, kSlotCount> picture;
-    std::array<std::uint64_t, kSlotCount> frame{};
-    std::uint64_t currentFrame = 0;
-};
-
 class CellPainter {
   public:
-    CellPainter(int zoom, Rect clip, Canvas& target)
-        : clip_(clip), target_(target), scales_(zoom <= kLargestScaledZoom), scaled_(Scaled()) {
+    CellPainter(int zoom, Rect clip, Canvas& target, ScaledPictures& scaled)
+        : clip_(clip), target_(target), scales_(zoom <= kLargestScaledZoom), scaled_(scaled) {
         ++scaled_.currentFrame;
     }
 
@@ -67,16 +53,11 @@ class CellPainter {
         } else if (scales_) {
             target_.Paste(ScaledPicture(slot, picture, to.width, to.height), to.x, to.y, clip_);
         } else {
-            target_.StretchCopy(picture, Whole(picture), to, clip_);
+            target_.StretchCopy(picture, picture.Bounds(), to, clip_);
         }
     }
 
   private:
-    static ScaledPictures& Scaled() {
-        thread_local ScaledPictures scaled;
-        return scaled;
-    }
-
     const Canvas& ScaledPicture(int slot, const Canvas& picture, int width, int height) {
         const std::size_t index = static_cast<std::size_t>(slot);
         Canvas& scaled = scaled_.picture[index];
@@ -85,7 +66,7 @@ class CellPainter {
                 scaled = Canvas(width, height);
             }
             // The whole picture stretched over the whole canvas writes every pixel.
-            scaled.StretchCopy(picture, Whole(picture), Whole(scaled));
+            scaled.StretchCopy(picture, picture.Bounds(), scaled.Bounds());
             scaled_.frame[index] = scaled_.currentFrame;
         }
         return scaled;
@@ -202,11 +183,11 @@ void DrawStampedCells(const Map& grid, const Pictures& pictures, int firstColumn
 
 // DrawCells, touching only the pixels inside clip.
 void DrawCellsIn(const Map& grid, const Pictures& pictures, int zoom, int firstColumn, int firstRow,
-                 Rect clip, Canvas& target) {
+                 Rect clip, Canvas& target, ScaledPictures& scaled) {
     if (zoom <= 0) {
         return;  // every rectangle would be empty
     }
-    clip = Intersection(clip, Whole(target));
+    clip = Intersection(clip, target.Bounds());
     if (clip.width <= 0 || clip.height <= 0) {
         return;
     }
@@ -214,7 +195,7 @@ void DrawCellsIn(const Map& grid, const Pictures& pictures, int zoom, int firstC
     // cell into the next column), so only these columns can touch the clip.
     const int firstDrawn = std::max(0, firstColumn - 1);
     const int lastDrawn = std::min(kColumns - 1, firstColumn + (clip.x + clip.width - 1) / zoom);
-    CellPainter painter(zoom, clip, target);
+    CellPainter painter(zoom, clip, target, scaled);
     static_assert(kLargestStampZoom == 4);
     switch (zoom) {
         case 1:
@@ -331,28 +312,31 @@ SlotPlacement PlacementOf(int slot, int pictureHeight, int zoom) {
 }
 
 void DrawCells(const Map& grid, const Pictures& pictures, int zoom, int firstColumn, int firstRow,
-               Canvas& target) {
-    DrawCellsIn(grid, pictures, zoom, firstColumn, firstRow, Whole(target), target);
+               Canvas& target, ScaledPictures* scaled) {
+    ScaledPictures local;
+    DrawCellsIn(grid, pictures, zoom, firstColumn, firstRow, target.Bounds(), target,
+                scaled != nullptr ? *scaled : local);
 }
 
-void DrawMap(const Editor& editor, const Pictures& pictures, Canvas& buffer) {
-    const int zoom = editor.ZoomSize;
-    const int rowOffset = RowOffset(editor.ScrollY);
-    DrawCells(editor.Grid, pictures, zoom, editor.ScrollX, rowOffset, buffer);
+void DrawMap(const Map& grid, const ViewState& view, const Pictures& pictures, Canvas& buffer,
+             ScaledPictures* scaled) {
+    const int zoom = view.zoomSize;
+    const int rowOffset = RowOffset(view.scrollY);
+    DrawCells(grid, pictures, zoom, view.scrollX, rowOffset, buffer, scaled);
 
     // Black below the last row and right of the last column, reaching well past the buffer.
     const Canvas& black = pictures.BuffBlack;
-    buffer.StretchCopy(black, Whole(black),
+    buffer.StretchCopy(black, black.Bounds(),
                        {0, zoom * (kRows - rowOffset), kFillWidth, kFillHeight});
-    buffer.StretchCopy(black, Whole(black),
-                       {zoom * (kColumns - editor.ScrollX), 0, kFillWidth, kFillHeight});
+    buffer.StretchCopy(black, black.Bounds(),
+                       {zoom * (kColumns - view.scrollX), 0, kFillWidth, kFillHeight});
 }
 
-void ClearAndDrawMap(const Editor& editor, const Pictures& pictures, Pixel background, Rect visible,
-                     Canvas& buffer) {
-    const int zoom = editor.ZoomSize;
-    const int firstColumn = editor.ScrollX;
-    const int rowOffset = RowOffset(editor.ScrollY);
+void ClearAndDrawMap(const Map& grid, const ViewState& view, const Pictures& pictures,
+                     Pixel background, Rect visible, Canvas& buffer, ScaledPictures& scaled) {
+    const int zoom = view.zoomSize;
+    const int firstColumn = view.scrollX;
+    const int rowOffset = RowOffset(view.scrollY);
     // The one pass relies on the black covering everything of the buffer outside the grid's
     // squares, and on those squares starting at the buffer's top-left corner; any other view
     // takes the plain way.
@@ -362,20 +346,21 @@ void ClearAndDrawMap(const Editor& editor, const Pictures& pictures, Pixel backg
     if (zoom < 1 || zoom > kLargestZoom || firstColumn < 0 || firstColumn > kColumns ||
         rowOffset < 0 || rowOffset > kRows || !blackCoversTheRest) {
         buffer.Clear(background);
-        DrawMap(editor, pictures, buffer);
+        DrawMap(grid, view, pictures, buffer, &scaled);
         return;
     }
-    const Rect clip = Intersection(visible, Whole(buffer));
-    const Rect grid{0, 0, zoom * (kColumns - firstColumn), zoom * (kRows - rowOffset)};
-    const Rect squares = Intersection(clip, grid);
+    const Rect clip = Intersection(visible, buffer.Bounds());
+    const Rect squares =
+        Intersection(clip, {0, 0, zoom * (kColumns - firstColumn), zoom * (kRows - rowOffset)});
     if (squares.width > 0 && squares.height > 0) {
-        ClearUncoveredSquares(editor.Grid, pictures, zoom, firstColumn, rowOffset, squares,
-                              background, buffer);
-        DrawCellsIn(editor.Grid, pictures, zoom, firstColumn, rowOffset, squares, buffer);
+        ClearUncoveredSquares(grid, pictures, zoom, firstColumn, rowOffset, squares, background,
+                              buffer);
+        DrawCellsIn(grid, pictures, zoom, firstColumn, rowOffset, squares, buffer, scaled);
     }
     const Canvas& black = pictures.BuffBlack;
-    buffer.StretchCopy(black, Whole(black), {0, grid.height, kFillWidth, kFillHeight}, clip);
-    buffer.StretchCopy(black, Whole(black), {grid.width, 0, kFillWidth, kFillHeight}, clip);
+    const int gridWidth = zoom * (kColumns - firstColumn), gridHeight = zoom * (kRows - rowOffset);
+    buffer.StretchCopy(black, black.Bounds(), {0, gridHeight, kFillWidth, kFillHeight}, clip);
+    buffer.StretchCopy(black, black.Bounds(), {gridWidth, 0, kFillWidth, kFillHeight}, clip);
 }
 
 }  // namespace zmap

@@ -1,9 +1,12 @@
 #pragma once
 
-#include "view/Editor.h"
+#include <array>
+#include <cstdint>
+
 #include "model/Map.h"
 #include "raster/Canvas.h"
 #include "view/Pictures.h"
+#include "view/ViewState.h"
 
 namespace zmap {
 
@@ -27,22 +30,34 @@ struct SlotPlacement {
 // The placement that gives CellRectangle's rectangle for every cell of the slot at this zoom.
 SlotPlacement PlacementOf(int slot, int pictureHeight, int zoom);
 
+// A stretch samples relative to its destination rectangle, so every cell of a slot at one zoom
+// gets the same scaled picture (slot 59's rounded left edge moves it, not its pixels). A frame
+// scales each picture the first time it needs it, into these canvases. They are kept from
+// frame to frame only so that their memory is reused: nothing scaled in one frame is shown in
+// another. The window's frame composer owns one; a caller without one gets a fresh one.
+struct ScaledPictures {
+    std::array<Canvas, kSlotCount> picture;
+    std::array<std::uint64_t, kSlotCount> frame{};
+    std::uint64_t currentFrame = 0;
+};
+
 // Draws every non-empty cell of grid with its slot's picture, column by column from the left,
 // each column from the bottom row up, so that later cells cover the tops of taller pictures
 // below them. Cells holding no palette slot are left out. Columns whose pictures cannot reach
 // the target are skipped: they would leave no trace.
 void DrawCells(const Map& grid, const Pictures& pictures, int zoom, int firstColumn, int firstRow,
-               Canvas& target);
+               Canvas& target, ScaledPictures* scaled = nullptr);
 
 // The map layer of a frame: the cells as the view offsets place them, then black below the
 // grid's last row and right of its last column.
-void DrawMap(const Editor& editor, const Pictures& pictures, Canvas& buffer);
+void DrawMap(const Map& grid, const ViewState& view, const Pictures& pictures, Canvas& buffer,
+             ScaledPictures* scaled = nullptr);
 
 // The start of a frame in one pass: inside visible, the buffer ends up exactly as clearing it
 // to background and then DrawMap would leave it; outside visible its pixels are unspecified
 // (the caller covers them later). Each pixel is written about once: only the cells that their
 // own picture does not cover are cleared, and nothing is drawn where the black goes.
-void ClearAndDrawMap(const Editor& editor, const Pictures& pictures, Pixel background, Rect visible,
-                     Canvas& buffer);
+void ClearAndDrawMap(const Map& grid, const ViewState& view, const Pictures& pictures,
+                     Pixel background, Rect visible, Canvas& buffer, ScaledPictures& scaled);
 
 }  // namespace zmap

@@ -6,17 +6,15 @@ namespace zmap {
 
 namespace {
 
-Rect Whole(const Canvas& picture) {
-    return {0, 0, picture.Width(), picture.Height()};
-}
+using namespace scroll_bar;
 
 void CopyWhole(Canvas& buffer, const Canvas& picture, int x, int y) {
     buffer.Copy(picture, 0, 0, picture.Width(), picture.Height(), x, y);
 }
 
 // The white strips: below the map area and right of it, reaching past the buffer.
-constexpr Rect kBottomStrip{0, 256, kBoxOuterWidth + 200, 100};
-constexpr Rect kRightStrip{kBoxOuterWidth - 24, 0, 200, kBoxOuterHeight + 100};
+constexpr Rect kBottomStrip{0, kMapBottom, kBoxOuterWidth + 200, 100};
+constexpr Rect kRightStrip{kMapRight, 0, 200, kBoxOuterHeight + 100};
 
 }  // namespace
 
@@ -27,38 +25,40 @@ Rect AreaLeftByScrollBars(const Pictures& pictures, const Canvas& buffer) {
                                     buffer.Width() <= kRightStrip.x + kRightStrip.width &&
                                     buffer.Height() <= kRightStrip.y + kRightStrip.height;
     if (!stripsCoverTheRest) {
-        return {0, 0, buffer.Width(), buffer.Height()};
+        return buffer.Bounds();
     }
     return {0, 0, std::min(buffer.Width(), kRightStrip.x),
             std::min(buffer.Height(), kBottomStrip.y)};
 }
 
-void DrawScrollBar(const Editor& editor, const Pictures& pictures, Canvas& buffer) {
-    // Positions on the right follow the map box's outer width; the vertical ones are fixed
-    // numbers that fit the 276-pixel surface.
-    constexpr int W = kBoxOuterWidth;
+void DrawScrollBar(const ViewState& view, const ScrollBarState& bars, const Pictures& pictures,
+                   Canvas& buffer) {
     const int tabWidth = pictures.ScrollTabUp.Width();
     const int tabHeight = pictures.ScrollTabVertDown.Height();
 
-    buffer.StretchCopy(pictures.BuffWhite, Whole(pictures.BuffWhite), kBottomStrip);
-    buffer.StretchCopy(pictures.BuffWhite, Whole(pictures.BuffWhite), kRightStrip);
+    buffer.StretchCopy(pictures.BuffWhite, pictures.BuffWhite.Bounds(), kBottomStrip);
+    buffer.StretchCopy(pictures.BuffWhite, pictures.BuffWhite.Bounds(), kRightStrip);
 
-    CopyWhole(buffer, editor.LeftArrowDown ? pictures.ScrollLeftDown : pictures.ScrollLeftUp, 0,
-              256);
-    CopyWhole(buffer, editor.RightArrowDown ? pictures.ScrollRightDown : pictures.ScrollRightUp,
-              W - 44, 256);
-    buffer.StretchCopy(pictures.ScrollBar, {0, 0, 20, 16}, {20, 258, W - 64, 16});
-    buffer.StretchCopy(editor.HTabHot ? pictures.ScrollTabDown : pictures.ScrollTabUp,
-                       {0, 0, tabWidth, 20}, {editor.ScrollX + 20, 256, tabWidth, 20});
+    CopyWhole(buffer, bars.leftArrowDown ? pictures.ScrollLeftDown : pictures.ScrollLeftUp, 0,
+              kMapBottom);
+    CopyWhole(buffer, bars.rightArrowDown ? pictures.ScrollRightDown : pictures.ScrollRightUp,
+              kRightArrowLeft, kMapBottom);
+    buffer.StretchCopy(pictures.ScrollBar, {0, 0, 20, 16},
+                       {kTrackStart, kMapBottom + 2, kHorizontalTrackLength, 16});
+    buffer.StretchCopy(bars.horizontalTabHot ? pictures.ScrollTabDown : pictures.ScrollTabUp,
+                       {0, 0, tabWidth, kArrowSize},
+                       {view.scrollX + kTrackStart, kMapBottom, tabWidth, kArrowSize});
 
-    CopyWhole(buffer, editor.UpArrowDown ? pictures.ScrollUpDown : pictures.ScrollUpUp, W - 24, 0);
-    CopyWhole(buffer, editor.DownArrowDown ? pictures.ScrollDownDown : pictures.ScrollDownUp,
-              W - 24, 236);
-    buffer.StretchCopy(pictures.ScrollBarVert, {0, 0, 20, 20}, {W - 24, 20, 20, 216});
-    buffer.StretchCopy(editor.VTabHot ? pictures.ScrollTabVertDown : pictures.ScrollTabVertUp,
-                       {0, 0, 20, tabHeight}, {W - 24, editor.ScrollY + 20, 20, tabHeight});
+    CopyWhole(buffer, bars.upArrowDown ? pictures.ScrollUpDown : pictures.ScrollUpUp, kMapRight, 0);
+    CopyWhole(buffer, bars.downArrowDown ? pictures.ScrollDownDown : pictures.ScrollDownUp,
+              kMapRight, kDownArrowTop);
+    buffer.StretchCopy(pictures.ScrollBarVert, {0, 0, 20, 20},
+                       {kMapRight, kTrackStart, kArrowSize, kVerticalTrackLength});
+    buffer.StretchCopy(bars.verticalTabHot ? pictures.ScrollTabVertDown : pictures.ScrollTabVertUp,
+                       {0, 0, kArrowSize, tabHeight},
+                       {kMapRight, view.scrollY + kTrackStart, kArrowSize, tabHeight});
 
-    CopyWhole(buffer, pictures.Corner, W - 24, 256);
+    CopyWhole(buffer, pictures.Corner, kMapRight, kMapBottom);
 }
 
 }  // namespace zmap

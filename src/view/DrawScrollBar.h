@@ -1,15 +1,17 @@
 #pragma once
 
-#include "view/Editor.h"
 #include "raster/Canvas.h"
 #include "view/Pictures.h"
+#include "view/ScrollBarState.h"
+#include "view/ViewState.h"
 
 namespace zmap {
 
 // The view's own scroll bars, drawn last over everything else: white strips under both bars,
 // the four arrows (pressed or released), the two tracks, the two tabs at ScrollX and ScrollY
 // pixels along their tracks (hot or normal), and the corner box.
-void DrawScrollBar(const Editor& editor, const Pictures& pictures, Canvas& buffer);
+void DrawScrollBar(const ViewState& view, const ScrollBarState& bars, const Pictures& pictures,
+                   Canvas& buffer);
 
 // The part of buffer that the white strips under the bars leave showing, whatever was drawn
 // before: the map area left of the vertical bar and above the horizontal one, or the whole

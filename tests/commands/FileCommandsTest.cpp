@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "support/TempFolder.h"
-#include "storage/MapFile.h"
 #include "model/MapText.h"
+#include "storage/MapFile.h"
 #include "support/FakePlatform.h"
+#include "support/TempFolder.h"
 
 namespace zmap {
 namespace {
@@ -34,11 +34,10 @@ class FileCommandsTest : public ::testing::Test {
 
     // An editor that has a document open at `path` holding SomeMap().
     void OpenDocument(const std::string& path, bool dirty) {
-        editor.Grid = SomeMap();
-        editor.FilePath = path;
-        editor.HasFilePath = true;
-        editor.MapName = GetMapName(path);
-        editor.Dirty = dirty;
+        document.ReplaceCells(SomeMap());
+        document.SetFilePath(path);
+        document.SetName(GetMapName(path));
+        dirty ? document.MarkDirty() : document.MarkClean();
     }
 
     // A file that exists but cannot be replaced: its name is as long as a name may be, so the
@@ -50,24 +49,26 @@ class FileCommandsTest : public ::testing::Test {
     }
 
     TempFolder folder;
-    Editor editor;
+    Document document;
+    ToolState tools;
+    ViewState view;
     FakePlatform platform;
 };
 
 TEST_F(FileCommandsTest, StartUpWithoutPathIsAnUntitledEmptyMap) {
-    editor.Grid = SomeMap();
-    editor.SelectedSlot = 40;
-    editor.ZoomSize = 64;
-    editor.Dirty = true;
+    document.ReplaceCells(SomeMap());
+    tools.selectedSlot = 40;
+    view.zoomSize = 64;
+    document.MarkDirty();
     for (const std::optional<std::string>& commandLine :
          {std::optional<std::string>{}, std::optional<std::string>{""}}) {
-        StartUp(editor, platform, commandLine);
-        EXPECT_EQ(editor.Grid, Map{});
-        EXPECT_EQ(editor.SelectedSlot, 0);
-        EXPECT_EQ(editor.ZoomSize, 16);
-        EXPECT_FALSE(editor.Dirty);
-        EXPECT_FALSE(editor.HasFilePath);
-        EXPECT_EQ(editor.MapName, "Untitled");
+        StartUp(document, tools, view, platform, commandLine);
+        EXPECT_EQ(document.Grid(), Map{});
+        EXPECT_EQ(tools.selectedSlot, 0);
+        EXPECT_EQ(view.zoomSize, 16);
+        EXPECT_FALSE(document.IsDirty());
+        EXPECT_FALSE(document.HasFilePath());
+        EXPECT_EQ(document.Name(), "Untitled");
         EXPECT_TRUE(platform.messages.empty());
     }
 }
@@ -76,14 +77,16 @@ TEST_F(FileCommandsTest, StartUpLoadsThePathWithOrWithoutQuotes) {
     const std::string path = folder.File("Castle Level.zmp");
     WriteBytes(path, MapFileOf(SomeMap()));
     for (const std::string& commandLine : {"\"" + path + "\"", path}) {
-        Editor fresh;
-        fresh.Dirty = true;
-        StartUp(fresh, platform, commandLine);
-        EXPECT_EQ(fresh.Grid, SomeMap());
-        EXPECT_EQ(fresh.FilePath, path);
-        EXPECT_TRUE(fresh.HasFilePath);
-        EXPECT_EQ(fresh.MapName, "Castle Level");
-        EXPECT_FALSE(fresh.Dirty);
+        Document fresh;
+        ToolState freshTools;
+        ViewState freshView;
+        fresh.MarkDirty();
+        StartUp(fresh, freshTools, freshView, platform, commandLine);
+        EXPECT_EQ(fresh.Grid(), SomeMap());
+        EXPECT_EQ(fresh.FilePath(), path);
+        EXPECT_TRUE(fresh.HasFilePath());
+        EXPECT_EQ(fresh.Name(), "Castle Level");
+        EXPECT_FALSE(fresh.IsDirty());
     }
     EXPECT_TRUE(platform.messages.empty());
 }
@@ -93,13 +96,15 @@ TEST_F(FileCommandsTest, StartUpWithUnloadablePathShowsErrorAndStartsUntitled) {
     for (const std::string& commandLine :
          {"\"" + folder.File("missing.zmp") + "\"", folder.File("junk.zmp"), std::string("\"\""),
           std::string("\"")}) {
-        Editor fresh;
+        Document fresh;
+        ToolState freshTools;
+        ViewState freshView;
         platform.messages.clear();
-        StartUp(fresh, platform, commandLine);
-        EXPECT_EQ(fresh.Grid, Map{}) << commandLine;
-        EXPECT_FALSE(fresh.HasFilePath);
-        EXPECT_EQ(fresh.FilePath, "");
-        EXPECT_EQ(fresh.MapName, "Untitled");
+        StartUp(fresh, freshTools, freshView, platform, commandLine);
+        EXPECT_EQ(fresh.Grid(), Map{}) << commandLine;
+        EXPECT_FALSE(fresh.HasFilePath());
+        EXPECT_EQ(fresh.FilePath(), "");
+        EXPECT_EQ(fresh.Name(), "Untitled");
         ASSERT_EQ(platform.messages.size(), 1u) << commandLine;
         EXPECT_EQ(platform.messages[0].title, "Error Loading File:");
     }
@@ -122,7 +127,7 @@ TEST_F(FileCommandsTest, NewAsksOnlyWhenDirtyAndKeepsTheDocument) {
         if (c.answer) {
             platform.answers.push_back(*c.answer);
         }
-        NewMap(editor, platform);
+        NewMap(document, platform);
         ASSERT_EQ(platform.messages.size(), c.answer ? 1u : 0u);
         if (c.answer) {
             EXPECT_EQ(platform.messages[0].text,
@@ -130,11 +135,11 @@ TEST_F(FileCommandsTest, NewAsksOnlyWhenDirtyAndKeepsTheDocument) {
             EXPECT_EQ(platform.messages[0].title, "New Map?");
             EXPECT_EQ(platform.messages[0].buttons, MessageButtons::YesNo);
         }
-        EXPECT_EQ(editor.Grid, c.cleared ? Map{} : SomeMap());
-        EXPECT_EQ(editor.Dirty, !c.cleared);
-        EXPECT_EQ(editor.FilePath, "/maps/level.zmp");
-        EXPECT_TRUE(editor.HasFilePath);
-        EXPECT_EQ(editor.MapName, "level");
+        EXPECT_EQ(document.Grid(), c.cleared ? Map{} : SomeMap());
+        EXPECT_EQ(document.IsDirty(), !c.cleared);
+        EXPECT_EQ(document.FilePath(), "/maps/level.zmp");
+        EXPECT_TRUE(document.HasFilePath());
+        EXPECT_EQ(document.Name(), "level");
     }
 }
 
@@ -142,21 +147,21 @@ TEST_F(FileCommandsTest, NewAfterOpenSavesTheEmptyMapOverTheOpenedFile) {
     const std::string path = folder.File("level.zmp");
     WriteBytes(path, MapFileOf(SomeMap()));
     platform.openPaths.push_back(path);
-    OpenMap(editor, platform);
-    NewMap(editor, platform);
-    ASSERT_TRUE(SaveMap(editor, platform));
+    OpenMap(document, platform);
+    NewMap(document, platform);
+    ASSERT_TRUE(SaveMap(document, platform));
     EXPECT_TRUE(platform.saveDialogs.empty());
     EXPECT_EQ(ReadBytes(path), MapFileOf(Map{}));
-    EXPECT_EQ(editor.MapName, "level");
+    EXPECT_EQ(document.Name(), "level");
 }
 
 TEST_F(FileCommandsTest, OpenLoadsTheChosenFile) {
     const std::string path = folder.File("World.zmp");
     WriteBytes(path, MapFileOf(SomeMap()));
-    editor.Dirty = true;
+    document.MarkDirty();
     platform.answers.push_back(MessageAnswer::Yes);
     platform.openPaths.push_back(path);
-    EXPECT_TRUE(OpenMap(editor, platform));
+    EXPECT_TRUE(OpenMap(document, platform));
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].text, "Open Map? Any Unsaved Changes Will Be Lost!");
     EXPECT_EQ(platform.messages[0].title, "Open Map?");
@@ -164,11 +169,11 @@ TEST_F(FileCommandsTest, OpenLoadsTheChosenFile) {
     EXPECT_EQ(platform.openDialogs[0].title, "Load Zandu Map *.zmp");
     EXPECT_EQ(platform.openDialogs[0].filter, "Zandu Map Files |*.zmp;");
     EXPECT_EQ(platform.openDialogs[0].initialName, "");
-    EXPECT_EQ(editor.Grid, SomeMap());
-    EXPECT_EQ(editor.FilePath, path);
-    EXPECT_TRUE(editor.HasFilePath);
-    EXPECT_EQ(editor.MapName, "World");
-    EXPECT_FALSE(editor.Dirty);
+    EXPECT_EQ(document.Grid(), SomeMap());
+    EXPECT_EQ(document.FilePath(), path);
+    EXPECT_TRUE(document.HasFilePath());
+    EXPECT_EQ(document.Name(), "World");
+    EXPECT_FALSE(document.IsDirty());
 }
 
 TEST_F(FileCommandsTest, OpenChangesNothingOnNoCancelOrFailedLoad) {
@@ -190,14 +195,14 @@ TEST_F(FileCommandsTest, OpenChangesNothingOnNoCancelOrFailedLoad) {
         platform = FakePlatform{};
         platform.answers.push_back(*c.answer);
         platform.openPaths.push_back(c.chosen);
-        EXPECT_FALSE(OpenMap(editor, platform)) << c.what;
+        EXPECT_FALSE(OpenMap(document, platform)) << c.what;
         EXPECT_EQ(platform.openDialogs.size(), c.dialogs) << c.what;
         EXPECT_EQ(platform.messages.size(), c.messages) << c.what;
-        EXPECT_EQ(editor.Grid, SomeMap()) << c.what;
-        EXPECT_EQ(editor.FilePath, "/maps/level.zmp") << c.what;
-        EXPECT_TRUE(editor.HasFilePath);
-        EXPECT_EQ(editor.MapName, "level");
-        EXPECT_TRUE(editor.Dirty) << c.what;
+        EXPECT_EQ(document.Grid(), SomeMap()) << c.what;
+        EXPECT_EQ(document.FilePath(), "/maps/level.zmp") << c.what;
+        EXPECT_TRUE(document.HasFilePath());
+        EXPECT_EQ(document.Name(), "level");
+        EXPECT_TRUE(document.IsDirty()) << c.what;
     }
 }
 
@@ -213,16 +218,18 @@ TEST_F(FileCommandsTest, SaveAsAppendsTheExtensionOnlyWhenNoExactZmpIsInTheName)
         {"done.zmp", "done.zmp"},
     };
     for (const Case& c : cases) {
-        Editor fresh;
-        StartUp(fresh, platform, std::nullopt);
-        fresh.Grid = SomeMap();
-        fresh.Dirty = true;
+        Document fresh;
+        ToolState freshTools;
+        ViewState freshView;
+        StartUp(fresh, freshTools, freshView, platform, std::nullopt);
+        fresh.ReplaceCells(SomeMap());
+        fresh.MarkDirty();
         platform.savePaths.push_back(folder.File(c.chosen));
         ASSERT_TRUE(SaveMapAs(fresh, platform)) << c.chosen;
-        EXPECT_EQ(fresh.FilePath, folder.File(c.written));
-        EXPECT_TRUE(fresh.HasFilePath);
-        EXPECT_FALSE(fresh.Dirty);
-        EXPECT_EQ(fresh.MapName, "Untitled");
+        EXPECT_EQ(fresh.FilePath(), folder.File(c.written));
+        EXPECT_TRUE(fresh.HasFilePath());
+        EXPECT_FALSE(fresh.IsDirty());
+        EXPECT_EQ(fresh.Name(), "Untitled");
         EXPECT_EQ(ReadBytes(folder.File(c.written)), MapFileOf(SomeMap())) << c.chosen;
     }
     ASSERT_FALSE(platform.saveDialogs.empty());
@@ -234,33 +241,33 @@ TEST_F(FileCommandsTest, SaveAsAppendsTheExtensionOnlyWhenNoExactZmpIsInTheName)
 }
 
 TEST_F(FileCommandsTest, SaveWithoutPathRunsSaveAsAndWithPathWritesSilently) {
-    StartUp(editor, platform, std::nullopt);
-    editor.Grid = SomeMap();
-    editor.Dirty = true;
-    EXPECT_FALSE(SaveMap(editor, platform));  // the dialog is cancelled
+    StartUp(document, tools, view, platform, std::nullopt);
+    document.ReplaceCells(SomeMap());
+    document.MarkDirty();
+    EXPECT_FALSE(SaveMap(document, platform));  // the dialog is cancelled
     EXPECT_EQ(platform.saveDialogs.size(), 1u);
-    EXPECT_TRUE(editor.Dirty);
-    EXPECT_FALSE(editor.HasFilePath);
+    EXPECT_TRUE(document.IsDirty());
+    EXPECT_FALSE(document.HasFilePath());
 
     platform.savePaths.push_back(folder.File("first"));
-    ASSERT_TRUE(SaveMap(editor, platform));
+    ASSERT_TRUE(SaveMap(document, platform));
     EXPECT_EQ(platform.saveDialogs.size(), 2u);
-    EXPECT_EQ(editor.FilePath, folder.File("first.zmp"));
+    EXPECT_EQ(document.FilePath(), folder.File("first.zmp"));
 
-    editor.Grid.Set(0, 0, 1);
-    editor.Dirty = true;
-    ASSERT_TRUE(SaveMap(editor, platform));
+    document.SetCell(0, 0, 1);
+    document.MarkDirty();
+    ASSERT_TRUE(SaveMap(document, platform));
     EXPECT_EQ(platform.saveDialogs.size(), 2u);
-    EXPECT_FALSE(editor.Dirty);
-    EXPECT_EQ(ReadBytes(folder.File("first.zmp")), MapFileOf(editor.Grid));
+    EXPECT_FALSE(document.IsDirty());
+    EXPECT_EQ(ReadBytes(folder.File("first.zmp")), MapFileOf(document.Grid()));
 }
 
 TEST_F(FileCommandsTest, FailedSaveKeepsTheOldFileAndTheDocument) {
     const std::string path = UnreplaceableFile();
     OpenDocument(path, true);
-    EXPECT_FALSE(SaveMap(editor, platform));
+    EXPECT_FALSE(SaveMap(document, platform));
     EXPECT_EQ(ReadBytes(path), "old content");
-    EXPECT_TRUE(editor.Dirty);
+    EXPECT_TRUE(document.IsDirty());
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].title, "Error Saving File:");
     EXPECT_NE(platform.messages[0].text.find(path), std::string::npos);
@@ -270,10 +277,10 @@ TEST_F(FileCommandsTest, FailedSaveKeepsTheOldFileAndTheDocument) {
         OpenDocument("/maps/level.zmp", true);
         platform.messages.clear();
         platform.savePaths.push_back(chosen);
-        EXPECT_FALSE(SaveMapAs(editor, platform)) << chosen;
-        EXPECT_EQ(editor.FilePath, "/maps/level.zmp");
-        EXPECT_TRUE(editor.HasFilePath);
-        EXPECT_TRUE(editor.Dirty);
+        EXPECT_FALSE(SaveMapAs(document, platform)) << chosen;
+        EXPECT_EQ(document.FilePath(), "/maps/level.zmp");
+        EXPECT_TRUE(document.HasFilePath());
+        EXPECT_TRUE(document.IsDirty());
         ASSERT_EQ(platform.messages.size(), 1u);
         EXPECT_EQ(platform.messages[0].title, "Error Saving File:");
         EXPECT_NE(platform.messages[0].text.find(chosen), std::string::npos);
@@ -287,25 +294,25 @@ TEST_F(FileCommandsTest, BuildMatrixCodeWritesTheBareTextAndOpensTheViewer) {
     const std::string scratch = folder.File("Temp.txt");
     EXPECT_EQ(ScratchFilePath(platform), scratch);
     OpenDocument("/maps/level.zmp", true);
-    editor.Grid.FillRows(0, 15, 57);  // the longest text
-    BuildMatrixCode(editor, platform);
-    editor.Grid = SomeMap();
-    BuildMatrixCode(editor, platform);
+    document.FillRows(0, 15, 57);  // the longest text
+    BuildMatrixCode(document, platform);
+    document.ReplaceCells(SomeMap());
+    BuildMatrixCode(document, platform);
     EXPECT_EQ(ReadBytes(scratch), CodeF(SomeMap()));
     EXPECT_EQ(platform.viewedFiles, (std::vector<std::string>{scratch, scratch}));
     EXPECT_TRUE(platform.messages.empty());
-    EXPECT_TRUE(editor.Dirty);
-    EXPECT_EQ(editor.FilePath, "/maps/level.zmp");
+    EXPECT_TRUE(document.IsDirty());
+    EXPECT_EQ(document.FilePath(), "/maps/level.zmp");
 
     platform.viewerStarts = false;
-    BuildMatrixCode(editor, platform);
+    BuildMatrixCode(document, platform);
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_NE(platform.messages[0].text.find(scratch), std::string::npos);
 }
 
 TEST_F(FileCommandsTest, BuildMatrixCodeReportsAnUnwritableScratchFile) {
     platform.programFolder = folder.File("gone");
-    BuildMatrixCode(editor, platform);
+    BuildMatrixCode(document, platform);
     EXPECT_TRUE(platform.viewedFiles.empty());
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].title, "Error Saving File:");
@@ -324,12 +331,12 @@ TEST_F(FileCommandsTest, ExitAsksOnlyWithUnsavedChanges) {
         {true, MessageAnswer::No, false},
     };
     for (const Case& c : cases) {
-        editor.Dirty = c.dirty;
+        c.dirty ? document.MarkDirty() : document.MarkClean();
         platform.messages.clear();
         if (c.answer) {
             platform.answers.push_back(*c.answer);
         }
-        EXPECT_EQ(MayExit(editor, platform), c.exits);
+        EXPECT_EQ(MayExit(document, platform), c.exits);
         ASSERT_EQ(platform.messages.size(), c.answer ? 1u : 0u);
         if (c.answer) {
             EXPECT_EQ(platform.messages[0].text,
@@ -337,7 +344,7 @@ TEST_F(FileCommandsTest, ExitAsksOnlyWithUnsavedChanges) {
             EXPECT_EQ(platform.messages[0].title, "Exit?");
             EXPECT_EQ(platform.messages[0].buttons, MessageButtons::YesNo);
         }
-        EXPECT_EQ(editor.Dirty, c.dirty);
+        EXPECT_EQ(document.IsDirty(), c.dirty);
     }
 }
 

@@ -25,26 +25,25 @@ Map SomeMap() {
 class LoadMapTest : public ::testing::Test {
   protected:
     LoadMapTest() {
-        editor.Grid = SomeMap();
-        editor.FilePath = "/old/place.zmp";
-        editor.HasFilePath = true;
-        editor.MapName = "place";
-        editor.Dirty = true;
+        document.ReplaceCells(SomeMap());
+        document.SetFilePath("/old/place.zmp");
+        document.SetName("place");
+        document.MarkDirty();
     }
     TempFolder folder;
-    Editor editor;
+    Document document;
     FakePlatform platform;
 };
 
 TEST_F(LoadMapTest, SetsTheDocumentButNotDirty) {
     const std::string path = folder.File("World.ZMP");
     WriteBytes(path, MapFileContent(CodeF(Map{})));
-    ASSERT_TRUE(LoadMap(editor, platform, path));
-    EXPECT_EQ(editor.Grid, Map{});
-    EXPECT_EQ(editor.FilePath, path);
-    EXPECT_TRUE(editor.HasFilePath);
-    EXPECT_EQ(editor.MapName, "World");
-    EXPECT_TRUE(editor.Dirty);
+    ASSERT_TRUE(LoadMap(document, platform, path));
+    EXPECT_EQ(document.Grid(), Map{});
+    EXPECT_EQ(document.FilePath(), path);
+    EXPECT_TRUE(document.HasFilePath());
+    EXPECT_EQ(document.Name(), "World");
+    EXPECT_TRUE(document.IsDirty());
     EXPECT_TRUE(platform.messages.empty());
 }
 
@@ -59,12 +58,12 @@ TEST_F(LoadMapTest, FailureShowsTheErrorAndChangesNothing) {
     };
     for (const std::string& path : cases) {
         platform.messages.clear();
-        EXPECT_FALSE(LoadMap(editor, platform, path)) << path;
-        EXPECT_EQ(editor.Grid, SomeMap()) << path;
-        EXPECT_EQ(editor.FilePath, "/old/place.zmp");
-        EXPECT_TRUE(editor.HasFilePath);
-        EXPECT_EQ(editor.MapName, "place");
-        EXPECT_TRUE(editor.Dirty);
+        EXPECT_FALSE(LoadMap(document, platform, path)) << path;
+        EXPECT_EQ(document.Grid(), SomeMap()) << path;
+        EXPECT_EQ(document.FilePath(), "/old/place.zmp");
+        EXPECT_TRUE(document.HasFilePath());
+        EXPECT_EQ(document.Name(), "place");
+        EXPECT_TRUE(document.IsDirty());
         ASSERT_EQ(platform.messages.size(), 1u) << path;
         const auto& message = platform.messages[0];
         EXPECT_EQ(message.title, "Error Loading File:");

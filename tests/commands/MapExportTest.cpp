@@ -3,12 +3,13 @@
 #include <filesystem>
 #include <string>
 
-#include "support/TempFolder.h"
-#include "model/TileCatalogue.h"
-#include "formats/MapVariable.h"
-#include "storage/VariableFiles.h"
 #include "commands/ExportCommand.h"
+#include "editing/ToolState.h"
+#include "formats/MapVariable.h"
+#include "model/TileCatalogue.h"
+#include "storage/VariableFiles.h"
 #include "support/FakePlatform.h"
+#include "support/TempFolder.h"
 
 namespace zmap {
 namespace {
@@ -54,9 +55,9 @@ TEST(EncodeMapContent, SlotsWithoutACodeAreWrittenEmpty) {
     }
 }
 
-class CodeBinTest : public ::testing::Test {
+class MapVariableFileTest : public ::testing::Test {
   protected:
-    CodeBinTest() {
+    MapVariableFileTest() {
         grid.Set(0, 0, GetTile(0));
         grid.Set(15, 500, GetTile(121));
     }
@@ -64,7 +65,7 @@ class CodeBinTest : public ::testing::Test {
     Map grid;
 };
 
-TEST_F(CodeBinTest, WritesTheWholeVariableAndTheSameBytesEveryTime) {
+TEST_F(MapVariableFileTest, WritesTheWholeVariableAndTheSameBytesEveryTime) {
     const std::string path = folder.File("level.89e");
     ASSERT_TRUE(WriteMapVariableFile(grid, "ab", path).ok());
     const std::string first = ReadBytes(path);
@@ -78,14 +79,14 @@ TEST_F(CodeBinTest, WritesTheWholeVariableAndTheSameBytesEveryTime) {
     EXPECT_EQ(ReadBytes(path), first);
 }
 
-TEST_F(CodeBinTest, ReplacesALongerFileWithExactlyTheExport) {
+TEST_F(MapVariableFileTest, ReplacesALongerFileWithExactlyTheExport) {
     const std::string path = folder.File("level.89e");
     WriteBytes(path, std::string(20000, 'x'));
     ASSERT_TRUE(WriteMapVariableFile(grid, "untitled", path).ok());
     EXPECT_EQ(ReadBytes(path).size(), 8106u);
 }
 
-TEST_F(CodeBinTest, FailuresReportTheFileAndLeaveThePreviousOneIntact) {
+TEST_F(MapVariableFileTest, FailuresReportTheFileAndLeaveThePreviousOneIntact) {
     const std::string path = folder.File("level.89e");
     WriteBytes(path, "previous");
 
@@ -120,56 +121,52 @@ TEST(ExportPath, AppendsTheExtensionOnlyWhenTheExactTextIsMissing) {
 class ExportMapTest : public ::testing::Test {
   protected:
     ExportMapTest() {
-        editor.Grid.Set(3, 4, GetTile(8));
-        editor.CalcName = "lvl1";
-        editor.FilePath = "/old/place.zmp";
-        editor.HasFilePath = true;
-        editor.Dirty = true;
-        editor.MapName = "place";
-        before = editor;
+        document.SetCell(3, 4, GetTile(8));
+        options.calcName = "lvl1";
+        document.SetFilePath("/old/place.zmp");
+        document.MarkDirty();
+        document.SetName("place");
+        revisionBefore = document.Revision();
     }
-    void ExpectEditorUnchanged() const {
-        EXPECT_EQ(editor.Grid, before.Grid);
-        EXPECT_EQ(editor.FilePath, before.FilePath);
-        EXPECT_EQ(editor.HasFilePath, before.HasFilePath);
-        EXPECT_EQ(editor.Dirty, before.Dirty);
-        EXPECT_EQ(editor.MapName, before.MapName);
-    }
+    // Nothing of the document changed: every change would have advanced its revision.
+    void ExpectDocumentUnchanged() const { EXPECT_EQ(document.Revision(), revisionBefore); }
     TempFolder folder;
     FakePlatform platform;
-    Editor editor, before;
+    Document document;
+    OptionTexts options;  // the option panel's texts
+    std::uint64_t revisionBefore = 0;
 };
 
 TEST_F(ExportMapTest, AsksForAPathAndWritesTheGridUnderTheCalcName) {
     platform.savePaths.push_back(folder.File("level"));
-    ExportMap(editor, platform);
+    ExportMap(document, options.calcName, platform);
     ASSERT_EQ(platform.saveDialogs.size(), 1u);
     EXPECT_EQ(platform.saveDialogs[0].title, "Export Zandu Map *.89e");
     EXPECT_EQ(platform.saveDialogs[0].filter, "Zandu Map Files / 89 Expression Files |*.89e;");
     EXPECT_EQ(platform.saveDialogs[0].initialName, "");
     EXPECT_TRUE(platform.saveDialogs[0].confirmOverwrite);
     EXPECT_TRUE(platform.messages.empty());
-    EXPECT_EQ(ReadBytes(folder.File("level.89e")), BuildMapVariable(editor.Grid, "lvl1"));
-    ExpectEditorUnchanged();
+    EXPECT_EQ(ReadBytes(folder.File("level.89e")), BuildMapVariable(document.Grid(), "lvl1"));
+    ExpectDocumentUnchanged();
 }
 
 TEST_F(ExportMapTest, CancellingWritesNothing) {
-    ExportMap(editor, platform);
+    ExportMap(document, options.calcName, platform);
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
-    ExpectEditorUnchanged();
+    ExpectDocumentUnchanged();
 }
 
 TEST_F(ExportMapTest, AFailureIsShownAndChangesNothing) {
     const std::string path = folder.File("missing/level.89e");
     platform.savePaths.push_back(path);
-    ExportMap(editor, platform);
+    ExportMap(document, options.calcName, platform);
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].title, "Error:");
     EXPECT_EQ(platform.messages[0].buttons, MessageButtons::Ok);
     EXPECT_NE(platform.messages[0].text.find(path), std::string::npos);
     EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
-    ExpectEditorUnchanged();
+    ExpectDocumentUnchanged();
 }
 
 }  // namespace

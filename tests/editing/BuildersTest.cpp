@@ -41,18 +41,19 @@ TEST(BuildersTest, StripsFillWholeRowsAndTheLaterFillWins) {
     for (const StripCase& sc : cases) {
         SCOPED_TRACE(sc.name);
         testing::FakePlatform platform;
-        Editor editor;
+        Document document;
+        ToolState tools;
         for (const Fill& fill : sc.fills) {
-            editor.SelectedSlot = fill.slot;
-            EXPECT_TRUE(BuildStrip(editor, platform, fill.strip, fill.height));
+            tools.selectedSlot = fill.slot;
+            EXPECT_TRUE(BuildStrip(document, tools, platform, fill.strip, fill.height));
         }
         for (int row = 0; row < kRows; ++row) {
             for (int column = 0; column < kColumns; ++column) {
-                ASSERT_EQ(editor.Grid.Get(row, column), sc.rows[row])
+                ASSERT_EQ(document.Grid().Get(row, column), sc.rows[row])
                     << "row " << row << " column " << column;
             }
         }
-        EXPECT_TRUE(editor.Dirty);
+        EXPECT_TRUE(document.IsDirty());
         EXPECT_TRUE(platform.messages.empty());
     }
 }
@@ -60,13 +61,14 @@ TEST(BuildersTest, StripsFillWholeRowsAndTheLaterFillWins) {
 TEST(BuildersTest, WithoutASelectionTheBuilderComplainsAndChangesNothing) {
     for (const Strip strip : {Strip::Ground, Strip::Ceiling}) {
         testing::FakePlatform platform;
-        Editor editor;
-        editor.SelectedSlot = -1;
-        editor.Grid.Set(15, 0, 4);
-        const Map before = editor.Grid;
-        EXPECT_FALSE(BuildStrip(editor, platform, strip, 5));
-        EXPECT_EQ(editor.Grid, before);
-        EXPECT_FALSE(editor.Dirty);
+        Document document;
+        ToolState tools;
+        tools.selectedSlot = -1;
+        document.SetCell(15, 0, 4);
+        const Map before = document.Grid();
+        EXPECT_FALSE(BuildStrip(document, tools, platform, strip, 5));
+        EXPECT_EQ(document.Grid(), before);
+        EXPECT_FALSE(document.IsDirty());
         ASSERT_EQ(platform.messages.size(), 1u);
         EXPECT_EQ(platform.messages[0].text,
                   strip == Strip::Ground ? "You Must Have A Tile Selected To Make It The Ground!"

@@ -12,17 +12,30 @@ constexpr int kNone = 0;
 
 class MapMouseTest : public ::testing::Test {
   protected:
+    MapMouseTarget Target() { return {document, view, bars, tools, captions, tabs}; }
     void Down(int buttons, int modifiers, float x, float y) {
-        MouseDown(editor, tabs, buttons, modifiers, x, y);
+        MouseDown(Target(), buttons, modifiers, x, y);
     }
     void Move(int buttons, int modifiers, float x, float y) {
-        MouseMove(editor, tabs, buttons, modifiers, x, y);
+        MouseMove(Target(), buttons, modifiers, x, y);
     }
     void Up(int buttons, int modifiers, float x, float y) {
-        MouseUp(editor, tabs, buttons, modifiers, x, y);
+        MouseUp(Target(), buttons, modifiers, x, y);
+    }
+    // Everything as at start-up.
+    void Reset() {
+        document = Document{};
+        view = {};
+        bars = {};
+        tools = {};
+        captions = {};
     }
 
-    Editor editor;
+    Document document;
+    ViewState view;
+    ScrollBarState bars;
+    ToolState tools;
+    StatusCaptions captions;
     TabSizes tabs;  // the shipped sizes: ScrollX up to 471, ScrollY up to 130
 };
 
@@ -41,24 +54,24 @@ TEST_F(MapMouseTest, CursorCellRoundsHalfToEvenAndClamps) {
     };
     for (const CursorCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << "zoom " << c.zoom << " at " << c.x << "," << c.y);
-        editor.ZoomSize = static_cast<int16_t>(c.zoom);
+        view.zoomSize = static_cast<int16_t>(c.zoom);
         Move(kNone, kNone, c.x, c.y);
-        EXPECT_EQ(editor.CursorX, c.cursorX);
-        EXPECT_EQ(editor.CursorY, c.cursorY);
+        EXPECT_EQ(view.cursorX, c.cursorX);
+        EXPECT_EQ(view.cursorY, c.cursorY);
     }
 }
 
 TEST_F(MapMouseTest, CoordinatesCaptionCountsFromTheFirstVisibleColumnAndRow) {
-    editor.ScrollX = 10;
-    editor.ScrollY = 16;  // RowOffset 2
+    view.scrollX = 10;
+    view.scrollY = 16;  // RowOffset 2
     Move(kNone, kNone, 40, 24);
-    EXPECT_EQ(editor.XYPosText, "12, 3");
-    EXPECT_EQ(editor.StatusText, kMapBoxHint);
+    EXPECT_EQ(captions.xyPos, "12, 3");
+    EXPECT_EQ(captions.status, kMapBoxHint);
 
     // Just below the map area is the horizontal bar strip: no cursor update there.
     Move(kNone, kNone, 100, 256.5f);
-    EXPECT_EQ(editor.XYPosText, "12, 3");
-    EXPECT_EQ(editor.CursorX, 2);
+    EXPECT_EQ(captions.xyPos, "12, 3");
+    EXPECT_EQ(view.cursorX, 2);
 }
 
 enum class Area { Corner, LeftArrow, RightArrow, UpArrow, DownArrow, HTab, VTab, Map, Nothing };
@@ -87,22 +100,22 @@ TEST_F(MapMouseTest, LeftPressHitsTheAreasInTheirOrderWithTheirStrictBounds) {
     };
     for (const HitCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << "press at " << c.x << "," << c.y);
-        editor = Editor{};
-        editor.ZoomSize = 40;
-        editor.ScrollX = 100;
-        editor.ScrollY = 50;
-        editor.XYPosText.clear();
+        Reset();
+        view.zoomSize = 40;
+        view.scrollX = 100;
+        view.scrollY = 50;
+        captions.xyPos.clear();
         Down(kLeftButton, kNone, c.x, c.y);
 
-        EXPECT_EQ(editor.ZoomSize == kStandardZoom, c.area == Area::Corner);
-        EXPECT_EQ(editor.LeftArrowDown, c.area == Area::LeftArrow);
-        EXPECT_EQ(editor.RightArrowDown, c.area == Area::RightArrow);
-        EXPECT_EQ(editor.UpArrowDown, c.area == Area::UpArrow);
-        EXPECT_EQ(editor.DownArrowDown, c.area == Area::DownArrow);
-        EXPECT_EQ(editor.HTabDragging && editor.HTabHot, c.area == Area::HTab);
-        EXPECT_EQ(editor.VTabDragging && editor.VTabHot, c.area == Area::VTab);
-        EXPECT_EQ(!editor.XYPosText.empty(), c.area == Area::Map);
-        EXPECT_EQ(editor.Grid, Map{});  // a left press never writes
+        EXPECT_EQ(view.zoomSize == kStandardZoom, c.area == Area::Corner);
+        EXPECT_EQ(bars.leftArrowDown, c.area == Area::LeftArrow);
+        EXPECT_EQ(bars.rightArrowDown, c.area == Area::RightArrow);
+        EXPECT_EQ(bars.upArrowDown, c.area == Area::UpArrow);
+        EXPECT_EQ(bars.downArrowDown, c.area == Area::DownArrow);
+        EXPECT_EQ(bars.horizontalDragging && bars.horizontalTabHot, c.area == Area::HTab);
+        EXPECT_EQ(bars.verticalDragging && bars.verticalTabHot, c.area == Area::VTab);
+        EXPECT_EQ(!captions.xyPos.empty(), c.area == Area::Map);
+        EXPECT_EQ(document.Grid(), Map{});  // a left press never writes
     }
 }
 
@@ -122,51 +135,51 @@ TEST_F(MapMouseTest, ArrowsStepOnceAndStopAtBothEndsOfTheTracks) {
     for (const ArrowCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << "press at " << c.x << "," << c.y << " from "
                                           << c.scrollX << "," << c.scrollY);
-        editor.ScrollX = static_cast<int16_t>(c.scrollX);
-        editor.ScrollY = static_cast<int16_t>(c.scrollY);
+        view.scrollX = static_cast<int16_t>(c.scrollX);
+        view.scrollY = static_cast<int16_t>(c.scrollY);
         Down(kLeftButton, kNone, c.x, c.y);
         Up(kLeftButton, kNone, c.x, c.y);
-        EXPECT_EQ(editor.ScrollX, c.expectedX);
-        EXPECT_EQ(editor.ScrollY, c.expectedY);
+        EXPECT_EQ(view.scrollX, c.expectedX);
+        EXPECT_EQ(view.scrollY, c.expectedY);
     }
 }
 
 TEST_F(MapMouseTest, FlagsClearOnlyWhenTheirTestIsReachedAndFails) {
     Down(kLeftButton, kNone, 610, 270);
-    EXPECT_TRUE(editor.RightArrowDown);
+    EXPECT_TRUE(bars.rightArrowDown);
     Move(kLeftButton, kNone, 10, 270);  // stops at the left arrow, before the right arrow test
-    EXPECT_TRUE(editor.LeftArrowDown);
-    EXPECT_TRUE(editor.RightArrowDown);
+    EXPECT_TRUE(bars.leftArrowDown);
+    EXPECT_TRUE(bars.rightArrowDown);
     Up(kLeftButton, kNone, 10, 270);  // a release leaves the flags
-    EXPECT_TRUE(editor.LeftArrowDown);
+    EXPECT_TRUE(bars.leftArrowDown);
     Move(kNone, kNone, 100, 100);
-    EXPECT_FALSE(editor.LeftArrowDown);
-    EXPECT_FALSE(editor.RightArrowDown);
+    EXPECT_FALSE(bars.leftArrowDown);
+    EXPECT_FALSE(bars.rightArrowDown);
 }
 
 TEST_F(MapMouseTest, TabDragFollowsThePointerAndStopsAtTheTrackEnds) {
     Down(kLeftButton, kNone, 70, 270);      // on the horizontal tab
     Move(kLeftButton, kNone, 100.5f, 100);  // over the map: still dragging
-    EXPECT_EQ(editor.ScrollX, 30);          // 30.5 rounds to 30
-    EXPECT_EQ(editor.LastMouseX, 100);
+    EXPECT_EQ(view.scrollX, 30);            // 30.5 rounds to 30
+    EXPECT_EQ(bars.anchorX, 100);
     Move(kLeftButton, kNone, 1e9f, 100);
-    EXPECT_EQ(editor.ScrollX, 471);
+    EXPECT_EQ(view.scrollX, 471);
     Move(kLeftButton, kNone, -1e9f, 100);
-    EXPECT_EQ(editor.ScrollX, 0);
-    EXPECT_EQ(editor.ScrollY, 0);  // a horizontal drag leaves the other axis
+    EXPECT_EQ(view.scrollX, 0);
+    EXPECT_EQ(view.scrollY, 0);  // a horizontal drag leaves the other axis
 
     Up(kLeftButton, kNone, 100, 100);
     Down(kLeftButton, kNone, 630, 40);  // on the vertical tab
     Move(kLeftButton, kNone, 300, 1000);
-    EXPECT_EQ(editor.ScrollY, 130);
+    EXPECT_EQ(view.scrollY, 130);
     Move(kLeftButton, kNone, 300, -1000);
-    EXPECT_EQ(editor.ScrollY, 0);
+    EXPECT_EQ(view.scrollY, 0);
 }
 
 TEST_F(MapMouseTest, ReleaseThatEndsADragOrAPanWritesNothing) {
     for (const bool pan : {false, true}) {
         SCOPED_TRACE(pan ? "pan" : "tab drag");
-        editor = Editor{};
+        Reset();
         if (pan) {
             Down(kLeftButton, kCtrlKey, 100, 100);
             Move(kLeftButton, kNone, 120, 110);  // pan mode outlives Ctrl
@@ -174,15 +187,15 @@ TEST_F(MapMouseTest, ReleaseThatEndsADragOrAPanWritesNothing) {
             Down(kLeftButton, kNone, 100, 270);  // on the horizontal tab
             Move(kLeftButton, kNone, 120, 110);
         }
-        EXPECT_EQ(editor.ScrollX, 20);
+        EXPECT_EQ(view.scrollX, 20);
         Up(kLeftButton, kNone, 120, 110);
-        EXPECT_FALSE(editor.HTabDragging);
-        EXPECT_FALSE(editor.VTabDragging);
-        EXPECT_EQ(editor.Grid, Map{});
-        EXPECT_FALSE(editor.Dirty);
+        EXPECT_FALSE(bars.horizontalDragging);
+        EXPECT_FALSE(bars.verticalDragging);
+        EXPECT_EQ(document.Grid(), Map{});
+        EXPECT_FALSE(document.IsDirty());
         // The next release over the map places again.
         Up(kLeftButton, kNone, 120, 110);
-        EXPECT_TRUE(editor.Dirty);
+        EXPECT_TRUE(document.IsDirty());
     }
 }
 
@@ -208,15 +221,15 @@ TEST_F(MapMouseTest, MovesEraseWithRightAlonePaintWithShiftAloneAndPanWithCtrlAl
     for (const MoveCase& c : cases) {
         SCOPED_TRACE(::testing::Message()
                      << "buttons " << c.buttons << " modifiers " << c.modifiers);
-        editor = Editor{};
-        editor.SelectedSlot = 3;
-        editor.Grid.Set(5, 5, 7);
-        editor.LastMouseX = 88;
-        editor.LastMouseY = 88;
+        Reset();
+        tools.selectedSlot = 3;
+        document.SetCell(5, 5, 7);
+        bars.anchorX = 88;
+        bars.anchorY = 88;
         Move(c.buttons, c.modifiers, 88, 88);  // cell 5,5 at 100 %
-        EXPECT_EQ(editor.Grid.Get(5, 5), c.cell);
-        EXPECT_EQ(editor.Dirty, c.dirty);
-        EXPECT_EQ(editor.HTabDragging && editor.VTabDragging, c.pan);
+        EXPECT_EQ(document.Grid().Get(5, 5), c.cell);
+        EXPECT_EQ(document.IsDirty(), c.dirty);
+        EXPECT_EQ(bars.horizontalDragging && bars.verticalDragging, c.pan);
     }
 }
 
@@ -235,86 +248,86 @@ TEST_F(MapMouseTest, ReleaseErasesWithRightAndOtherwisePlacesTheSelection) {
     };
     for (const ReleaseCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << "button " << c.button << " slot " << c.selected);
-        editor = Editor{};
-        editor.SelectedSlot = c.selected;
-        editor.Grid.Set(5, 5, 7);
+        Reset();
+        tools.selectedSlot = c.selected;
+        document.SetCell(5, 5, 7);
         Up(c.button, kNone, 88, 88);
-        EXPECT_EQ(editor.Grid.Get(5, 5), c.cell);
-        EXPECT_EQ(editor.Dirty, c.dirty);
-        EXPECT_EQ(editor.XYPosText, "");  // a release leaves the caption
+        EXPECT_EQ(document.Grid().Get(5, 5), c.cell);
+        EXPECT_EQ(document.IsDirty(), c.dirty);
+        EXPECT_EQ(captions.xyPos, "");  // a release leaves the caption
     }
 
     // Outside the map area a release does nothing.
-    editor = Editor{};
+    Reset();
     Up(kLeftButton, kNone, 630, 88);
     Up(kRightButton, kNone, 88, 257);
-    EXPECT_EQ(editor.Grid, Map{});
-    EXPECT_FALSE(editor.Dirty);
+    EXPECT_EQ(document.Grid(), Map{});
+    EXPECT_FALSE(document.IsDirty());
 }
 
 TEST_F(MapMouseTest, CtrlPanJumpsFromTheLastAnchor) {
     for (const auto& [start, expected] : {std::pair{0, 200}, std::pair{300, 471}}) {
         SCOPED_TRACE(::testing::Message() << "ScrollX " << start);
-        editor = Editor{};
-        editor.ScrollX = static_cast<int16_t>(start);
+        Reset();
+        view.scrollX = static_cast<int16_t>(start);
         Down(kLeftButton, kNone, 100, 100);
         Up(kLeftButton, kNone, 100, 100);
         Move(kNone, kCtrlKey, 300, 100);
-        EXPECT_EQ(editor.ScrollX, expected);
-        EXPECT_EQ(editor.ScrollY, 0);
+        EXPECT_EQ(view.scrollX, expected);
+        EXPECT_EQ(view.scrollY, 0);
     }
 }
 
 TEST_F(MapMouseTest, CornerBoxResetsTheZoomOnly) {
-    editor.ZoomSize = 40;
-    editor.ScrollX = 12;
-    editor.ScrollY = 34;
+    view.zoomSize = 40;
+    view.scrollX = 12;
+    view.scrollY = 34;
     Down(kRightButton, kNone, 640, 270);  // only the left button counts
-    EXPECT_EQ(editor.ZoomSize, 40);
+    EXPECT_EQ(view.zoomSize, 40);
     Down(kLeftButton, kNone, 640, 270);
     Up(kLeftButton, kNone, 640, 270);
-    EXPECT_EQ(editor.ZoomSize, kStandardZoom);
-    EXPECT_EQ(editor.ScrollX, 12);
-    EXPECT_EQ(editor.ScrollY, 34);
-    EXPECT_EQ(editor.Grid, Map{});
-    EXPECT_FALSE(editor.Dirty);
+    EXPECT_EQ(view.zoomSize, kStandardZoom);
+    EXPECT_EQ(view.scrollX, 12);
+    EXPECT_EQ(view.scrollY, 34);
+    EXPECT_EQ(document.Grid(), Map{});
+    EXPECT_FALSE(document.IsDirty());
 }
 
 TEST_F(MapMouseTest, WritesOutsideTheGridAreSkipped) {
     // RowOffset 16: every cursor cell lies below the last row.
-    editor.ScrollY = 130;
-    editor.Grid.FillRows(0, kRows - 1, 7);
-    const Map full = editor.Grid;
+    view.scrollY = 130;
+    document.FillRows(0, kRows - 1, 7);
+    const Map full = document.Grid();
     Down(kRightButton, kNone, 100, 100);
     Move(kRightButton, kNone, 100, 250);
-    EXPECT_EQ(editor.XYPosText, "6, 31");
-    EXPECT_FALSE(editor.Dirty);
+    EXPECT_EQ(captions.xyPos, "6, 31");
+    EXPECT_FALSE(document.IsDirty());
     Up(kRightButton, kNone, 100, 250);
-    EXPECT_EQ(editor.Grid, full);
-    EXPECT_TRUE(editor.Dirty);
+    EXPECT_EQ(document.Grid(), full);
+    EXPECT_TRUE(document.IsDirty());
 
     // Beyond column 500 at the right end of the level.
-    editor = Editor{};
-    editor.ScrollX = 471;
-    editor.SelectedSlot = 3;
+    Reset();
+    view.scrollX = 471;
+    tools.selectedSlot = 3;
     Move(kNone, kShiftKey, 488, 100);
-    EXPECT_EQ(editor.XYPosText, "501, 6");
-    EXPECT_FALSE(editor.Dirty);
+    EXPECT_EQ(captions.xyPos, "501, 6");
+    EXPECT_FALSE(document.IsDirty());
     Up(kLeftButton, kNone, 488, 100);
-    EXPECT_EQ(editor.Grid, Map{});
-    EXPECT_TRUE(editor.Dirty);
+    EXPECT_EQ(document.Grid(), Map{});
+    EXPECT_TRUE(document.IsDirty());
 }
 
 TEST_F(MapMouseTest, NonFinitePositionsAreIgnored) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
-    editor.Grid.Set(0, 0, 7);
+    document.SetCell(0, 0, 7);
     Down(kRightButton, kNone, nan, 8);
     Move(kRightButton, kNone, 8, inf);
     Up(kRightButton, kNone, -inf, 8);
-    EXPECT_EQ(editor.Grid.Get(0, 0), 7);
-    EXPECT_FALSE(editor.Dirty);
-    EXPECT_EQ(editor.StatusText, "");
+    EXPECT_EQ(document.Grid().Get(0, 0), 7);
+    EXPECT_FALSE(document.IsDirty());
+    EXPECT_EQ(captions.status, "");
 }
 
 }  // namespace

@@ -23,20 +23,19 @@ TEST(MapWheelTest, ScrollStepsAndStopsWhereTheScrollBarArrowsStop) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << (c.vertical ? "down" : "across") << " from " << c.start
                                           << " by " << c.notches);
-        Editor editor;
-        (c.vertical ? editor.ScrollY : editor.ScrollX) = static_cast<int16_t>(c.start);
-        WheelScroll(editor, tabs, c.notches, c.vertical);
-        EXPECT_EQ(c.vertical ? editor.ScrollY : editor.ScrollX, c.expected);
-        EXPECT_EQ(c.vertical ? editor.ScrollX : editor.ScrollY, 0);  // the other axis stays
-        EXPECT_FALSE(editor.Dirty);
+        ViewState view;
+        (c.vertical ? view.scrollY : view.scrollX) = static_cast<int16_t>(c.start);
+        WheelScroll(view, tabs, c.notches, c.vertical);
+        EXPECT_EQ(c.vertical ? view.scrollY : view.scrollX, c.expected);
+        EXPECT_EQ(c.vertical ? view.scrollX : view.scrollY, 0);  // the other axis stays
     }
 
     // Other tab sizes move the limits with them.
-    Editor editor;
-    WheelScroll(editor, TabSizes{400, 200}, 100, false);
-    WheelScroll(editor, TabSizes{400, 200}, 50, true);
-    EXPECT_EQ(editor.ScrollX, kBoxOuterWidth - 64 - 400);
-    EXPECT_EQ(editor.ScrollY, 16);
+    ViewState view;
+    WheelScroll(view, TabSizes{400, 200}, 100, false);
+    WheelScroll(view, TabSizes{400, 200}, 50, true);
+    EXPECT_EQ(view.scrollX, kBoxOuterWidth - 64 - 400);
+    EXPECT_EQ(view.scrollY, 16);
 }
 
 TEST(MapWheelTest, ZoomStepsByOneWithinTheZoomLimitsSilently) {
@@ -49,12 +48,10 @@ TEST(MapWheelTest, ZoomStepsByOneWithinTheZoomLimitsSilently) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.start << " by " << c.notches);
-        Editor editor;
-        editor.ZoomSize = static_cast<int16_t>(c.start);
-        WheelZoom(editor, c.notches);
-        EXPECT_EQ(editor.ZoomSize, c.expected);
-        EXPECT_FALSE(editor.Dirty);
-        EXPECT_EQ(editor.StatusText, "");
+        ViewState view;
+        view.zoomSize = static_cast<int16_t>(c.start);
+        WheelZoom(view, c.notches);
+        EXPECT_EQ(view.zoomSize, c.expected);
     }
 }
 

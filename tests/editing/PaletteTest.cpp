@@ -25,45 +25,45 @@ TEST(PaletteTest, OnlySlotsWithATileCodeAreSelectable) {
 }
 
 TEST(PaletteTest, SelectionMovesAndSelSurroundsTheBorderedBox) {
-    Editor editor;  // slot 0 is selected at start-up
-    EXPECT_EQ(SelBox(editor), (PaletteBox{14, 38, 22, 22}));
+    ToolState tools;  // slot 0 is selected at start-up
+    EXPECT_EQ(SelBox(tools), (PaletteBox{14, 38, 22, 22}));
 
-    SelectSlot(editor, 5);
-    SelectSlot(editor, 9);
-    EXPECT_EQ(editor.SelectedSlot, 9);
+    SelectSlot(tools, 5);
+    SelectSlot(tools, 9);
+    EXPECT_EQ(tools.selectedSlot, 9);
     EXPECT_EQ(SlotBox(9, false), (PaletteBox{64, 64, 16, 16}));
     EXPECT_EQ(SlotBox(9, true), (PaletteBox{64, 64, 18, 18}));
-    EXPECT_EQ(SelBox(editor), (PaletteBox{62, 62, 22, 22}));
+    EXPECT_EQ(SelBox(tools), (PaletteBox{62, 62, 22, 22}));
 
-    SelectSlot(editor, 45);  // the one picture that is taller than wide
-    EXPECT_EQ(SelBox(editor), (PaletteBox{286, 166, 22, 23}));
+    SelectSlot(tools, 45);  // the one picture that is taller than wide
+    EXPECT_EQ(SelBox(tools), (PaletteBox{286, 166, 22, 23}));
 
     // A slot without a tile code keeps the previous selection.
     for (const int slot : {56, 74, 79, -1, 98}) {
-        SelectSlot(editor, slot);
-        EXPECT_EQ(editor.SelectedSlot, 45) << slot;
+        SelectSlot(tools, slot);
+        EXPECT_EQ(tools.selectedSlot, 45) << slot;
     }
-    EXPECT_FALSE(editor.Dirty);
 }
 
 TEST(PaletteTest, EditModeDropsTheSelectionUntilASlotIsClickedInBuildMode) {
     testing::FakePlatform platform;
-    Editor editor;
-    ToolClick(editor, platform, 1);
-    EXPECT_EQ(editor.CurrentTool, kEditTool);
-    EXPECT_EQ(editor.SelectedSlot, -1);
-    EXPECT_EQ(SelBox(editor), std::nullopt);
+    ToolState tools;
+    ViewState view;
+    ToolClick(tools, view, platform, 1);
+    EXPECT_EQ(tools.currentTool, kEditTool);
+    EXPECT_EQ(tools.selectedSlot, -1);
+    EXPECT_EQ(SelBox(tools), std::nullopt);
 
-    SelectSlot(editor, 83);  // ignored in edit mode
-    EXPECT_EQ(editor.SelectedSlot, -1);
+    SelectSlot(tools, 83);  // ignored in edit mode
+    EXPECT_EQ(tools.selectedSlot, -1);
 
-    ToolClick(editor, platform, 0);
-    EXPECT_EQ(editor.CurrentTool, kBuildTool);
-    EXPECT_EQ(editor.SelectedSlot, -1);
-    EXPECT_EQ(SelBox(editor), std::nullopt);
+    ToolClick(tools, view, platform, 0);
+    EXPECT_EQ(tools.currentTool, kBuildTool);
+    EXPECT_EQ(tools.selectedSlot, -1);
+    EXPECT_EQ(SelBox(tools), std::nullopt);
 
-    SelectSlot(editor, 83);
-    EXPECT_EQ(editor.SelectedSlot, 83);
+    SelectSlot(tools, 83);
+    EXPECT_EQ(tools.selectedSlot, 83);
     EXPECT_TRUE(platform.messages.empty());
 }
 
@@ -94,12 +94,13 @@ TEST(PaletteTest, ZoomToolsStepByOneOrFourAndStopAtTheLimitsWithAMessage) {
                      << "tool " << c.tool << " from " << c.start << (c.shift ? " with Shift" : ""));
         testing::FakePlatform platform;
         platform.shiftDown = c.shift;
-        Editor editor;
-        editor.ZoomSize = static_cast<int16_t>(c.start);
-        ToolClick(editor, platform, c.tool);
-        EXPECT_EQ(editor.ZoomSize, c.expected);
-        EXPECT_EQ(editor.CurrentTool, kBuildTool);
-        EXPECT_EQ(editor.SelectedSlot, 0);
+        ToolState tools;
+        ViewState view;
+        view.zoomSize = static_cast<int16_t>(c.start);
+        ToolClick(tools, view, platform, c.tool);
+        EXPECT_EQ(view.zoomSize, c.expected);
+        EXPECT_EQ(tools.currentTool, kBuildTool);
+        EXPECT_EQ(tools.selectedSlot, 0);
         if (c.message == nullptr) {
             EXPECT_TRUE(platform.messages.empty());
         } else {
@@ -112,9 +113,9 @@ TEST(PaletteTest, ZoomToolsStepByOneOrFourAndStopAtTheLimitsWithAMessage) {
 }
 
 TEST(PaletteTest, OptionListsMarkTheMapChanged) {
-    Editor editor;
-    OptionListChanged(editor);
-    EXPECT_TRUE(editor.Dirty);
+    Document document;
+    OptionListChanged(document);
+    EXPECT_TRUE(document.IsDirty());
 }
 
 TEST(PaletteTest, HoverHintsForSlotsAndFrames) {
@@ -127,7 +128,7 @@ TEST(PaletteTest, HoverHintsForSlotsAndFrames) {
     }
     EXPECT_EQ(HoverHint(HoverTarget::FrameBackground), "");
     // The label shows its text as is, so the hint carries the single ampersand the user sees.
-    EXPECT_EQ(HoverHint(HoverTarget::Tool1), "Edit Mode: Select, Move, & Mass Modify Tiles");
+    EXPECT_EQ(HoverHint(HoverTarget::EditTool), "Edit Mode: Select, Move, & Mass Modify Tiles");
 }
 
 }  // namespace

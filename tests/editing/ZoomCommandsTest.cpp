@@ -34,10 +34,10 @@ TEST(ZoomCommandsTest, OtherAcceptsWholePercentagesFrom13To400) {
         SCOPED_TRACE(c.answer ? "answer \"" + *c.answer + "\"" : std::string("cancel"));
         testing::FakePlatform platform;
         platform.typedTexts.push_back(c.answer);
-        Editor editor;
-        editor.ZoomSize = 40;
-        ZoomOther(editor, platform);
-        EXPECT_EQ(editor.ZoomSize, c.expected);
+        ViewState view;
+        view.zoomSize = 40;
+        ZoomOther(view, platform);
+        EXPECT_EQ(view.zoomSize, c.expected);
         ASSERT_EQ(platform.prompts.size(), 1u);
         EXPECT_EQ(platform.prompts[0].first, "Please Enter The Percentage:");
         EXPECT_EQ(platform.prompts[0].second, "What Percentage:");
@@ -69,27 +69,27 @@ TEST(ZoomCommandsTest, ToolsMenuChecksTheFixedItemOrNamesTheOddZoom) {
     };
     for (const MarksCase& c : cases) {
         SCOPED_TRACE(c.zoom);
-        Editor editor;
-        editor.ZoomSize = static_cast<int16_t>(c.zoom);
-        const ToolsMenuMarks marks = ToolsMenuOpened(editor);
+        ViewState view;
+        view.zoomSize = static_cast<int16_t>(c.zoom);
+        const ToolsMenuMarks marks = ToolsMenuOpened(view);
         EXPECT_EQ(marks.checkedItem, c.checked);
         EXPECT_EQ(marks.otherCaption, c.otherCaption);
     }
 }
 
 TEST(ZoomCommandsTest, EachFixedItemSetsItsZoomAndIsCheckedNextTime) {
-    Editor editor;
+    ViewState view;
     for (size_t i = 0; i < ZoomItems().size(); ++i) {
         const ZoomItem& item = ZoomItems()[i];
         SCOPED_TRACE(item.objectName);
-        ZoomTo(editor, item.zoom);
-        EXPECT_EQ(editor.ZoomSize * 100 / 16, std::stoi(item.caption));
-        EXPECT_EQ(ToolsMenuOpened(editor).checkedItem, static_cast<int>(i));
+        ZoomTo(view, item.zoom);
+        EXPECT_EQ(view.zoomSize * 100 / 16, std::stoi(item.caption));
+        EXPECT_EQ(ToolsMenuOpened(view).checkedItem, static_cast<int>(i));
     }
-    editor.ScrollX = 7;
-    ZoomStandard(editor);
-    EXPECT_EQ(editor.ZoomSize, kStandardZoom);
-    EXPECT_EQ(editor.ScrollX, 7);  // the view stays where it was
+    view.scrollX = 7;
+    ZoomStandard(view);
+    EXPECT_EQ(view.zoomSize, kStandardZoom);
+    EXPECT_EQ(view.scrollX, 7);  // the view stays where it was
 }
 
 }  // namespace

@@ -13,7 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "view/Editor.h"
+#include "editing/ToolState.h"
+#include "model/Document.h"
 #include "support/FakePlatform.h"
 #include "support/QtTestEnvironment.h"
 
@@ -25,7 +26,7 @@ class BuilderDialogTest : public ::testing::Test {
   protected:
     // Opens a builder as the main window would: modeless, shown, owned by a parent window.
     QPointer<BuilderDialog> Open(Strip strip) {
-        auto* dialog = new BuilderDialog(strip, editor, platform, &mainWindow);
+        auto* dialog = new BuilderDialog(strip, document, tools, platform, &mainWindow);
         dialog->show();
         return dialog;
     }
@@ -53,29 +54,30 @@ class BuilderDialogTest : public ::testing::Test {
     }
 
     QWidget mainWindow;
-    zmap::Editor editor;
+    zmap::Document document;
+    zmap::ToolState tools;
     zmap::testing::FakePlatform platform;
 };
 
 TEST_F(BuilderDialogTest, GroundThenCeilingFillTheirStripsAndTheLaterFillWinsTheOverlap) {
     constexpr int16_t kGroundSlot = 3;
     constexpr int16_t kCeilingSlot = 41;
-    editor.Grid.Set(0, 250, 7);   // above both strips: overwritten by the ceiling
-    editor.Grid.Set(15, 500, 7);  // overwritten by the ground
+    document.SetCell(0, 250, 7);   // above both strips: overwritten by the ceiling
+    document.SetCell(15, 500, 7);  // overwritten by the ground
 
-    editor.SelectedSlot = kGroundSlot;
+    tools.selectedSlot = kGroundSlot;
     EXPECT_TRUE(Build(Strip::Ground, 10));
-    EXPECT_TRUE(editor.Dirty);
-    editor.SelectedSlot = kCeilingSlot;
+    EXPECT_TRUE(document.IsDirty());
+    tools.selectedSlot = kCeilingSlot;
     EXPECT_TRUE(Build(Strip::Ceiling, 10));
 
     for (int row = 0; row < zmap::kRows; ++row) {
         const int16_t expected = row <= 9 ? kCeilingSlot : kGroundSlot;  // rows 6..9 overlap
         for (int column = 0; column < zmap::kColumns; ++column) {
-            ASSERT_EQ(editor.Grid.Get(row, column), expected) << row << ", " << column;
+            ASSERT_EQ(document.Grid().Get(row, column), expected) << row << ", " << column;
         }
     }
-    EXPECT_TRUE(editor.Dirty);
+    EXPECT_TRUE(document.IsDirty());
     EXPECT_TRUE(platform.messages.empty());
 }
 
@@ -89,7 +91,7 @@ TEST_F(BuilderDialogTest, OkWithoutASelectedSlotWarnsAndStaysOpen) {
     };
     for (const auto& c : cases) {
         platform.messages.clear();
-        editor.SelectedSlot = -1;  // edit mode
+        tools.selectedSlot = -1;  // edit mode
         QPointer<BuilderDialog> dialog = Open(c.strip);
         Height(dialog)->setValue(4);
         QTest::mouseClick(Button(dialog, "Btn_Ok"), Qt::LeftButton);
@@ -101,16 +103,17 @@ TEST_F(BuilderDialogTest, OkWithoutASelectedSlotWarnsAndStaysOpen) {
         EXPECT_EQ(platform.messages[0].text, c.text);
         EXPECT_EQ(platform.messages[0].title, "Error: Select Tile");
         EXPECT_EQ(platform.messages[0].buttons, zmap::MessageButtons::Ok);
-        EXPECT_EQ(editor.Grid, zmap::Map{});
-        EXPECT_FALSE(editor.Dirty);
+        EXPECT_EQ(document.Grid(), zmap::Map{});
+        EXPECT_FALSE(document.IsDirty());
 
         // A slot picked while the builder stays open is the one the next Ok uses.
-        editor.SelectedSlot = 12;
+        tools.selectedSlot = 12;
         QTest::mouseClick(Button(dialog, "Btn_Ok"), Qt::LeftButton);
         Settle();
         EXPECT_TRUE(dialog.isNull());
-        EXPECT_TRUE(editor.Dirty);
-        editor = zmap::Editor{};
+        EXPECT_TRUE(document.IsDirty());
+        document = zmap::Document{};
+        tools = zmap::ToolState{};
     }
 }
 
@@ -120,9 +123,9 @@ TEST_F(BuilderDialogTest, CancelAndTheCloseBoxChangeNothingAndDiscardTheDialog) 
         [](BuilderDialog* d) { d->close(); },  // the title-bar close box
         [](BuilderDialog* d) { QTest::keyClick(d, Qt::Key_Escape); },
     };
-    editor.SelectedSlot = 9;
-    editor.Grid.Set(15, 3, 2);
-    const zmap::Map before = editor.Grid;
+    tools.selectedSlot = 9;
+    document.SetCell(15, 3, 2);
+    const zmap::Map before = document.Grid();
     for (const auto& closeIt : closers) {
         for (Strip strip : {Strip::Ground, Strip::Ceiling}) {
             QPointer<BuilderDialog> dialog = Open(strip);
@@ -130,8 +133,8 @@ TEST_F(BuilderDialogTest, CancelAndTheCloseBoxChangeNothingAndDiscardTheDialog) 
             closeIt(dialog);
             Settle();
             EXPECT_TRUE(dialog.isNull());
-            EXPECT_EQ(editor.Grid, before);
-            EXPECT_FALSE(editor.Dirty);
+            EXPECT_EQ(document.Grid(), before);
+            EXPECT_FALSE(document.IsDirty());
         }
     }
     EXPECT_TRUE(platform.messages.empty());

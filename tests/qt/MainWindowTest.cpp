@@ -25,14 +25,14 @@
 #include <string>
 #include <vector>
 
-#include "model/TileCatalogue.h"
 #include "editing/MapMouse.h"
 #include "editing/Palette.h"
-#include "support/FakePlatform.h"
-#include "support/QtTestEnvironment.h"
+#include "model/TileCatalogue.h"
 #include "qt/BuilderDialog.h"
 #include "qt/ConvertDialog.h"
 #include "qt/SelectionRing.h"
+#include "support/FakePlatform.h"
+#include "support/QtTestEnvironment.h"
 
 namespace {
 
@@ -57,7 +57,11 @@ class MainWindowTest : public ::testing::Test {
         std::filesystem::remove_all(folder);
     }
 
-    zmap::Editor& editor() { return window->editor(); }
+    zmap::Document& document() { return window->document(); }
+    zmap::ViewState& view() { return window->view(); }
+    zmap::ToolState& tools() { return window->tools(); }
+    const zmap::ScrollBarState& bars() { return window->scrollBar(); }
+    const zmap::OptionTexts& options() { return window->options(); }
 
     template <typename W = QWidget>
     W* Find(const char* name) {
@@ -117,7 +121,7 @@ TEST_F(MainWindowTest, StartsUntitledWithSlotZeroSelectedAndTheTimerRunning) {
 }
 
 TEST_F(MainWindowTest, TheCommandLineMapIsLoadedAtStartOrGivesTheLoadError) {
-    editor().Grid.Set(15, 500, 3);
+    document().SetCell(15, 500, 3);
     platform.savePaths.push_back((folder / "castle").string());
     Item("SaveAsItm")->trigger();
     window.reset();
@@ -128,22 +132,22 @@ TEST_F(MainWindowTest, TheCommandLineMapIsLoadedAtStartOrGivesTheLoadError) {
     window->tick();
     EXPECT_TRUE(fresh.messages.empty());
     EXPECT_TRUE(Title().endsWith(QStringLiteral("[castle]")));
-    EXPECT_EQ(editor().Grid.Get(15, 500), 3);
-    EXPECT_FALSE(editor().Dirty);
+    EXPECT_EQ(document().Grid().Get(15, 500), 3);
+    EXPECT_FALSE(document().IsDirty());
 
     window.reset();
     window = std::make_unique<MainWindow>(fresh, (folder / "missing.zmp").string());
     window->tick();
     EXPECT_EQ(fresh.messages.size(), 1u);
     EXPECT_TRUE(Title().endsWith(QStringLiteral("[Untitled]")));
-    EXPECT_EQ(editor().Grid.Get(15, 500), -1);
+    EXPECT_EQ(document().Grid().Get(15, 500), -1);
     window.reset();  // before the platform it uses goes
 }
 
 TEST_F(MainWindowTest, PaletteClickThenMapClickPlacesThePiece) {
     QTest::mouseClick(Tile(5), Qt::LeftButton);
     QTest::mouseClick(Tile(9), Qt::LeftButton);
-    EXPECT_EQ(editor().SelectedSlot, 9);
+    EXPECT_EQ(tools().selectedSlot, 9);
     EXPECT_EQ(Tile(5)->size(), QSize(16, 16));
     EXPECT_EQ(Tile(9)->size(), QSize(18, 18));
     // Sel sticks out 2 pixels around slot 9's bordered box, behind it.
@@ -153,7 +157,7 @@ TEST_F(MainWindowTest, PaletteClickThenMapClickPlacesThePiece) {
     EXPECT_LT(order.indexOf(sel), order.indexOf(Tile(9)));
 
     QTest::mouseClick(MapBox(), Qt::LeftButton, Qt::NoModifier, Cell(3, 4));
-    EXPECT_EQ(editor().Grid.Get(4, 3), 9);
+    EXPECT_EQ(document().Grid().Get(4, 3), 9);
     EXPECT_FALSE(Title().endsWith(QStringLiteral("]*")));  // shown on the next tick
     window->tick();
     EXPECT_TRUE(Title().endsWith(QStringLiteral("[Untitled]*")));
@@ -164,16 +168,16 @@ TEST_F(MainWindowTest, PaletteClickThenMapClickPlacesThePiece) {
     QTest::mouseClick(Tile(57), Qt::LeftButton);
     EXPECT_EQ(sel->parentWidget(), Find("Frm_Enemies"));
     QTest::mouseClick(Find("Lbl_WHITE"), Qt::LeftButton);
-    EXPECT_EQ(editor().SelectedSlot, 83);
+    EXPECT_EQ(tools().selectedSlot, 83);
     EXPECT_EQ(sel->parentWidget(), Find("Frm_Pieces"));
     // A slot without a tile code cannot be picked.
     QTest::mouseClick(Tile(79), Qt::LeftButton);
-    EXPECT_EQ(editor().SelectedSlot, 83);
+    EXPECT_EQ(tools().selectedSlot, 83);
 }
 
 TEST_F(MainWindowTest, RightDragErasesEveryCellOnItsWay) {
     for (int column = 0; column < 6; ++column) {
-        editor().Grid.Set(2, column, 0);
+        document().SetCell(2, column, 0);
     }
     QTest::mousePress(MapBox(), Qt::RightButton, Qt::NoModifier, Cell(1, 2));
     QTest::mouseMove(MapBox(), Cell(2, 2));
@@ -181,9 +185,9 @@ TEST_F(MainWindowTest, RightDragErasesEveryCellOnItsWay) {
     QTest::mouseRelease(MapBox(), Qt::RightButton, Qt::NoModifier, Cell(4, 2));
     const std::vector<int16_t> expected = {0, -1, -1, -1, -1, 0};
     for (int column = 0; column < 6; ++column) {
-        EXPECT_EQ(editor().Grid.Get(2, column), expected[column]) << column;
+        EXPECT_EQ(document().Grid().Get(2, column), expected[column]) << column;
     }
-    EXPECT_TRUE(editor().Dirty);
+    EXPECT_TRUE(document().IsDirty());
 }
 
 TEST_F(MainWindowTest, ShiftAlonePaintsWithoutAButtonAndCtrlShiftDoesNot) {
@@ -191,10 +195,10 @@ TEST_F(MainWindowTest, ShiftAlonePaintsWithoutAButtonAndCtrlShiftDoesNot) {
     MoveWith(Cell(1, 0), Qt::NoButton, Qt::ShiftModifier);
     MoveWith(Cell(2, 0), Qt::NoButton, Qt::ShiftModifier | Qt::ControlModifier);
     MoveWith(Cell(3, 0), Qt::NoButton, Qt::NoModifier);
-    EXPECT_EQ(editor().Grid.Get(0, 0), 0);
-    EXPECT_EQ(editor().Grid.Get(0, 1), 0);
-    EXPECT_EQ(editor().Grid.Get(0, 2), -1);
-    EXPECT_EQ(editor().Grid.Get(0, 3), -1);
+    EXPECT_EQ(document().Grid().Get(0, 0), 0);
+    EXPECT_EQ(document().Grid().Get(0, 1), 0);
+    EXPECT_EQ(document().Grid().Get(0, 2), -1);
+    EXPECT_EQ(document().Grid().Get(0, 3), -1);
 }
 
 TEST_F(MainWindowTest, UndoAndRedoStepThroughWholeGestures) {
@@ -213,15 +217,15 @@ TEST_F(MainWindowTest, UndoAndRedoStepThroughWholeGestures) {
     EXPECT_EQ(QApplication::focusWidget(), MapBox());
     window->tick();
     EXPECT_TRUE(Item("UndoItm")->isEnabled());
-    editor().Dirty = false;  // as if just saved: undoing is a change again
+    document().MarkClean();  // as if just saved: undoing is a change again
     press(Qt::Key_Z);
-    EXPECT_EQ(editor().Grid, zmap::Map{});
-    EXPECT_TRUE(editor().Dirty);
+    EXPECT_EQ(document().Grid(), zmap::Map{});
+    EXPECT_TRUE(document().IsDirty());
     EXPECT_FALSE(Item("UndoItm")->isEnabled());
     EXPECT_TRUE(Item("RedoItm")->isEnabled());
     press(Qt::Key_Y);
-    EXPECT_EQ(editor().Grid.Get(4, 3), 0);
-    const zmap::Map placed = editor().Grid;
+    EXPECT_EQ(document().Grid().Get(4, 3), 0);
+    const zmap::Map placed = document().Grid();
 
     // A Shift stroke goes on across ticks while Shift is held, and undoes as one step.
     platform.shiftDown = true;
@@ -234,31 +238,31 @@ TEST_F(MainWindowTest, UndoAndRedoStepThroughWholeGestures) {
     QTest::mousePress(MapBox(), Qt::RightButton, Qt::NoModifier, Cell(0, 0));
     QTest::mouseMove(MapBox(), Cell(1, 0));
     QTest::mouseRelease(MapBox(), Qt::RightButton, Qt::NoModifier, Cell(1, 0));
-    EXPECT_EQ(editor().Grid, placed);
+    EXPECT_EQ(document().Grid(), placed);
     Item("UndoItm")->trigger();
-    EXPECT_EQ(editor().Grid.Get(0, 0), 0);
-    EXPECT_EQ(editor().Grid.Get(0, 1), 0);
+    EXPECT_EQ(document().Grid().Get(0, 0), 0);
+    EXPECT_EQ(document().Grid().Get(0, 1), 0);
     Item("UndoItm")->trigger();
-    EXPECT_EQ(editor().Grid, placed);
+    EXPECT_EQ(document().Grid(), placed);
 
     // New empties the grid as one step.
     platform.answers.push_back(zmap::MessageAnswer::Yes);
     Item("NewItm")->trigger();
-    EXPECT_EQ(editor().Grid, zmap::Map{});
+    EXPECT_EQ(document().Grid(), zmap::Map{});
     EXPECT_FALSE(Item("RedoItm")->isEnabled());
     Item("UndoItm")->trigger();
-    EXPECT_EQ(editor().Grid, placed);
+    EXPECT_EQ(document().Grid(), placed);
 
     // Opening another map starts its history afresh.
     platform.savePaths.push_back((folder / "other").string());
     Item("SaveAsItm")->trigger();
     platform.openPaths.push_back((folder / "other.zmp").string());
     Item("OpenItm")->trigger();
-    EXPECT_EQ(editor().Grid, placed);
+    EXPECT_EQ(document().Grid(), placed);
     EXPECT_FALSE(Item("UndoItm")->isEnabled());
     press(Qt::Key_Z);
-    EXPECT_EQ(editor().Grid, placed);
-    EXPECT_FALSE(editor().Dirty);
+    EXPECT_EQ(document().Grid(), placed);
+    EXPECT_FALSE(document().IsDirty());
 }
 
 TEST_F(MainWindowTest, WheelScrollsAcrossOrDownAndZoomsWithCtrl) {
@@ -269,36 +273,36 @@ TEST_F(MainWindowTest, WheelScrollsAcrossOrDownAndZoomsWithCtrl) {
         QCoreApplication::sendEvent(MapBox(), &event);
     };
     wheel({0, -120}, Qt::NoModifier);  // towards the user: to the right
-    EXPECT_EQ(editor().ScrollX, 3);
+    EXPECT_EQ(view().scrollX, 3);
     window->tick();
     // The pointer now lies over another column of the map.
     EXPECT_EQ(Find<QLabel>("Lbl_XYPos")->text(), QStringLiteral("5, 3"));
     wheel({0, -60}, Qt::NoModifier);
-    EXPECT_EQ(editor().ScrollX, 3);
+    EXPECT_EQ(view().scrollX, 3);
     wheel({0, -60}, Qt::NoModifier);
-    EXPECT_EQ(editor().ScrollX, 6);
+    EXPECT_EQ(view().scrollX, 6);
     wheel({0, 360}, Qt::NoModifier);
-    EXPECT_EQ(editor().ScrollX, 0);
+    EXPECT_EQ(view().scrollX, 0);
 
     // Shift scrolls down, whether the system sends its turn upright or sideways, and paints
     // nothing; Ctrl zooms and starts no pan.
     wheel({0, -120}, Qt::ShiftModifier);
     wheel({-120, 0}, Qt::ShiftModifier);
-    EXPECT_EQ(editor().ScrollY, 16);
-    EXPECT_EQ(editor().ScrollX, 0);
+    EXPECT_EQ(view().scrollY, 16);
+    EXPECT_EQ(view().scrollX, 0);
     wheel({0, 240}, Qt::ControlModifier);
-    EXPECT_EQ(editor().ZoomSize, 18);
-    EXPECT_FALSE(editor().HTabDragging || editor().VTabDragging);
-    EXPECT_EQ(editor().Grid, zmap::Map{});
-    EXPECT_FALSE(editor().Dirty);
+    EXPECT_EQ(view().zoomSize, 18);
+    EXPECT_FALSE(bars().horizontalDragging || bars().verticalDragging);
+    EXPECT_EQ(document().Grid(), zmap::Map{});
+    EXPECT_FALSE(document().IsDirty());
 }
 
 TEST_F(MainWindowTest, ToolButtonsSwitchModesAndZoom) {
     QTest::mouseClick(Find("Tool_2"), Qt::LeftButton);
-    EXPECT_EQ(editor().ZoomSize, 17);
+    EXPECT_EQ(view().zoomSize, 17);
     platform.shiftDown = true;
     QTest::mouseClick(Find("Tool_3"), Qt::LeftButton);
-    EXPECT_EQ(editor().ZoomSize, 13);
+    EXPECT_EQ(view().zoomSize, 13);
     platform.shiftDown = false;
     window->tick();
     EXPECT_EQ(Find<QLabel>("Lbl_Map")->text(), QStringLiteral(" Map: (81.25%)"));
@@ -313,12 +317,12 @@ TEST_F(MainWindowTest, ToolButtonsSwitchModesAndZoom) {
 
     // Edit mode: no slot bordered, Sel hidden, palette clicks ignored, crosshair on the map.
     window->tick();
-    EXPECT_EQ(editor().CurrentTool, zmap::kEditTool);
+    EXPECT_EQ(tools().currentTool, zmap::kEditTool);
     EXPECT_FALSE(Find("Sel")->isVisible());
     EXPECT_EQ(Tile(0)->size(), QSize(16, 16));
     EXPECT_EQ(MapBox()->cursor().shape(), Qt::CrossCursor);
     QTest::mouseClick(Tile(5), Qt::LeftButton);
-    EXPECT_EQ(editor().SelectedSlot, -1);
+    EXPECT_EQ(tools().selectedSlot, -1);
 
     // Build mode again: still nothing selected and Sel out of sight until a slot is clicked.
     QTest::mouseClick(Find("Tool_0"), Qt::LeftButton);
@@ -326,7 +330,7 @@ TEST_F(MainWindowTest, ToolButtonsSwitchModesAndZoom) {
     EXPECT_EQ(MapBox()->cursor().shape(), Qt::ArrowCursor);
     EXPECT_EQ(Find("Sel")->pos(), QPoint(-100, -100));
     QTest::mouseClick(Tile(5), Qt::LeftButton);
-    EXPECT_EQ(editor().SelectedSlot, 5);
+    EXPECT_EQ(tools().selectedSlot, 5);
     EXPECT_EQ(Find("Sel")->pos(), QPoint(230, 38));
 }
 
@@ -387,7 +391,7 @@ TEST_F(MainWindowTest, MenusReadInTheirOrderWithCaptionsAndShortcuts) {
 
 TEST_F(MainWindowTest, ZoomMenuSetsTheZoomAndOpeningTheMenuMarksIt) {
     Item("Zoom200Itm")->trigger();
-    EXPECT_EQ(editor().ZoomSize, 32);
+    EXPECT_EQ(view().zoomSize, 32);
     OpenToolsMenu();
     for (const char* name : {"Zoom25Itm", "Zoom100Itm", "Zoom400Itm", "ZoomOtherItm"}) {
         EXPECT_FALSE(Item(name)->isChecked()) << name;
@@ -397,14 +401,14 @@ TEST_F(MainWindowTest, ZoomMenuSetsTheZoomAndOpeningTheMenuMarksIt) {
 
     platform.typedTexts.push_back("110");
     Item("ZoomOtherItm")->trigger();
-    EXPECT_EQ(editor().ZoomSize, 18);
+    EXPECT_EQ(view().zoomSize, 18);
     OpenToolsMenu();
     EXPECT_FALSE(Item("Zoom200Itm")->isChecked());
     EXPECT_TRUE(Item("ZoomOtherItm")->isChecked());
     EXPECT_EQ(Item("ZoomOtherItm")->text(), QStringLiteral("&Other... (112.5)"));
 
     Item("ZoomStdItm")->trigger();
-    EXPECT_EQ(editor().ZoomSize, 16);
+    EXPECT_EQ(view().zoomSize, 16);
     OpenToolsMenu();
     EXPECT_TRUE(Item("Zoom100Itm")->isChecked());
     EXPECT_FALSE(Item("ZoomStdItm")->isChecked());
@@ -416,7 +420,7 @@ TEST_F(MainWindowTest, SaveAndExportWriteTheirFiles) {
     Item("SaveItm")->trigger();
     const std::string saved = ReadAll(folder / "level.zmp");
     EXPECT_EQ(saved.rfind("\"char Map[16][501]=", 0), 0u) << saved.substr(0, 40);
-    EXPECT_FALSE(editor().Dirty);
+    EXPECT_FALSE(document().IsDirty());
     window->tick();
     EXPECT_TRUE(Title().endsWith(QStringLiteral("[Untitled]")));
 
@@ -438,20 +442,20 @@ TEST_F(MainWindowTest, OptionsPanelFeedsTheViewAndTheDocument) {
     auto* background = Find<QComboBox>("Drop_MapBGColor");
     background->setCurrentIndex(3);
     emit background->activated(3);
-    EXPECT_TRUE(editor().Dirty);
-    EXPECT_EQ(editor().MapBGColorText, "Black");
+    EXPECT_TRUE(document().IsDirty());
+    EXPECT_EQ(options().background, "Black");
     window->tick();
     EXPECT_TRUE(Find("Lbl_AppearanceWarning")->isVisible());
 
-    editor().Dirty = false;
+    document().MarkClean();
     QTest::keyClicks(Find("Txt_Time"), "250");
-    EXPECT_FALSE(editor().Dirty);
+    EXPECT_FALSE(document().IsDirty());
     auto* name = Find<QLineEdit>("Txt_MapName");
     name->clear();
     QTest::keyClicks(name, "longername");
-    EXPECT_EQ(editor().CalcName, "longerna");
+    EXPECT_EQ(options().calcName, "longerna");
     QTest::keyClicks(background->lineEdit(), "x");
-    EXPECT_TRUE(editor().Dirty);
+    EXPECT_TRUE(document().IsDirty());
     EXPECT_EQ(Find<QComboBox>("Drop_MapType")->currentText(), QStringLiteral("Normal"));
 }
 
@@ -495,12 +499,12 @@ TEST_F(MainWindowTest, BuildersOpenFromTheMenuOnceEachAndFillTheirStrips) {
     ceiling->findChild<QScrollBar*>(QStringLiteral("Scroll_Height"))->setValue(10);
     QTest::mouseClick(ceiling->findChild<QPushButton*>(QStringLiteral("Btn_Ok")), Qt::LeftButton);
     for (int column : {0, 250, 500}) {
-        EXPECT_EQ(editor().Grid.Get(0, column), 8);   // the ceiling, rows 0..9
-        EXPECT_EQ(editor().Grid.Get(5, column), 8);   // over the ground's top rows
-        EXPECT_EQ(editor().Grid.Get(10, column), 7);  // the ground, rows 6..15
-        EXPECT_EQ(editor().Grid.Get(15, column), 7);
+        EXPECT_EQ(document().Grid().Get(0, column), 8);   // the ceiling, rows 0..9
+        EXPECT_EQ(document().Grid().Get(5, column), 8);   // over the ground's top rows
+        EXPECT_EQ(document().Grid().Get(10, column), 7);  // the ground, rows 6..15
+        EXPECT_EQ(document().Grid().Get(15, column), 7);
     }
-    EXPECT_TRUE(editor().Dirty);
+    EXPECT_TRUE(document().IsDirty());
 
     // The hidden converter item opens its window the same way.
     Item("ConvertItm")->trigger();
@@ -512,7 +516,7 @@ TEST_F(MainWindowTest, BuildersOpenFromTheMenuOnceEachAndFillTheirStrips) {
 }
 
 TEST_F(MainWindowTest, ClosingAsksBeforeLosingWorkThenRemovesTheScratchFile) {
-    editor().Dirty = true;
+    document().MarkDirty();
     platform.answers.push_back(zmap::MessageAnswer::No);
     EXPECT_FALSE(window->close());
     EXPECT_TRUE(window->isVisible());

@@ -39,12 +39,12 @@ TEST(DrawCursor, FramesTheCellInBlueAndKeepsTheInside) {
              {5, 10, 3, {48, 13, 9, 9}, 1},
              {64, 9, 3, {574, 190, 68, 68}, 7},
          }) {
-        Editor editor;
-        editor.ZoomSize = c.zoom;
-        editor.CursorX = c.cursorX;
-        editor.CursorY = c.cursorY;
+        ViewState view;
+        view.zoomSize = c.zoom;
+        view.cursorX = c.cursorX;
+        view.cursorY = c.cursorY;
         Canvas buffer = map;
-        DrawCursor(editor, pictures, buffer);
+        DrawCursor(view, pictures, buffer);
         const Rect& s = c.square;
         for (int y = 0; y < kSurfaceHeight; ++y) {
             for (int x = 0; x < kSurfaceWidth; ++x) {
@@ -58,18 +58,6 @@ TEST(DrawCursor, FramesTheCellInBlueAndKeepsTheInside) {
             }
         }
     }
-}
-
-TEST(DrawCursor, EditModeDrawsNothing) {
-    Editor editor;
-    editor.CurrentTool = kEditTool;
-    editor.CursorX = 3;
-    editor.CursorY = 5;
-    const Canvas map = PatternedMap();
-    Canvas buffer = map;
-    DrawCursor(editor, testing::SyntheticPictures(), buffer);
-    EXPECT_TRUE(
-        std::equal(map.Pixels(), map.Pixels() + kSurfaceWidth * kSurfaceHeight, buffer.Pixels()));
 }
 
 }  // namespace

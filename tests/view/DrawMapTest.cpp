@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "SyntheticPictures.h"
+#include "model/Document.h"
 
 namespace zmap {
 namespace {
@@ -32,6 +33,31 @@ using testing::TileColour;
 
 constexpr Pixel kBackground = Rgb(255, 255, 255);
 
+// Straight from the rules: clear, one stretch per non-empty cell of every column, the fills.
+Canvas ReferenceMap(const Map& grid, const ViewState& view, const Pictures& pictures,
+                    Pixel background) {
+    Canvas expected(kSurfaceWidth, kSurfaceHeight, background);
+    const int zoom = view.zoomSize;
+    const int rowOffset = RowOffset(view.scrollY);
+    for (int column = 0; column < kColumns; ++column) {
+        for (int row = kRows - 1; row >= 0; --row) {
+            const int slot = grid.Get(row, column);
+            if (slot < 0 || slot >= kSlotCount) {
+                continue;
+            }
+            const Canvas& picture = pictures.Tile[static_cast<std::size_t>(slot)];
+            expected.StretchCopy(
+                picture, {0, 0, picture.Width(), picture.Height()},
+                CellRectangle(slot, picture.Height(), row, column, zoom, view.scrollX, rowOffset));
+        }
+    }
+    const Canvas& black = pictures.BuffBlack;
+    const Rect whole{0, 0, black.Width(), black.Height()};
+    expected.StretchCopy(black, whole, {0, zoom * (kRows - rowOffset), 849, 880});
+    expected.StretchCopy(black, whole, {zoom * (kColumns - view.scrollX), 0, 849, 880});
+    return expected;
+}
+
 // Slots by picture size, from the catalogue.
 constexpr int kPlain = 0;      // 16 x 16
 constexpr int kTall22 = 58;    // 16 x 22
@@ -46,11 +72,12 @@ class DrawMapTest : public ::testing::Test {
   protected:
     Canvas Draw() {
         Canvas buffer(kSurfaceWidth, kSurfaceHeight, kBackground);
-        DrawMap(editor, pictures, buffer);
+        DrawMap(document.Grid(), view, pictures, buffer);
         return buffer;
     }
 
-    Editor editor;
+    Document document;
+    ViewState view;
     Pictures pictures = testing::SyntheticPictures();
 };
 
@@ -134,11 +161,12 @@ TEST_F(DrawMapTest, DrawsEachCellAndBlackBeyondTheGrid) {
         {"last column at ScrollX 471", kPlain, 0, 500, 16, 471, 0, {464, 0, 16, 16}, 256},
     };
     for (const Case& c : cases) {
-        editor = Editor();
-        editor.Grid.Set(c.row, c.column, static_cast<int16_t>(c.slot));
-        editor.ZoomSize = static_cast<int16_t>(c.zoom);
-        editor.ScrollX = static_cast<int16_t>(c.scrollX);
-        editor.ScrollY = static_cast<int16_t>(c.scrollY);
+        document = Document{};
+        view = {};
+        document.SetCell(c.row, c.column, static_cast<int16_t>(c.slot));
+        view.zoomSize = static_cast<int16_t>(c.zoom);
+        view.scrollX = static_cast<int16_t>(c.scrollX);
+        view.scrollY = static_cast<int16_t>(c.scrollY);
         const Canvas buffer = Draw();
         EXPECT_TRUE(IsExactlyRect(buffer, TileColour(c.slot), c.drawn)) << c.what;
         const int gridRight = c.zoom * (kColumns - c.scrollX);
@@ -153,10 +181,10 @@ TEST_F(DrawMapTest, DrawsEachCellAndBlackBeyondTheGrid) {
 }
 
 TEST_F(DrawMapTest, EmptyAndInvalidCellsKeepTheBackground) {
-    editor.ZoomSize = 4;
-    editor.Grid.Set(3, 3, kSlotCount);
-    editor.Grid.Set(4, 4, -2);
-    editor.Grid.Set(5, 5, INT16_MIN);
+    view.zoomSize = 4;
+    document.SetCell(3, 3, kSlotCount);
+    document.SetCell(4, 4, -2);
+    document.SetCell(5, 5, INT16_MIN);
     const Canvas buffer = Draw();
     // The grid ends at y 64; the background fills everything above, black everything below.
     EXPECT_TRUE(IsExactlyRect(buffer, kBackground, {0, 0, kSurfaceWidth, 64}));
@@ -164,11 +192,11 @@ TEST_F(DrawMapTest, EmptyAndInvalidCellsKeepTheBackground) {
 }
 
 TEST_F(DrawMapTest, FullyScrolledDownIsAllBlackAtAnyZoom) {
-    editor.Grid.FillRows(0, 15, kPlain);
+    document.FillRows(0, 15, kPlain);
     for (const int16_t zoom : {int16_t{2}, int16_t{16}, int16_t{64}}) {
         for (const int16_t scrollY : {int16_t{126}, int16_t{130}}) {
-            editor.ZoomSize = zoom;
-            editor.ScrollY = scrollY;
+            view.zoomSize = zoom;
+            view.scrollY = scrollY;
             EXPECT_TRUE(IsExactlyRect(Draw(), kBlack, {0, 0, kSurfaceWidth, kSurfaceHeight}))
                 << zoom << " " << scrollY;
         }
@@ -176,7 +204,7 @@ TEST_F(DrawMapTest, FullyScrolledDownIsAllBlackAtAnyZoom) {
 }
 
 TEST_F(DrawMapTest, RightOfTheLastColumnIsBlack) {
-    editor.ScrollX = 471;
+    view.scrollX = 471;
     const Canvas buffer = Draw();
     // The background is left only in the grid's part of the view: x below 480, y below 256.
     EXPECT_TRUE(IsExactlyRect(buffer, kBackground, {0, 0, 480, 256}));
@@ -187,12 +215,12 @@ TEST_F(DrawMapTest, LaterCellsCoverTallerPicturesBelowAndLeft) {
     // Column 471 (x 0): a tall picture in row 10 under a plain cell in row 9. Column 472 holds
     // slot 59, whose right half lies under column 473's cell. Slot 59 in column 500 goes
     // under the black right of the grid.
-    editor.ScrollX = 471;
-    editor.Grid.Set(10, 471, kTall22);
-    editor.Grid.Set(9, 471, kPlain);
-    editor.Grid.Set(10, 472, kShifted);
-    editor.Grid.Set(10, 473, 1);
-    editor.Grid.Set(5, 500, kShifted);
+    view.scrollX = 471;
+    document.SetCell(10, 471, kTall22);
+    document.SetCell(9, 471, kPlain);
+    document.SetCell(10, 472, kShifted);
+    document.SetCell(10, 473, 1);
+    document.SetCell(5, 500, kShifted);
     const Canvas buffer = Draw();
     EXPECT_TRUE(IsExactlyRect(buffer, TileColour(kTall22), {0, 160, 16, 16}));
     EXPECT_TRUE(IsExactlyRect(buffer, TileColour(kPlain), {0, 144, 16, 16}));
@@ -218,52 +246,28 @@ TEST_F(DrawMapTest, LaterCellsCoverTallerPicturesBelowAndLeft) {
 
 TEST_F(DrawMapTest, LeavingOutUnreachableColumnsChangesNothing) {
     // The same frame as drawing every cell of all 501 columns, for a crowded random grid.
-    editor.Grid.Replace(CrowdedRandomGrid(7, -3, kSlotCount + 2));
+    document.ReplaceCells(CrowdedRandomGrid(7, -3, kSlotCount + 2));
     struct View {
         int16_t zoom, scrollX, scrollY;
     };
-    for (const View view : std::vector<View>{{2, 0, 0},
-                                             {3, 17, 40},
-                                             {5, 100, 0},
-                                             {16, 0, 0},
-                                             {16, 471, 130},
-                                             {37, 203, 77},
-                                             {64, 470, 64},
-                                             {64, 0, 3}}) {
-        editor.ZoomSize = view.zoom;
-        editor.ScrollX = view.scrollX;
-        editor.ScrollY = view.scrollY;
-        Canvas expected(kSurfaceWidth, kSurfaceHeight, kBackground);
-        const int rowOffset = RowOffset(view.scrollY);
-        for (int column = 0; column < kColumns; ++column) {
-            for (int row = kRows - 1; row >= 0; --row) {
-                const int slot = editor.Grid.Get(row, column);
-                if (slot < 0 || slot >= kSlotCount) {
-                    continue;
-                }
-                const Canvas& picture = pictures.Tile[static_cast<std::size_t>(slot)];
-                expected.StretchCopy(picture, {0, 0, picture.Width(), picture.Height()},
-                                     CellRectangle(slot, picture.Height(), row, column, view.zoom,
-                                                   view.scrollX, rowOffset));
-            }
-        }
-        const Rect black{0, 0, 3, 3};
-        expected.StretchCopy(pictures.BuffBlack, black,
-                             {0, view.zoom * (16 - rowOffset), 849, 880});
-        expected.StretchCopy(pictures.BuffBlack, black,
-                             {view.zoom * (501 - view.scrollX), 0, 849, 880});
+    for (const View v : std::vector<View>{{2, 0, 0},
+                                          {3, 17, 40},
+                                          {5, 100, 0},
+                                          {16, 0, 0},
+                                          {16, 471, 130},
+                                          {37, 203, 77},
+                                          {64, 470, 64},
+                                          {64, 0, 3}}) {
+        view.zoomSize = v.zoom;
+        view.scrollX = v.scrollX;
+        view.scrollY = v.scrollY;
+        const Canvas expected = ReferenceMap(document.Grid(), view, pictures, kBackground);
         const Canvas actual = Draw();
         EXPECT_TRUE(std::equal(actual.Pixels(), actual.Pixels() + kSurfaceWidth * kSurfaceHeight,
                                expected.Pixels()))
-            << "zoom " << view.zoom << " scroll " << view.scrollX << "," << view.scrollY;
+            << "zoom " << v.zoom << " scroll " << v.scrollX << "," << v.scrollY;
     }
 }
-
-}  // namespace
-}  // namespace zmap
-
-namespace zmap {
-namespace {
 
 // Pictures whose every pixel differs, so that a wrong sample or a misplaced window of a scaled
 // picture shows; the black and white fill sources are patterned too.
@@ -279,30 +283,6 @@ Canvas PatternedPicture(int width, int height, int slot) {
         }
     }
     return picture;
-}
-
-// Straight from the rules: clear, one stretch per non-empty cell of every column, the fills.
-Canvas ReferenceMap(const Editor& editor, const Pictures& pictures, Pixel background) {
-    Canvas expected(kSurfaceWidth, kSurfaceHeight, background);
-    const int zoom = editor.ZoomSize;
-    const int rowOffset = RowOffset(editor.ScrollY);
-    for (int column = 0; column < kColumns; ++column) {
-        for (int row = kRows - 1; row >= 0; --row) {
-            const int slot = editor.Grid.Get(row, column);
-            if (slot < 0 || slot >= kSlotCount) {
-                continue;
-            }
-            const Canvas& picture = pictures.Tile[static_cast<std::size_t>(slot)];
-            expected.StretchCopy(picture, {0, 0, picture.Width(), picture.Height()},
-                                 CellRectangle(slot, picture.Height(), row, column, zoom,
-                                               editor.ScrollX, rowOffset));
-        }
-    }
-    const Canvas& black = pictures.BuffBlack;
-    const Rect whole{0, 0, black.Width(), black.Height()};
-    expected.StretchCopy(black, whole, {0, zoom * (kRows - rowOffset), 849, 880});
-    expected.StretchCopy(black, whole, {zoom * (kColumns - editor.ScrollX), 0, 849, 880});
-    return expected;
 }
 
 // Which pixels of actual differ from expected inside area, as text for the failure message.
@@ -332,9 +312,11 @@ TEST(ClearAndDrawMap, MatchesClearingThenDrawingEveryCell) {
     }
     pictures.BuffBlack = PatternedPicture(3, 2, 200);
     constexpr Pixel kPaper = Rgb(250, 240, 230);
+    ScaledPictures scaled;  // one for every frame, as the window keeps it
     // A crowded random grid with empty and invalid cells among the pictures.
-    Editor editor;
-    editor.Grid.Replace(CrowdedRandomGrid(11, -3, kSlotCount + 1));
+    Document document;
+    ViewState view;
+    document.ReplaceCells(CrowdedRandomGrid(11, -3, kSlotCount + 1));
     struct View {
         int16_t zoom, scrollX, scrollY;
     };
@@ -343,22 +325,22 @@ TEST(ClearAndDrawMap, MatchesClearingThenDrawingEveryCell) {
                                      {33, 1, 1},   {64, 470, 64}};
     const std::vector<Rect> visibles = {
         {0, 0, 625, 256}, {0, 0, kSurfaceWidth, kSurfaceHeight}, {13, 7, 300, 101}};
-    for (const View& view : views) {
-        editor.ZoomSize = view.zoom;
-        editor.ScrollX = view.scrollX;
-        editor.ScrollY = view.scrollY;
-        const Canvas expected = ReferenceMap(editor, pictures, kPaper);
+    for (const View& v : views) {
+        view.zoomSize = v.zoom;
+        view.scrollX = v.scrollX;
+        view.scrollY = v.scrollY;
+        const Canvas expected = ReferenceMap(document.Grid(), view, pictures, kPaper);
         Canvas drawn(kSurfaceWidth, kSurfaceHeight, kPaper);
-        DrawMap(editor, pictures, drawn);
+        DrawMap(document.Grid(), view, pictures, drawn);
         EXPECT_EQ(Differences(drawn, expected, {0, 0, kSurfaceWidth, kSurfaceHeight}), "")
-            << "DrawMap, zoom " << view.zoom << " scroll " << view.scrollX << "," << view.scrollY;
+            << "DrawMap, zoom " << v.zoom << " scroll " << v.scrollX << "," << v.scrollY;
         for (const Rect& visible : visibles) {
             // Whatever the last frame left in the buffer must not show through.
             Canvas buffer = PatternedPicture(kSurfaceWidth, kSurfaceHeight, 99);
-            ClearAndDrawMap(editor, pictures, kPaper, visible, buffer);
+            ClearAndDrawMap(document.Grid(), view, pictures, kPaper, visible, buffer, scaled);
             EXPECT_EQ(Differences(buffer, expected, visible), "")
-                << "zoom " << view.zoom << " scroll " << view.scrollX << "," << view.scrollY
-                << " visible " << visible.width << "x" << visible.height;
+                << "zoom " << v.zoom << " scroll " << v.scrollX << "," << v.scrollY << " visible "
+                << visible.width << "x" << visible.height;
         }
     }
 }
@@ -378,7 +360,9 @@ TEST(ClearAndDrawMap, SmallestZoomsMatchTheRulesWithOddlySizedPictures) {
     pictures.Tile[kPlain] = Canvas();
     pictures.BuffBlack = PatternedPicture(3, 2, 200);
     constexpr Pixel kPaper = Rgb(250, 240, 230);
-    Editor editor;
+    Document document;
+    ViewState view;
+    ScaledPictures scaled;
     std::mt19937 random(5);
     std::uniform_int_distribution<int> cell(-2, kSlotCount);
     std::uniform_int_distribution<int> odd(0, 4);
@@ -387,7 +371,7 @@ TEST(ClearAndDrawMap, SmallestZoomsMatchTheRulesWithOddlySizedPictures) {
             // A fair share of the odd pictures, so that they land next to every other kind.
             constexpr int kOdd[] = {kTall22, kShifted, kShort14, kPlain, kRaised};
             const int pick = odd(random);
-            editor.Grid.Set(
+            document.SetCell(
                 row, column,
                 static_cast<int16_t>(pick < 4 && column % 3 == 0 ? kOdd[pick] : cell(random)));
         }
@@ -395,14 +379,15 @@ TEST(ClearAndDrawMap, SmallestZoomsMatchTheRulesWithOddlySizedPictures) {
     for (const int16_t zoom : {int16_t{1}, int16_t{2}, int16_t{3}, int16_t{4}}) {
         for (const int16_t scrollX : {int16_t{0}, int16_t{1}, int16_t{471}}) {
             for (const int16_t scrollY : {int16_t{0}, int16_t{60}}) {
-                editor.ZoomSize = zoom;
-                editor.ScrollX = scrollX;
-                editor.ScrollY = scrollY;
-                const Canvas expected = ReferenceMap(editor, pictures, kPaper);
+                view.zoomSize = zoom;
+                view.scrollX = scrollX;
+                view.scrollY = scrollY;
+                const Canvas expected = ReferenceMap(document.Grid(), view, pictures, kPaper);
                 for (const Rect& visible :
                      {Rect{0, 0, kSurfaceWidth, kSurfaceHeight}, Rect{3, 5, 301, 17}}) {
                     Canvas buffer = PatternedPicture(kSurfaceWidth, kSurfaceHeight, 99);
-                    ClearAndDrawMap(editor, pictures, kPaper, visible, buffer);
+                    ClearAndDrawMap(document.Grid(), view, pictures, kPaper, visible, buffer,
+                                    scaled);
                     EXPECT_EQ(Differences(buffer, expected, visible), "")
                         << "zoom " << zoom << " scroll " << scrollX << "," << scrollY << " visible "
                         << visible.x << "," << visible.y;
@@ -414,9 +399,11 @@ TEST(ClearAndDrawMap, SmallestZoomsMatchTheRulesWithOddlySizedPictures) {
 
 TEST(ClearAndDrawMap, OddViewsAndMissingPicturesTakeThePlainWay) {
     Pictures pictures = testing::SyntheticPictures();
-    Editor editor;
-    editor.Grid.FillRows(0, 15, 3);
-    editor.Grid.Set(4, 2, 59);
+    Document document;
+    ViewState view;
+    ScaledPictures scaled;
+    document.FillRows(0, 15, 3);
+    document.SetCell(4, 2, 59);
     struct Case {
         const char* what;
         int16_t zoom, scrollX;
@@ -431,12 +418,13 @@ TEST(ClearAndDrawMap, OddViewsAndMissingPicturesTakeThePlainWay) {
         if (c.blackMissing) {
             used.BuffBlack = Canvas();
         }
-        editor.ZoomSize = c.zoom;
-        editor.ScrollX = c.scrollX;
+        view.zoomSize = c.zoom;
+        view.scrollX = c.scrollX;
         Canvas expected(kSurfaceWidth, kSurfaceHeight, testing::kWhite);
-        DrawMap(editor, used, expected);
+        DrawMap(document.Grid(), view, used, expected);
         Canvas buffer(kSurfaceWidth, kSurfaceHeight, Rgb(9, 9, 9));
-        ClearAndDrawMap(editor, used, testing::kWhite, {0, 0, 625, 256}, buffer);
+        ClearAndDrawMap(document.Grid(), view, used, testing::kWhite, {0, 0, 625, 256}, buffer,
+                        scaled);
         EXPECT_EQ(Differences(buffer, expected, {0, 0, 625, 256}), "") << c.what;
     }
 }

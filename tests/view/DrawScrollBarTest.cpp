@@ -28,17 +28,18 @@ TEST(DrawScrollBar, PlacesEveryPartAtBothEndsOfEachTrack) {
         {"only the down arrow pressed", 471, 0, false, false, false, true, false, false},
     };
     for (const BarState& s : states) {
-        Editor editor;
-        editor.ScrollX = s.scrollX;
-        editor.ScrollY = s.scrollY;
-        editor.LeftArrowDown = s.left;
-        editor.RightArrowDown = s.right;
-        editor.UpArrowDown = s.up;
-        editor.DownArrowDown = s.down;
-        editor.HTabHot = s.hTab;
-        editor.VTabHot = s.vTab;
+        ViewState view;
+        ScrollBarState bars;
+        view.scrollX = s.scrollX;
+        view.scrollY = s.scrollY;
+        bars.leftArrowDown = s.left;
+        bars.rightArrowDown = s.right;
+        bars.upArrowDown = s.up;
+        bars.downArrowDown = s.down;
+        bars.horizontalTabHot = s.hTab;
+        bars.verticalTabHot = s.vTab;
         Canvas buffer(kSurfaceWidth, kSurfaceHeight, kMap);
-        DrawScrollBar(editor, pictures, buffer);
+        DrawScrollBar(view, bars, pictures, buffer);
 
         const int tabX = s.scrollX + 20;  // 20..133 at the start, 491..604 at the end
         const int tabY = s.scrollY + 20;  // 20..105 at the start, 150..235 at the end
@@ -75,15 +76,15 @@ namespace {
 
 TEST(AreaLeftByScrollBars, EverythingElseIsCoveredWhateverWasThere) {
     Pictures pictures = testing::SyntheticPictures();
-    Editor editor;
-    editor.ScrollX = 471;
-    editor.ScrollY = 130;
+    ViewState view;
+    view.scrollX = 471;
+    view.scrollY = 130;
     Canvas first(kSurfaceWidth, kSurfaceHeight, Rgb(1, 1, 1));
     Canvas second(kSurfaceWidth, kSurfaceHeight, Rgb(2, 2, 2));
     const Rect area = AreaLeftByScrollBars(pictures, first);
     EXPECT_EQ(area, (Rect{0, 0, 625, 256}));
-    DrawScrollBar(editor, pictures, first);
-    DrawScrollBar(editor, pictures, second);
+    DrawScrollBar(view, {}, pictures, first);
+    DrawScrollBar(view, {}, pictures, second);
     for (int y = 0; y < kSurfaceHeight; ++y) {
         for (int x = 0; x < kSurfaceWidth; ++x) {
             const bool inside = x < area.width && y < area.height;

@@ -14,7 +14,10 @@ using namespace testing;
 
 class RedrawTickTest : public ::testing::Test {
   protected:
-    void Tick(bool minimised = false) { RedrawTick(editor, pictures, buffer, chrome, minimised); }
+    void Tick(bool minimised = false) {
+        RedrawTick({document, view, bars, buildMode, background}, pictures, buffer, chrome,
+                   minimised);
+    }
 
     // The rows of the map area on which the calculator-screen line lies.
     std::vector<int> LineRows() const {
@@ -27,7 +30,11 @@ class RedrawTickTest : public ::testing::Test {
         return rows;
     }
 
-    Editor editor;
+    Document document;
+    ViewState view;
+    ScrollBarState bars;
+    bool buildMode = true;
+    std::string background = "White";
     Pictures pictures = SyntheticPictures();
     Canvas buffer{kSurfaceWidth, kSurfaceHeight, Rgb(1, 2, 3)};
     ViewChrome chrome;
@@ -44,7 +51,7 @@ TEST(BackgroundColourNamed, KnowsTheFourNamesExactly) {
 }
 
 TEST_F(RedrawTickTest, LineLiesNineAndThreeQuarterRowsDown) {
-    editor.CurrentTool = kEditTool;  // no cursor in the way
+    buildMode = false;  // no cursor in the way
     struct Case {
         int16_t zoom, scrollY;
         std::vector<int> rows;
@@ -61,8 +68,8 @@ TEST_F(RedrawTickTest, LineLiesNineAndThreeQuarterRowsDown) {
              {5, 0, {49}},     // 48.75
              {16, 130, {}},    // 156 - 256, above the surface
          }) {
-        editor.ZoomSize = c.zoom;
-        editor.ScrollY = c.scrollY;
+        view.zoomSize = c.zoom;
+        view.scrollY = c.scrollY;
         Tick();
         EXPECT_EQ(LineRows(), c.rows) << "zoom " << c.zoom << " scroll " << c.scrollY;
         if (!c.rows.empty()) {
@@ -82,9 +89,9 @@ TEST_F(RedrawTickTest, LineOverCursorAndBarsOverLine) {
             }
         }
     }
-    editor.CursorX = 5;
-    editor.CursorY = 9;  // square 78..97 x 142..161, across the line at 156
-    editor.Grid.Set(9, 5, 0);
+    view.cursorX = 5;
+    view.cursorY = 9;  // square 78..97 x 142..161, across the line at 156
+    document.SetCell(9, 5, 0);
     Tick();
     EXPECT_EQ(buffer.At(78, 155), kGreen);
     EXPECT_EQ(buffer.At(78, 156), kCalcTopLineColour);  // line over the frame
@@ -95,7 +102,7 @@ TEST_F(RedrawTickTest, LineOverCursorAndBarsOverLine) {
 }
 
 TEST_F(RedrawTickTest, ClearsToTheNamedBackgroundAndKeepsItForTypedText) {
-    editor.MapBGColorText = "Purple";
+    background = "Purple";
     Tick();
     EXPECT_EQ(buffer.At(300, 100), Rgb(255, 128, 128)) << "the colour before any match";
     EXPECT_FALSE(chrome.WarningVisible);
@@ -111,7 +118,7 @@ TEST_F(RedrawTickTest, ClearsToTheNamedBackgroundAndKeepsItForTypedText) {
                                              {"Dark Gry", Rgb(128, 128, 128), true},
                                              {"dark gry", Rgb(128, 128, 128), false},
                                              {"White", Rgb(255, 255, 255), false}}) {
-        editor.MapBGColorText = step.text;
+        background = step.text;
         buffer.Set(300, 100, Rgb(9, 9, 9));  // last frame's drawing must not survive
         Tick();
         EXPECT_EQ(buffer.At(300, 100), step.colour) << step.text;
@@ -150,23 +157,62 @@ TEST_F(RedrawTickTest, EditModeHidesAndFreezesTheHighlight) {
     for (int i = 0; i < 10; ++i) {
         Tick();
     }
-    editor.CurrentTool = kEditTool;
+    buildMode = false;
     for (int i = 0; i < 7; ++i) {
         Tick();
     }
     EXPECT_FALSE(chrome.SelVisible);
     EXPECT_EQ(chrome.SelPhase, 50);
     EXPECT_EQ(chrome.SelColour, Rgb(50, 50, 205));
-    editor.CurrentTool = kBuildTool;
+    buildMode = true;
     Tick();
     EXPECT_TRUE(chrome.SelVisible);
     EXPECT_EQ(chrome.SelPhase, 55);
 }
 
+TEST_F(RedrawTickTest, EditModeDrawsNoCursor) {
+    view.cursorX = 3;
+    view.cursorY = 5;
+    Tick();
+    const Canvas withCursor = buffer;
+    buildMode = false;
+    Tick();
+    // The cursor frame of cell (3, 5) at 100 % covers x 46..69, y 78..101.
+    int differing = 0;
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 625; ++x) {
+            const bool inFrame = x >= 46 && x < 70 && y >= 78 && y < 102;
+            if (withCursor.At(x, y) != buffer.At(x, y)) {
+                ASSERT_TRUE(inFrame) << x << "," << y;
+                ++differing;
+            }
+        }
+    }
+    EXPECT_GT(differing, 0) << "build mode shows the cursor, edit mode does not";
+}
+
+TEST_F(RedrawTickTest, TitleAndLabelAreMadeOnlyWhenTheyChange) {
+    Tick();
+    EXPECT_TRUE(chrome.TitleChanged);
+    EXPECT_TRUE(chrome.MapLabelChanged);
+    Tick();
+    EXPECT_FALSE(chrome.TitleChanged);
+    EXPECT_FALSE(chrome.MapLabelChanged);
+    document.MarkDirty();
+    Tick();
+    EXPECT_TRUE(chrome.TitleChanged);
+    EXPECT_FALSE(chrome.MapLabelChanged);
+    view.zoomSize = 8;
+    Tick();
+    EXPECT_FALSE(chrome.TitleChanged);
+    EXPECT_TRUE(chrome.MapLabelChanged);
+    EXPECT_EQ(chrome.MapLabel, " Map: (50%)");
+}
+
 TEST_F(RedrawTickTest, LabelTitleAndInterval) {
     EXPECT_EQ(chrome.MapLabel, " Map:");
     EXPECT_EQ(chrome.Title, "Brimvale - QVX89 ~~ Map Editor v1.0");
-    editor.MapName = "World 1";
+    document.SetName("World 1");
     struct Case {
         int16_t zoom;
         bool dirty, minimised;
@@ -184,8 +230,8 @@ TEST_F(RedrawTickTest, LabelTitleAndInterval) {
              {64, false, true, " Map: (400%)", "Brimvale - QVX89 ~~ Map Editor v1.0 [World 1]",
               500},
          }) {
-        editor.ZoomSize = c.zoom;
-        editor.Dirty = c.dirty;
+        view.zoomSize = c.zoom;
+        c.dirty ? document.MarkDirty() : document.MarkClean();
         Tick(c.minimised);
         EXPECT_EQ(chrome.MapLabel, c.label);
         EXPECT_EQ(chrome.Title, c.title);
@@ -202,44 +248,53 @@ namespace {
 // A window that reuses unchanged frames must still show, after any change of its inputs, the
 // very frame a full composition gives.
 TEST(RedrawTickReuse, SkipsOnlyUnchangedFramesAndRecomposesEveryChange) {
+    struct Scene {
+        Document document;
+        ViewState view;
+        ScrollBarState bars;
+        bool buildMode = true;
+        std::string background = "White";
+        FrameSources Sources() const { return {document, view, bars, buildMode, background}; }
+    };
     const Pictures pictures = testing::SyntheticPictures();
-    Editor editor;
-    editor.Grid.Set(15, 2, 0);
+    Scene scene;
+    scene.document.SetCell(15, 2, 0);
     Canvas buffer(kSurfaceWidth, kSurfaceHeight);
     ViewChrome chrome;
     chrome.ReuseUnchangedFrames = true;
 
-    RedrawTick(editor, pictures, buffer, chrome, false);
+    RedrawTick(scene.Sources(), pictures, buffer, chrome, false);
     EXPECT_TRUE(chrome.FrameChanged);
     const int phase = chrome.SelPhase;
-    RedrawTick(editor, pictures, buffer, chrome, false);
+    RedrawTick(scene.Sources(), pictures, buffer, chrome, false);
     EXPECT_FALSE(chrome.FrameChanged);
     EXPECT_EQ(chrome.SelPhase, phase + 5) << "the highlight animates on every tick";
 
     struct Change {
         const char* what;
-        void (*apply)(Editor&);
+        void (*apply)(Scene&);
     };
     const Change changes[] = {
-        {"a cell", [](Editor& e) { e.Grid.Set(14, 3, 1); }},
-        {"the zoom", [](Editor& e) { e.ZoomSize = 20; }},
-        {"the columns", [](Editor& e) { e.ScrollX = 3; }},
-        {"the rows", [](Editor& e) { e.ScrollY = 40; }},
-        {"the cursor", [](Editor& e) { e.CursorX = 7; }},
-        {"the tool", [](Editor& e) { e.CurrentTool = kEditTool; }},
-        {"an arrow", [](Editor& e) { e.DownArrowDown = true; }},
-        {"a tab", [](Editor& e) { e.HTabHot = true; }},
-        {"the background", [](Editor& e) { e.MapBGColorText = "Dark Gry"; }},
+        {"a cell", [](Scene& e) { e.document.SetCell(14, 3, 1); }},
+        {"the zoom", [](Scene& e) { e.view.zoomSize = 20; }},
+        {"the columns", [](Scene& e) { e.view.scrollX = 3; }},
+        {"the rows", [](Scene& e) { e.view.scrollY = 40; }},
+        {"the cursor", [](Scene& e) { e.view.cursorX = 7; }},
+        {"the tool", [](Scene& e) { e.buildMode = false; }},
+        {"an arrow", [](Scene& e) { e.bars.downArrowDown = true; }},
+        {"a tab", [](Scene& e) { e.bars.horizontalTabHot = true; }},
+        {"the background", [](Scene& e) { e.background = "Dark Gry"; }},
+        {"an undo", [](Scene& e) { e.document.Undo(); }},
     };
     for (const Change& change : changes) {
-        change.apply(editor);
-        RedrawTick(editor, pictures, buffer, chrome, false);
+        change.apply(scene);
+        RedrawTick(scene.Sources(), pictures, buffer, chrome, false);
         EXPECT_TRUE(chrome.FrameChanged) << change.what;
 
         Canvas fresh(kSurfaceWidth, kSurfaceHeight);
         ViewChrome full;
         full.BufferBackground = chrome.BufferBackground;
-        RedrawTick(editor, pictures, fresh, full, false);
+        RedrawTick(scene.Sources(), pictures, fresh, full, false);
         EXPECT_TRUE(std::equal(buffer.Pixels(), buffer.Pixels() + kSurfaceWidth * kSurfaceHeight,
                                fresh.Pixels()))
             << change.what;

@@ -1,4 +1,4 @@
-#include "view/Editor.h"
+#include "view/ViewState.h"
 
 #include <cmath>
 
@@ -14,10 +14,6 @@ int RowOffset(int scrollY) {
     // std::nearbyint rounds half to even under the default rounding mode.
     return static_cast<int>(std::nearbyint(static_cast<double>(scrollY) / 130.0 * 16.0));
 }
-
-}  // namespace zmap
-
-namespace zmap {
 
 std::string ZoomPercentText(int zoomSize) {
     // zoomSize x 100 / 16 = zoomSize x 25 / 4: at most two decimals, all exact.

@@ -1,0 +1,141 @@
+#include "model/Document.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace zmap {
+
+bool Document::SetCell(int row, int column, int16_t slot) {
+    if (!Map::Contains(row, column)) {
+        return false;
+    }
+    if (grid_.Get(row, column) != slot) {
+        grid_.Set(row, column, slot);
+        CellsWritten();
+    }
+    return true;
+}
+
+void Document::FillRows(int first, int last, int16_t slot) {
+    Map filled = grid_;
+    filled.FillRows(first, last, slot);
+    ReplaceCells(filled);
+}
+
+void Document::ClearCells() {
+    ReplaceCells(Map{});
+}
+
+void Document::ReplaceCells(const Map& cells) {
+    if (cells == grid_) {
+        return;
+    }
+    grid_.Replace(cells);
+    CellsWritten();
+}
+
+void Document::SetFilePath(const std::string& path) {
+    if (hasFilePath_ && filePath_ == path) {
+        return;
+    }
+    filePath_ = path;
+    hasFilePath_ = true;
+    Notify(kFileChanged);
+}
+
+void Document::ForgetFilePath() {
+    if (!hasFilePath_) {
+        return;
+    }
+    hasFilePath_ = false;
+    Notify(kFileChanged);
+}
+
+void Document::SetName(const std::string& name) {
+    if (name_ == name) {
+        return;
+    }
+    name_ = name;
+    Notify(kFileChanged);
+}
+
+void Document::SetDirty(bool dirty) {
+    if (dirty_ == dirty) {
+        return;
+    }
+    dirty_ = dirty;
+    Notify(kDirtyChanged);
+}
+
+void Document::BeginStep() {
+    stepOpen_ = true;
+}
+
+void Document::EndStep() {
+    const bool changed = stepChanged_;
+    stepOpen_ = false;
+    stepChanged_ = false;
+    if (changed) {
+        // The step may have put every cell back as it was; the history then records nothing.
+        history_.Record(grid_);
+        Notify(kHistoryChanged);
+    }
+}
+
+bool Document::Undo() {
+    EndStep();
+    if (!history_.Undo(grid_)) {
+        return false;
+    }
+    ++cellsRevision_;
+    Notify(kCellsChanged | kHistoryChanged);
+    MarkDirty();
+    return true;
+}
+
+bool Document::Redo() {
+    EndStep();
+    if (!history_.Redo(grid_)) {
+        return false;
+    }
+    ++cellsRevision_;
+    Notify(kCellsChanged | kHistoryChanged);
+    MarkDirty();
+    return true;
+}
+
+void Document::ResetHistory() {
+    stepOpen_ = false;
+    stepChanged_ = false;
+    history_.Reset(grid_);
+    Notify(kHistoryChanged);
+}
+
+int Document::Subscribe(Listener listener) {
+    const int id = nextListenerId_++;
+    listeners_.push_back({id, std::move(listener)});
+    return id;
+}
+
+void Document::Unsubscribe(int id) {
+    std::erase_if(listeners_, [id](const Subscription& s) { return s.id == id; });
+}
+
+void Document::CellsWritten() {
+    ++cellsRevision_;
+    const bool historyChanges = !stepChanged_;  // Undo becomes possible with the first write
+    stepOpen_ = true;
+    stepChanged_ = true;
+    Notify(kCellsChanged | (historyChanges ? kHistoryChanged : 0u));
+}
+
+void Document::Notify(unsigned changes) {
+    ++revision_;
+    // By index: a listener may subscribe another while it is told.
+    for (std::size_t i = 0; i < listeners_.size(); ++i) {
+        const Listener listener = listeners_[i].listener;
+        listener(changes);
+    }
+}
+
+}  // namespace zmap

@@ -1,0 +1,14 @@
+#include "view/Backgrounds.h"
+
+namespace zmap {
+
+std::optional<Pixel> BackgroundColourNamed(std::string_view text) {
+    for (const NamedBackground& entry : kBackgrounds) {
+        if (entry.name == text) {
+            return entry.colour;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace zmap

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "view/ViewGeometry.h"
+
+namespace zmap {
+
+// What part of the level the map box shows and where the pointer's cell is. ZoomSize is the
+// width of a cell in pixels; ScrollX is the first visible column, ScrollY the vertical tab's
+// position (see RowOffset); the cursor counts cells from the first visible one.
+struct ViewState {
+    int16_t zoomSize = kStandardZoom;
+    int16_t scrollX = 0;
+    int16_t scrollY = 0;
+    int16_t cursorX = 0;
+    int16_t cursorY = 0;
+
+    friend bool operator==(const ViewState&, const ViewState&) = default;
+};
+
+// The first visible map row: ScrollY / 130 x 16 rounded half to even.
+int RowOffset(int scrollY);
+
+// ZoomSize / 16 x 100 in its shortest decimal form: 16 gives "100", 2 gives "12.5",
+// 3 gives "18.75". Shared by the zoom label and the Tools menu caption.
+std::string ZoomPercentText(int zoomSize);
+
+// The window title before the map name: the product and its major.minor version.
+std::string ProgramCaption();
+
+}  // namespace zmap
