@@ -14,10 +14,12 @@
 #include <string>
 #include <vector>
 
-#include "view/Editor.h"
+#include "model/Document.h"
 #include "pictures/PictureLoader.h"
 #include "view/DrawMap.h"
 #include "view/RedrawTick.h"
+#include "view/ScrollBarState.h"
+#include "view/ViewState.h"
 
 namespace {
 
@@ -36,31 +38,38 @@ const Pictures& LoadedPictures() {
     return pictures;
 }
 
-// Every cell filled, cycling through all the slots so the tall and shifted pictures are in.
-Editor MakeEditor(int zoom, bool filled) {
-    Editor editor;
-    editor.ZoomSize = static_cast<int16_t>(zoom);
-    editor.CursorX = 3;
-    editor.CursorY = 5;
-    editor.MapName = "Bench";
-    if (filled) {
-        for (int row = 0; row < kRows; ++row) {
-            for (int column = 0; column < kColumns; ++column) {
-                editor.Grid.Set(row, column,
-                                static_cast<int16_t>((row * kColumns + column) % kSlotCount));
+// What a frame is composed from: every cell filled, cycling through all the slots so the tall
+// and shifted pictures are in, or an empty level.
+struct Scene {
+    Document document;
+    ViewState view;
+    ScrollBarState bars;
+
+    Scene(int zoom, bool filled) {
+        view.zoomSize = static_cast<int16_t>(zoom);
+        view.cursorX = 3;
+        view.cursorY = 5;
+        document.SetName("Bench");
+        if (filled) {
+            for (int row = 0; row < kRows; ++row) {
+                for (int column = 0; column < kColumns; ++column) {
+                    document.SetCell(row, column,
+                                     static_cast<int16_t>((row * kColumns + column) % kSlotCount));
+                }
             }
         }
+        document.EndStep();
     }
-    return editor;
-}
+    FrameSources Sources() const { return {document, view, bars, true, "White"}; }
+};
 
 void BM_Frame(benchmark::State& state) {
-    const Editor editor = MakeEditor(static_cast<int>(state.range(0)), state.range(1) != 0);
+    const Scene scene(static_cast<int>(state.range(0)), state.range(1) != 0);
     const Pictures& pictures = LoadedPictures();
     Canvas buffer(kSurfaceWidth, kSurfaceHeight);
     ViewChrome chrome;
     for (auto _ : state) {
-        RedrawTick(editor, pictures, buffer, chrome, false);
+        RedrawTick(scene.Sources(), pictures, buffer, chrome, false);
         benchmark::DoNotOptimize(buffer.Pixels());
         benchmark::ClobberMemory();
     }
@@ -115,30 +124,31 @@ QRect ToQRect(const Rect& r) {
     return QRect(r.x, r.y, r.width, r.height);
 }
 
-void PaintFrame(const Editor& editor, const QtPictures& qt, QImage& image) {
-    const int zoom = editor.ZoomSize;
-    const int rowOffset = RowOffset(editor.ScrollY);
+void PaintFrame(const Scene& scene, const QtPictures& qt, QImage& image) {
+    const ViewState& view = scene.view;
+    const int zoom = view.zoomSize;
+    const int rowOffset = RowOffset(view.scrollY);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.fillRect(image.rect(), QColor(255, 255, 255));
     // The same columns as ours: those that can reach the buffer.
-    const int firstDrawn = std::max(0, editor.ScrollX - 1);
-    const int lastDrawn = std::min(kColumns - 1, editor.ScrollX + (kSurfaceWidth - 1) / zoom);
+    const int firstDrawn = std::max(0, view.scrollX - 1);
+    const int lastDrawn = std::min(kColumns - 1, view.scrollX + (kSurfaceWidth - 1) / zoom);
     for (int column = firstDrawn; column <= lastDrawn; ++column) {
         for (int row = kRows - 1; row >= 0; --row) {
-            const int slot = editor.Grid.Get(row, column);
+            const int slot = scene.document.Grid().Get(row, column);
             if (slot < 0 || slot >= kSlotCount) {
                 continue;
             }
             const QImage& tile = qt.tiles[static_cast<std::size_t>(slot)];
             painter.drawImage(ToQRect(CellRectangle(slot, tile.height(), row, column, zoom,
-                                                    editor.ScrollX, rowOffset)),
+                                                    view.scrollX, rowOffset)),
                               tile);
         }
     }
     painter.drawImage(QRect(0, zoom * (kRows - rowOffset), 849, 880), qt.black);
-    painter.drawImage(QRect(zoom * (kColumns - editor.ScrollX), 0, 849, 880), qt.black);
-    const QRect square(editor.CursorX * zoom - 2, editor.CursorY * zoom - 2, zoom + 4, zoom + 4);
+    painter.drawImage(QRect(zoom * (kColumns - view.scrollX), 0, 849, 880), qt.black);
+    const QRect square(view.cursorX * zoom - 2, view.cursorY * zoom - 2, zoom + 4, zoom + 4);
     painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
     painter.drawImage(square, qt.cursor, QRect(20, 0, 20, 20));
     painter.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
@@ -152,20 +162,20 @@ void PaintFrame(const Editor& editor, const QtPictures& qt, QImage& image) {
     painter.drawImage(QPoint(0, 256), qt.left);
     painter.drawImage(QPoint(605, 256), qt.right);
     painter.drawImage(QRect(20, 258, 585, 16), qt.bar);
-    painter.drawImage(QPoint(editor.ScrollX + 20, 256), qt.tab);
+    painter.drawImage(QPoint(view.scrollX + 20, 256), qt.tab);
     painter.drawImage(QPoint(625, 0), qt.up);
     painter.drawImage(QPoint(625, 236), qt.down);
     painter.drawImage(QRect(625, 20, 20, 216), qt.barVert);
-    painter.drawImage(QPoint(625, editor.ScrollY + 20), qt.tabVert);
+    painter.drawImage(QPoint(625, view.scrollY + 20), qt.tabVert);
     painter.drawImage(QPoint(625, 256), qt.corner);
 }
 
 void BM_QPainterFrame(benchmark::State& state) {
-    const Editor editor = MakeEditor(static_cast<int>(state.range(0)), state.range(1) != 0);
+    const Scene scene(static_cast<int>(state.range(0)), state.range(1) != 0);
     const QtPictures& qt = LoadedQtPictures();
     QImage image(kSurfaceWidth, kSurfaceHeight, QImage::Format_RGB32);
     for (auto _ : state) {
-        PaintFrame(editor, qt, image);
+        PaintFrame(scene, qt, image);
         benchmark::DoNotOptimize(image.constBits());
         benchmark::ClobberMemory();
     }

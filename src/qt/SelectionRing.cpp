@@ -1,17 +1,71 @@
 #include "qt/SelectionRing.h"
 
+#include <xcb/xcb.h>
+
+#include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QResizeEvent>
 
 namespace {
 
 constexpr int kRingWidth = 2;
 
+// The X connection, when the screen's visual takes a pixel as 0xRRGGBB (a TrueColor visual of
+// 8 bits a channel, as nearly every X server has); nothing otherwise.
+xcb_connection_t* X11Connection() {
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+    if (connection == nullptr) {
+        return nullptr;
+    }
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    if (screen == nullptr) {
+        return nullptr;
+    }
+    for (auto depths = xcb_screen_allowed_depths_iterator(screen); depths.rem > 0;
+         xcb_depth_next(&depths)) {
+        for (auto visuals = xcb_depth_visuals_iterator(depths.data); visuals.rem > 0;
+             xcb_visualtype_next(&visuals)) {
+            const xcb_visualtype_t* visual = visuals.data;
+            if (visual->visual_id == screen->root_visual) {
+                const bool rgb888 = visual->_class == XCB_VISUAL_CLASS_TRUE_COLOR &&
+                                    visual->red_mask == 0xFF0000u &&
+                                    visual->green_mask == 0x00FF00u &&
+                                    visual->blue_mask == 0x0000FFu;
+                return rgb888 ? connection : nullptr;
+            }
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 SelectionRing::SelectionRing(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    if (X11Connection() != nullptr) {
+        // A native window of its own; its siblings stay as they are.
+        QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+        setAttribute(Qt::WA_NativeWindow);
+        filledByWindowSystem_ = true;
+    }
+}
+
+QRegion SelectionRing::Ring() const {
+    const QRect whole = rect();
+    return QRegion(whole).subtracted(
+        QRegion(whole.adjusted(kRingWidth, kRingWidth, -kRingWidth, -kRingWidth)));
+}
+
+void SelectionRing::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (filledByWindowSystem_) {
+        // The hole lets the slot's picture, drawn in the panel's window, show through.
+        setMask(Ring());
+        FillByWindowSystem();
+    }
 }
 
 void SelectionRing::setColour(const QColor& colour) {
@@ -19,9 +73,22 @@ void SelectionRing::setColour(const QColor& colour) {
         return;
     }
     colour_ = colour;
-    const QRect whole = rect();
-    update(QRegion(whole).subtracted(
-        QRegion(whole.adjusted(kRingWidth, kRingWidth, -kRingWidth, -kRingWidth))));
+    if (!FillByWindowSystem()) {
+        update(Ring());
+    }
+}
+
+bool SelectionRing::FillByWindowSystem() {
+    xcb_connection_t* connection = filledByWindowSystem_ ? X11Connection() : nullptr;
+    if (connection == nullptr || !testAttribute(Qt::WA_WState_Created)) {
+        return false;
+    }
+    const auto window = static_cast<xcb_window_t>(winId());
+    const uint32_t pixel = colour_.rgb() & 0xFFFFFFu;  // a 24-bit TrueColor visual
+    xcb_change_window_attributes(connection, window, XCB_CW_BACK_PIXEL, &pixel);
+    xcb_clear_area(connection, 0, window, 0, 0, 0, 0);
+    xcb_flush(connection);
+    return true;
 }
 
 void SelectionRing::paintEvent(QPaintEvent* event) {

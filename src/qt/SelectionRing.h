@@ -4,8 +4,13 @@
 #include <QWidget>
 
 // The coloured square behind the selected palette slot. Only its 2-pixel ring shows around the
-// slot, and its colour changes on every redraw tick, so a new colour repaints just the ring:
-// the slot's picture in front of it is left alone.
+// slot, and its colour changes on every redraw tick, sixty times a second for as long as the
+// editor runs, so a new colour must cost next to nothing.
+//
+// Under X11 the ring is a window of its own, shaped to the ring, whose background the X server
+// fills: a new colour is two small requests and no painting at all, where a repaint through the
+// window's backing store costs several times the whole idle editor. Elsewhere (other window
+// systems, the offscreen platform of the tests) a new colour repaints just the ring.
 class SelectionRing : public QWidget {
   public:
     explicit SelectionRing(QWidget* parent);
@@ -15,7 +20,14 @@ class SelectionRing : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
+    QRegion Ring() const;
+    // Sets the X window's background to the colour and has the server fill it; false when
+    // the ring is not an X window.
+    bool FillByWindowSystem();
+
     QColor colour_ = Qt::red;
+    bool filledByWindowSystem_ = false;
 };
