@@ -26,7 +26,7 @@ void ShowSaveError(Platform& platform, const std::string& path, const Result& re
 
 // Writes the map file; on failure shows why and leaves the document as it was.
 bool WriteMap(Editor& editor, Platform& platform, const std::string& path) {
-    const Result written = WriteTextFile(path, CodeF(editor.Grid));
+    const Result written = WriteTextFile(path, MapTextOf(editor.Grid));
     if (!written.ok()) {
         ShowSaveError(platform, path, written);
         return false;
@@ -128,7 +128,7 @@ bool SaveMap(Editor& editor, Platform& platform) {
 
 void BuildMatrixCode(Editor& editor, Platform& platform) {
     const std::string path = ScratchFilePath(platform);
-    const Result written = WriteFileAtomically(path, CodeF(editor.Grid));
+    const Result written = WriteFileAtomically(path, MapTextOf(editor.Grid));
     if (!written.ok()) {
         ShowSaveError(platform, path, written);
         return;

@@ -139,7 +139,7 @@ std::optional<int> TileCode(int slot) {
     return kCatalogue[slot].code;
 }
 
-int16_t GetTile(int16_t code) {
+int16_t SlotOfCode(int16_t code) {
     if (code == -1) {
         return -1;
     }

@@ -62,7 +62,7 @@ std::optional<int> TileCode(int slot);
 
 // The first slot (in ascending order) whose code is the absolute value of code; -1 when code is
 // -1 or no slot carries it. Code 8 therefore gives slot 41, never slot 80.
-int16_t GetTile(int16_t code);
+int16_t SlotOfCode(int16_t code);
 
 // The number stored in map files and calculator variables for a grid cell: 0 for an empty
 // cell, otherwise the slot's tile code plus 1. A cell that has no code to write (a slot without

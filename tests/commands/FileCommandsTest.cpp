@@ -25,7 +25,7 @@ Map SomeMap() {
 }
 
 std::string MapFileOf(const Map& grid) {
-    return MapFileContent(CodeF(grid));
+    return MapFileContent(MapTextOf(grid));
 }
 
 class FileCommandsTest : public ::testing::Test {
@@ -291,7 +291,7 @@ TEST_F(FileCommandsTest, BuildMatrixCodeWritesTheBareTextAndOpensTheViewer) {
     BuildMatrixCode(editor, platform);
     editor.Grid = SomeMap();
     BuildMatrixCode(editor, platform);
-    EXPECT_EQ(ReadBytes(scratch), CodeF(SomeMap()));
+    EXPECT_EQ(ReadBytes(scratch), MapTextOf(SomeMap()));
     EXPECT_EQ(platform.viewedFiles, (std::vector<std::string>{scratch, scratch}));
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_TRUE(editor.Dirty);

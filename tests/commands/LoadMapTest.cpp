@@ -38,7 +38,7 @@ class LoadMapTest : public ::testing::Test {
 
 TEST_F(LoadMapTest, SetsTheDocumentButNotDirty) {
     const std::string path = folder.File("World.ZMP");
-    WriteBytes(path, MapFileContent(CodeF(Map{})));
+    WriteBytes(path, MapFileContent(MapTextOf(Map{})));
     ASSERT_TRUE(LoadMap(editor, platform, path));
     EXPECT_EQ(editor.Grid, Map{});
     EXPECT_EQ(editor.FilePath, path);

@@ -24,11 +24,11 @@ unsigned ByteAt(const std::string& bytes, std::size_t at) {
 
 TEST(EncodeMapContent, WritesRowByRowOneStoredValuePerCell) {
     Map grid;
-    const int16_t codeZeroSlot = GetTile(0);
-    const int16_t code121Slot = GetTile(121);
+    const int16_t codeZeroSlot = SlotOfCode(0);
+    const int16_t code121Slot = SlotOfCode(121);
     grid.Set(0, 0, codeZeroSlot);
     grid.Set(0, 1, code121Slot);
-    grid.Set(1, 0, GetTile(8));
+    grid.Set(1, 0, SlotOfCode(8));
     grid.Set(15, 500, code121Slot);
     const std::string content = EncodeMapContent(grid);
     ASSERT_EQ(content.size(), 8016u);
@@ -57,8 +57,8 @@ TEST(EncodeMapContent, SlotsWithoutACodeAreWrittenEmpty) {
 class CodeBinTest : public ::testing::Test {
   protected:
     CodeBinTest() {
-        grid.Set(0, 0, GetTile(0));
-        grid.Set(15, 500, GetTile(121));
+        grid.Set(0, 0, SlotOfCode(0));
+        grid.Set(15, 500, SlotOfCode(121));
     }
     TempFolder folder;
     Map grid;
@@ -120,7 +120,7 @@ TEST(ExportPath, AppendsTheExtensionOnlyWhenTheExactTextIsMissing) {
 class ExportMapTest : public ::testing::Test {
   protected:
     ExportMapTest() {
-        editor.Grid.Set(3, 4, GetTile(8));
+        editor.Grid.Set(3, 4, SlotOfCode(8));
         editor.CalcName = "lvl1";
         editor.FilePath = "/old/place.zmp";
         editor.HasFilePath = true;

@@ -7,7 +7,7 @@
 namespace zmap {
 namespace {
 
-TEST(GetTile, MapsCodesToTheFirstSlotCarryingThem) {
+TEST(SlotOfCode, MapsCodesToTheFirstSlotCarryingThem) {
     struct Case {
         int16_t code;
         int16_t slot;
@@ -18,7 +18,7 @@ TEST(GetTile, MapsCodesToTheFirstSlotCarryingThem) {
         {-32768, -1}, {32767, -1},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(GetTile(c.code), c.slot) << "code " << c.code;
+        EXPECT_EQ(SlotOfCode(c.code), c.slot) << "code " << c.code;
     }
 }
 
@@ -28,7 +28,7 @@ TEST(Catalogue, CarriesTheNinetyFourCodesInUse) {
         if (TileCode(slot)) {
             ++withCode;
             // Every code comes back to a slot with that code (slot 80 comes back as 41).
-            EXPECT_EQ(TileCode(GetTile(static_cast<int16_t>(*TileCode(slot)))), TileCode(slot));
+            EXPECT_EQ(TileCode(SlotOfCode(static_cast<int16_t>(*TileCode(slot)))), TileCode(slot));
         }
     }
     EXPECT_EQ(withCode, 95);  // 94 distinct codes, code 8 twice
