@@ -22,7 +22,8 @@ std::string_view CaptionOf(Heading heading) {
     return {};
 }
 
-// Flushes out; when the text did not get through (a full disk, a closed pipe) says so once.
+// Flushes out; when the text did not get through (a full disk, a closed descriptor) says so
+// in one line.
 int Finish(std::ostream& out, std::ostream& err) {
     out.flush();
     if (!out) {
