@@ -34,7 +34,7 @@ int RunText(const Arguments& args, std::ostream& out, std::ostream& err) {
     if (!grid) {
         return kFailed;
     }
-    out << CodeF(*grid);
+    out << MapTextOf(*grid);
     out.flush();
     return out ? kOk : kFailed;
 }
@@ -48,7 +48,7 @@ int RunSave(const Arguments& args, std::ostream&, std::ostream& err) {
         return kFailed;
     }
     // Atomic, so a failed write leaves no partial output and any previous file intact.
-    const Result written = WriteTextFile(args[1], CodeF(*grid));
+    const Result written = WriteTextFile(args[1], MapTextOf(*grid));
     if (!written.ok()) {
         err << "zmap: cannot write " << args[1] << ": " << written.error << '\n';
         return kFailed;

@@ -21,6 +21,11 @@ constexpr std::string_view kUsageText =
     "  zmap info MAP                      print the map name, the filled cells and the codes used\n"
     "                                     as lines \"name NAME\", \"filled COUNT\" and, per tile\n"
     "                                     code in use, \"code CODE COUNT\"\n"
+    "  zmap pieces                        print the palette, one line per slot, tab-separated:\n"
+    "                                     SLOT CODE WIDTHxHEIGHT HEADING NAME (CODE \"-\" for a\n"
+    "                                     slot without a tile code; HEADING as the palette\n"
+    "                                     shows it, e.g. \"Ground \\ Solid:\")\n"
+    "  zmap --version                     print \"zmap VERSION\"\n"
     "  zmap --help                        print this text\n"
     "Paths are used as given. Exit status: 0 success, 1 failure, 2 usage error.\n";
 
@@ -45,6 +50,7 @@ int main(int argc, char** argv) {
     constexpr Entry kCommands[] = {
         {"text", RunText},       {"save", RunSave},       {"info", RunInfo},
         {"export", RunExport},   {"convert", RunConvert}, {"render", RunRender},
+        {"pieces", RunPieces},   {"--version", RunVersion},
     };
     for (const Entry& entry : kCommands) {
         if (entry.name == command) {

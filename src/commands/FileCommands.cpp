@@ -26,7 +26,7 @@ void ShowSaveError(Platform& platform, const std::string& path, const Result& re
 
 // Writes the map file; on failure shows why and leaves the document as it was.
 bool WriteMap(const Document& document, Platform& platform, const std::string& path) {
-    const Result written = WriteTextFile(path, CodeF(document.Grid()));
+    const Result written = WriteTextFile(path, MapTextOf(document.Grid()));
     if (!written.ok()) {
         ShowSaveError(platform, path, written);
         return false;
@@ -133,7 +133,7 @@ bool SaveMap(Document& document, Platform& platform) {
 
 void BuildMatrixCode(const Document& document, Platform& platform) {
     const std::string path = ScratchFilePath(platform);
-    const Result written = WriteFileAtomically(path, CodeF(document.Grid()));
+    const Result written = WriteFileAtomically(path, MapTextOf(document.Grid()));
     if (!written.ok()) {
         ShowSaveError(platform, path, written);
         return;

@@ -114,14 +114,14 @@ Result ReadRow(std::string_view rowText, int row, Map& grid) {
             case ValueCheck::kOk:
                 break;
         }
-        grid.Set(row, column, GetTile(static_cast<int16_t>(value - 1)));
+        grid.Set(row, column, SlotOfCode(static_cast<int16_t>(value - 1)));
         at = end + 1;
     }
 }
 
 }  // namespace
 
-std::string CodeF(const Map& grid) {
+std::string MapTextOf(const Map& grid) {
     std::string text;
     text.reserve(32168);  // the longest text: every value three digits
     text += kHeader;

@@ -15,14 +15,14 @@ namespace zmap {
 // A cell holding a slot without a tile code (56, 74, 79) has no value of its own; it is written
 // as empty (0), the same choice the calculator export makes, and the palette does not offer
 // those slots for placement.
-std::string CodeF(const Map& grid);
+std::string MapTextOf(const Map& grid);
 
 // The map-file form of a map text: a double quote, the text, a double quote, CR LF.
 std::string MapFileContent(std::string_view mapText);
 
 // Reads a map text (either the bare text or the map-file form) into grid. Whatever precedes the
 // first "{" is skipped, and so is the single character after it; then 16 row groups "{...}" are
-// read in turn, each value going through GetTile. Cells a short row does not reach keep their
+// read in turn, each value going through SlotOfCode. Cells a short row does not reach keep their
 // values. On any failure grid is left exactly as it was.
 Result ParseMapText(std::string_view text, Map& grid);
 

@@ -6,106 +6,112 @@ namespace zmap {
 
 namespace {
 
+using enum Panel;
+using enum Heading;
+
+// One aligned row per slot, so the table reads as a table.
+// clang-format off
 constexpr std::array<TileSlot, kSlotCount> kCatalogue{{
-    {   0, 16, 16, Panel::Pieces, Heading::kPiecesGroundSolid,  16,  40},  // 0
-    {   4, 16, 16, Panel::Pieces, Heading::kPiecesGroundSolid,  40,  40},  // 1
-    {   5, 16, 16, Panel::Pieces, Heading::kPiecesGroundSolid,  64,  40},  // 2
-    {  33, 16, 16, Panel::Pieces, Heading::kPiecesGroundSolid, 184,  40},  // 3
-    {  34, 16, 16, Panel::Pieces, Heading::kPiecesGroundSolid, 208,  40},  // 4
-    {  35, 16, 16, Panel::Pieces, Heading::kPiecesGroundSolid, 232,  40},  // 5
-    {  36, 16, 16, Panel::Pieces, Heading::kPiecesGroundSolid, 208,  64},  // 6
-    {  41, 16, 16, Panel::Pieces, Heading::kPiecesGroundSolid,  16,  64},  // 7
-    {  38, 16, 16, Panel::Pieces, Heading::kPiecesGroundSolid,  40,  64},  // 8
-    {  39, 16, 16, Panel::Pieces, Heading::kPiecesGroundSolid,  64,  64},  // 9
-    {  89, 16, 16, Panel::Pieces, Heading::kPiecesPowerUp,  16, 104},  // 10
-    {  91, 16, 16, Panel::Pieces, Heading::kPiecesPowerUp,  40, 104},  // 11
-    {  92, 16, 16, Panel::Pieces, Heading::kPiecesPowerUp,  16, 128},  // 12
-    {  90, 16, 16, Panel::Pieces, Heading::kPiecesPowerUp,  40, 128},  // 13
-    {  93, 16, 16, Panel::Pieces, Heading::kPiecesPowerUp,  64, 128},  // 14
-    {   1, 16, 16, Panel::Pieces, Heading::kPiecesPowerUp,  64, 104},  // 15
-    {  42, 16, 16, Panel::Pieces, Heading::kPiecesPowerUp, 112, 104},  // 16
-    {  23, 16, 16, Panel::Pieces, Heading::kPiecesPipes, 232, 104},  // 17
-    {  24, 16, 16, Panel::Pieces, Heading::kPiecesPipes, 256, 104},  // 18
-    {  25, 16, 16, Panel::Pieces, Heading::kPiecesPipes, 232, 128},  // 19
-    {  26, 16, 16, Panel::Pieces, Heading::kPiecesPipes, 256, 128},  // 20
-    {  27, 16, 16, Panel::Pieces, Heading::kPiecesPipes, 160, 104},  // 21
-    {  28, 16, 16, Panel::Pieces, Heading::kPiecesPipes, 160, 128},  // 22
-    {  29, 16, 16, Panel::Pieces, Heading::kPiecesPipes, 184, 104},  // 23
-    {  30, 16, 16, Panel::Pieces, Heading::kPiecesPipes, 184, 128},  // 24
-    {  31, 16, 16, Panel::Pieces, Heading::kPiecesPipes, 208, 104},  // 25
-    {  32, 16, 16, Panel::Pieces, Heading::kPiecesPipes, 208, 128},  // 26
-    {  19, 16, 16, Panel::Pieces, Heading::kPiecesMiscellaneous,  16, 168},  // 27
-    {  20, 16, 16, Panel::Pieces, Heading::kPiecesMiscellaneous,  40, 168},  // 28
-    {  21, 16, 16, Panel::Pieces, Heading::kPiecesMiscellaneous,  64, 168},  // 29
-    {  22, 16, 16, Panel::Pieces, Heading::kPiecesMiscellaneous,  88, 168},  // 30
-    {  15, 16, 16, Panel::Pieces, Heading::kPiecesMiscellaneous,  16, 192},  // 31
-    {  16, 16, 16, Panel::Pieces, Heading::kPiecesMiscellaneous,  40, 192},  // 32
-    {  17, 16, 16, Panel::Pieces, Heading::kPiecesMiscellaneous,  64, 192},  // 33
-    {  18, 16, 16, Panel::Pieces, Heading::kPiecesMiscellaneous,  88, 192},  // 34
-    {  43, 16, 16, Panel::Pieces, Heading::kPiecesGroundSolid,  88,  40},  // 35
-    {   6, 16, 16, Panel::Pieces, Heading::kPiecesCastle, 192, 168},  // 36
-    {   7, 16, 16, Panel::Pieces, Heading::kPiecesCastle, 216, 168},  // 37
-    {  10, 16, 16, Panel::Pieces, Heading::kPiecesCastle, 240, 168},  // 38
-    {  11, 16, 16, Panel::Pieces, Heading::kPiecesCastle, 264, 168},  // 39
-    {   9, 16, 16, Panel::Pieces, Heading::kPiecesCastle, 168, 192},  // 40
-    {   8, 16, 16, Panel::Pieces, Heading::kPiecesCastle, 192, 192},  // 41
-    {  13, 16, 16, Panel::Pieces, Heading::kPiecesCastle, 216, 192},  // 42
-    {  14, 16, 16, Panel::Pieces, Heading::kPiecesCastle, 240, 192},  // 43
-    {  12, 16, 16, Panel::Pieces, Heading::kPiecesCastle, 264, 192},  // 44
-    {  37, 16, 17, Panel::Pieces, Heading::kPiecesCastle, 288, 168},  // 45
-    {  40, 16, 16, Panel::Pieces, Heading::kPiecesCastle, 288, 192},  // 46
-    {   2, 16, 16, Panel::Pieces, Heading::kPiecesPowerUp,  88, 104},  // 47
-    {   3, 16, 16, Panel::Pieces, Heading::kPiecesGroundSolid,  88,  64},  // 48
-    {  49, 16, 16, Panel::Pieces, Heading::kPiecesMiscellaneous,  16, 216},  // 49
-    { 120, 16, 16, Panel::Enemies, Heading::kEnemiesMiscellaneous,  72, 192},  // 50
-    {  50, 16, 16, Panel::Pieces, Heading::kPiecesMiscellaneous,  40, 216},  // 51
-    {  51, 16, 16, Panel::Pieces, Heading::kPiecesMiscellaneous,  64, 216},  // 52
-    {  52, 16, 16, Panel::Pieces, Heading::kPiecesMiscellaneous,  88, 216},  // 53
-    { 119, 15, 16, Panel::Enemies, Heading::kEnemiesWater,  40, 192},  // 54
-    {  48, 16, 16, Panel::Pieces, Heading::kPiecesMiscellaneous, 112, 168},  // 55
-    {  -1, 16, 16, Panel::Pieces, Heading::kPiecesMiscellaneous, 112, 192},  // 56
-    { 101, 16, 16, Panel::Enemies, Heading::kEnemiesGround,  16,  40},  // 57
-    { 103, 16, 22, Panel::Enemies, Heading::kEnemiesGround,  40,  40},  // 58
-    { 110, 16, 22, Panel::Enemies, Heading::kEnemiesGround, 136,  40},  // 59
-    { 105, 16, 16, Panel::Enemies, Heading::kEnemiesGround,  64,  40},  // 60
-    { 107, 16, 16, Panel::Enemies, Heading::kEnemiesGround,  88,  40},  // 61
-    { 109, 16, 24, Panel::Enemies, Heading::kEnemiesGround, 112,  40},  // 62
-    { 111, 16, 23, Panel::Enemies, Heading::kEnemiesAir,  16, 112},  // 63
-    { 117, 16, 24, Panel::Enemies, Heading::kEnemiesAir, 112, 112},  // 64
-    { 113, 16, 14, Panel::Enemies, Heading::kEnemiesAir,  40, 112},  // 65
-    {  53, 16, 16, Panel::Enemies, Heading::kEnemiesAir,  64, 136},  // 66
-    { 121, 16, 16, Panel::Enemies, Heading::kEnemiesAir,  64, 112},  // 67
-    { 118, 16, 24, Panel::Enemies, Heading::kEnemiesWater,  16, 192},  // 68
-    {  55, 16, 16, Panel::Pieces, Heading::kPiecesGroundSolid, 112,  40},  // 69
-    {  56, 16, 16, Panel::Pieces, Heading::kPiecesGroundSolid, 136,  40},  // 70
-    {  57, 16, 16, Panel::Pieces, Heading::kPiecesGroundSolid, 160,  40},  // 71
-    {  58, 16, 16, Panel::Pieces, Heading::kPiecesGroundSolid, 136,  64},  // 72
-    {  59, 16, 16, Panel::Pieces, Heading::kPiecesGroundSolid, 136,  88},  // 73
-    {  -1, 28, 34, Panel::Enemies, Heading::kEnemiesMiscellaneous,  96, 192},  // 74
-    {  44, 16, 16, Panel::Pieces, Heading::kPiecesWater, 288,  40},  // 75
-    {  45, 16, 16, Panel::Pieces, Heading::kPiecesWater, 312,  40},  // 76
-    {  47, 16, 16, Panel::Pieces, Heading::kPiecesWater, 288,  64},  // 77
-    {  46, 16, 16, Panel::Pieces, Heading::kPiecesWater, 312,  64},  // 78
-    {  -1, 32, 32, Panel::Enemies, Heading::kEnemiesMiscellaneous, 136, 192},  // 79
-    {   8, 16, 16, Panel::Pieces, Heading::kPiecesColors, 288, 104},  // 80
-    {  60, 16, 16, Panel::Pieces, Heading::kPiecesColors, 312, 104},  // 81
-    {  61, 16, 16, Panel::Pieces, Heading::kPiecesColors, 288, 128},  // 82
-    {  62, 16, 16, Panel::Pieces, Heading::kPiecesColors, 312, 128},  // 83
-    { 115, 15, 16, Panel::Enemies, Heading::kEnemiesAir,  88, 112},  // 84
-    { 102, 16, 16, Panel::Enemies, Heading::kEnemiesGround,  16,  64},  // 85
-    { 104, 16, 22, Panel::Enemies, Heading::kEnemiesGround,  40,  64},  // 86
-    { 106, 16, 16, Panel::Enemies, Heading::kEnemiesGround,  64,  64},  // 87
-    { 108, 16, 16, Panel::Enemies, Heading::kEnemiesGround,  88,  64},  // 88
-    { 112, 16, 23, Panel::Enemies, Heading::kEnemiesAir,  16, 136},  // 89
-    { 114, 16, 14, Panel::Enemies, Heading::kEnemiesAir,  40, 136},  // 90
-    { 116, 15, 16, Panel::Enemies, Heading::kEnemiesAir,  88, 136},  // 91
-    {  64, 16, 16, Panel::Pieces, Heading::kPiecesMiscellaneous, 112, 216},  // 92
-    {  63, 16, 16, Panel::Pieces, Heading::kPiecesCastle, 168, 168},  // 93
-    {  67, 16, 16, Panel::Pieces, Heading::kPiecesMiscellaneous, 136, 216},  // 94
-    {  66, 16, 16, Panel::Pieces, Heading::kPiecesMiscellaneous, 136, 192},  // 95
-    {  65, 16, 16, Panel::Pieces, Heading::kPiecesMiscellaneous, 136, 168},  // 96
-    {  94, 16, 16, Panel::Pieces, Heading::kPiecesPowerUp,  88, 128},  // 97
+    {   0, "Earth",                   16, 16, Pieces,  kPiecesGroundSolid,     16,  40},  // 0
+    {   4, "Brick",                   16, 16, Pieces,  kPiecesGroundSolid,     40,  40},  // 1
+    {   5, "Hard block",              16, 16, Pieces,  kPiecesGroundSolid,     64,  40},  // 2
+    {  33, "Ledge left",              16, 16, Pieces,  kPiecesGroundSolid,    184,  40},  // 3
+    {  34, "Ledge middle",            16, 16, Pieces,  kPiecesGroundSolid,    208,  40},  // 4
+    {  35, "Ledge right",             16, 16, Pieces,  kPiecesGroundSolid,    232,  40},  // 5
+    {  36, "Ledge column",            16, 16, Pieces,  kPiecesGroundSolid,    208,  64},  // 6
+    {  41, "Cobblestone",             16, 16, Pieces,  kPiecesGroundSolid,     16,  64},  // 7
+    {  38, "Ice block",               16, 16, Pieces,  kPiecesGroundSolid,     40,  64},  // 8
+    {  39, "Crate",                   16, 16, Pieces,  kPiecesGroundSolid,     64,  64},  // 9
+    {  89, "Coin",                    16, 16, Pieces,  kPiecesPowerUp,         16, 104},  // 10
+    {  91, "Fire power",              16, 16, Pieces,  kPiecesPowerUp,         40, 104},  // 11
+    {  92, "Star",                    16, 16, Pieces,  kPiecesPowerUp,         16, 128},  // 12
+    {  90, "Growth potion",           16, 16, Pieces,  kPiecesPowerUp,         40, 128},  // 13
+    {  93, "Heart",                   16, 16, Pieces,  kPiecesPowerUp,         64, 128},  // 14
+    {   1, "Bonus block",             16, 16, Pieces,  kPiecesPowerUp,         64, 104},  // 15
+    {  42, "Hidden bonus block",      16, 16, Pieces,  kPiecesPowerUp,        112, 104},  // 16
+    {  23, "Pipe top left",           16, 16, Pieces,  kPiecesPipes,          232, 104},  // 17
+    {  24, "Pipe top right",          16, 16, Pieces,  kPiecesPipes,          256, 104},  // 18
+    {  25, "Pipe left",               16, 16, Pieces,  kPiecesPipes,          232, 128},  // 19
+    {  26, "Pipe right",              16, 16, Pieces,  kPiecesPipes,          256, 128},  // 20
+    {  27, "Side pipe mouth top",     16, 16, Pieces,  kPiecesPipes,          160, 104},  // 21
+    {  28, "Side pipe mouth bottom",  16, 16, Pieces,  kPiecesPipes,          160, 128},  // 22
+    {  29, "Side pipe top",           16, 16, Pieces,  kPiecesPipes,          184, 104},  // 23
+    {  30, "Side pipe bottom",        16, 16, Pieces,  kPiecesPipes,          184, 128},  // 24
+    {  31, "Side pipe joint top",     16, 16, Pieces,  kPiecesPipes,          208, 104},  // 25
+    {  32, "Side pipe joint bottom",  16, 16, Pieces,  kPiecesPipes,          208, 128},  // 26
+    {  19, "Cloud left",              16, 16, Pieces,  kPiecesMiscellaneous,   16, 168},  // 27
+    {  20, "Cloud middle",            16, 16, Pieces,  kPiecesMiscellaneous,   40, 168},  // 28
+    {  21, "Cloud right",             16, 16, Pieces,  kPiecesMiscellaneous,   64, 168},  // 29
+    {  22, "Small cloud",             16, 16, Pieces,  kPiecesMiscellaneous,   88, 168},  // 30
+    {  15, "Bush left",               16, 16, Pieces,  kPiecesMiscellaneous,   16, 192},  // 31
+    {  16, "Bush middle",             16, 16, Pieces,  kPiecesMiscellaneous,   40, 192},  // 32
+    {  17, "Bush right",              16, 16, Pieces,  kPiecesMiscellaneous,   64, 192},  // 33
+    {  18, "Fence",                   16, 16, Pieces,  kPiecesMiscellaneous,   88, 192},  // 34
+    {  43, "Grass",                   16, 16, Pieces,  kPiecesGroundSolid,     88,  40},  // 35
+    {   6, "Battlement",              16, 16, Pieces,  kPiecesCastle,         192, 168},  // 36
+    {   7, "Castle wall",             16, 16, Pieces,  kPiecesCastle,         216, 168},  // 37
+    {  10, "Castle window",           16, 16, Pieces,  kPiecesCastle,         240, 168},  // 38
+    {  11, "Tower roof",              16, 16, Pieces,  kPiecesCastle,         264, 168},  // 39
+    {   9, "Gate arch",               16, 16, Pieces,  kPiecesCastle,         168, 192},  // 40
+    {   8, "Gate doorway",            16, 16, Pieces,  kPiecesCastle,         192, 192},  // 41
+    {  13, "Wall torch",              16, 16, Pieces,  kPiecesCastle,         216, 192},  // 42
+    {  14, "Inner wall",              16, 16, Pieces,  kPiecesCastle,         240, 192},  // 43
+    {  12, "Portcullis",              16, 16, Pieces,  kPiecesCastle,         264, 192},  // 44
+    {  37, "Goal flag",               16, 17, Pieces,  kPiecesCastle,         288, 168},  // 45
+    {  40, "Lava",                    16, 16, Pieces,  kPiecesCastle,         288, 192},  // 46
+    {   2, "Coin brick",              16, 16, Pieces,  kPiecesPowerUp,         88, 104},  // 47
+    {   3, "Used block",              16, 16, Pieces,  kPiecesGroundSolid,     88,  64},  // 48
+    {  49, "Vine top",                16, 16, Pieces,  kPiecesMiscellaneous,   16, 216},  // 49
+    { 120, "Cannon",                  16, 16, Enemies, kEnemiesMiscellaneous,  72, 192},  // 50
+    {  50, "Vine",                    16, 16, Pieces,  kPiecesMiscellaneous,   40, 216},  // 51
+    {  51, "Springboard",             16, 16, Pieces,  kPiecesMiscellaneous,   64, 216},  // 52
+    {  52, "Ladder",                  16, 16, Pieces,  kPiecesMiscellaneous,   88, 216},  // 53
+    { 119, "Fish",                    15, 16, Enemies, kEnemiesWater,          40, 192},  // 54
+    {  48, "Signpost",                16, 16, Pieces,  kPiecesMiscellaneous,  112, 168},  // 55
+    {  -1, "Start marker",            16, 16, Pieces,  kPiecesMiscellaneous,  112, 192},  // 56
+    { 101, "Grub facing left",        16, 16, Enemies, kEnemiesGround,         16,  40},  // 57
+    { 103, "Snail facing left",       16, 22, Enemies, kEnemiesGround,         40,  40},  // 58
+    { 110, "Biting plant",            16, 22, Enemies, kEnemiesGround,        136,  40},  // 59
+    { 105, "Hedgehog facing left",    16, 16, Enemies, kEnemiesGround,         64,  40},  // 60
+    { 107, "Horn beetle facing left", 16, 16, Enemies, kEnemiesGround,         88,  40},  // 61
+    { 109, "Cactus brute",            16, 24, Enemies, kEnemiesGround,        112,  40},  // 62
+    { 111, "Bird facing left",        16, 23, Enemies, kEnemiesAir,            16, 112},  // 63
+    { 117, "Spider",                  16, 24, Enemies, kEnemiesAir,           112, 112},  // 64
+    { 113, "Bat facing left",         16, 14, Enemies, kEnemiesAir,            40, 112},  // 65
+    {  53, "Floating mine",           16, 16, Enemies, kEnemiesAir,            64, 136},  // 66
+    { 121, "Rotating flame",          16, 16, Enemies, kEnemiesAir,            64, 112},  // 67
+    { 118, "Jellyfish",               16, 24, Enemies, kEnemiesWater,          16, 192},  // 68
+    {  55, "Treetop left",            16, 16, Pieces,  kPiecesGroundSolid,    112,  40},  // 69
+    {  56, "Treetop middle",          16, 16, Pieces,  kPiecesGroundSolid,    136,  40},  // 70
+    {  57, "Treetop right",           16, 16, Pieces,  kPiecesGroundSolid,    160,  40},  // 71
+    {  58, "Trunk top",               16, 16, Pieces,  kPiecesGroundSolid,    136,  64},  // 72
+    {  59, "Trunk",                   16, 16, Pieces,  kPiecesGroundSolid,    136,  88},  // 73
+    {  -1, "Ogre boss",               28, 34, Enemies, kEnemiesMiscellaneous,  96, 192},  // 74
+    {  44, "Water surface",           16, 16, Pieces,  kPiecesWater,          288,  40},  // 75
+    {  45, "Foaming water",           16, 16, Pieces,  kPiecesWater,          312,  40},  // 76
+    {  47, "Deep water",              16, 16, Pieces,  kPiecesWater,          288,  64},  // 77
+    {  46, "Water",                   16, 16, Pieces,  kPiecesWater,          312,  64},  // 78
+    {  -1, "Beast boss",              32, 32, Enemies, kEnemiesMiscellaneous, 136, 192},  // 79
+    {   8, "Black block",             16, 16, Pieces,  kPiecesColors,         288, 104},  // 80
+    {  60, "Dark grey block",         16, 16, Pieces,  kPiecesColors,         312, 104},  // 81
+    {  61, "Light grey block",        16, 16, Pieces,  kPiecesColors,         288, 128},  // 82
+    {  62, "White block",             16, 16, Pieces,  kPiecesColors,         312, 128},  // 83
+    { 115, "Wasp facing left",        15, 16, Enemies, kEnemiesAir,            88, 112},  // 84
+    { 102, "Grub facing right",       16, 16, Enemies, kEnemiesGround,         16,  64},  // 85
+    { 104, "Snail facing right",      16, 22, Enemies, kEnemiesGround,         40,  64},  // 86
+    { 106, "Hedgehog facing right",   16, 16, Enemies, kEnemiesGround,         64,  64},  // 87
+    { 108, "Horn beetle facing right",16, 16, Enemies, kEnemiesGround,         88,  64},  // 88
+    { 112, "Bird facing right",       16, 23, Enemies, kEnemiesAir,            16, 136},  // 89
+    { 114, "Bat facing right",        16, 14, Enemies, kEnemiesAir,            40, 136},  // 90
+    { 116, "Wasp facing right",       15, 16, Enemies, kEnemiesAir,            88, 136},  // 91
+    {  64, "Lift",                    16, 16, Pieces,  kPiecesMiscellaneous,  112, 216},  // 92
+    {  63, "Castle bridge",           16, 16, Pieces,  kPiecesCastle,         168, 168},  // 93
+    {  67, "Door",                    16, 16, Pieces,  kPiecesMiscellaneous,  136, 216},  // 94
+    {  66, "Crumbling block",         16, 16, Pieces,  kPiecesMiscellaneous,  136, 192},  // 95
+    {  65, "Spikes",                  16, 16, Pieces,  kPiecesMiscellaneous,  136, 168},  // 96
+    {  94, "Clock",                   16, 16, Pieces,  kPiecesPowerUp,         88, 128},  // 97
 }};
+// clang-format on
 
 constexpr std::array<HeadingInfo, kHeadingCount> kHeadings{{
     {Heading::kPiecesGroundSolid, Panel::Pieces, "Ground \\ Solid:", 16, 24},
@@ -128,9 +134,15 @@ constexpr std::array<PanelInfo, 2> kPanels{{
 
 }  // namespace
 
-const std::array<TileSlot, kSlotCount>& Catalogue() { return kCatalogue; }
-const std::array<HeadingInfo, kHeadingCount>& Headings() { return kHeadings; }
-const std::array<PanelInfo, 2>& Panels() { return kPanels; }
+const std::array<TileSlot, kSlotCount>& Catalogue() {
+    return kCatalogue;
+}
+const std::array<HeadingInfo, kHeadingCount>& Headings() {
+    return kHeadings;
+}
+const std::array<PanelInfo, 2>& Panels() {
+    return kPanels;
+}
 
 std::optional<int> TileCode(int slot) {
     if (slot < 0 || slot >= kSlotCount || kCatalogue[slot].code == kNoTileCode) {
@@ -139,7 +151,14 @@ std::optional<int> TileCode(int slot) {
     return kCatalogue[slot].code;
 }
 
-int16_t GetTile(int16_t code) {
+std::string_view PieceName(int slot) {
+    if (slot < 0 || slot >= kSlotCount) {
+        return {};
+    }
+    return kCatalogue[slot].name;
+}
+
+int16_t SlotOfCode(int16_t code) {
     if (code == -1) {
         return -1;
     }

@@ -36,9 +36,11 @@ struct HeadingInfo {
 };
 
 // One palette slot: the tile code the calculator game knows it by (kNoTileCode for the three
-// slots without one), its picture size and where the palette shows it.
+// slots without one), a short English name saying what its picture shows (unique, so tools and
+// scripts can refer to a piece by it), its picture size and where the palette shows it.
 struct TileSlot {
     int16_t code;
+    std::string_view name;
     int width, height;
     Panel panel;
     Heading heading;
@@ -60,9 +62,12 @@ const std::array<PanelInfo, 2>& Panels();
 // Tile code of a slot, or nothing for a slot without a code or an index outside 0..97.
 std::optional<int> TileCode(int slot);
 
+// Name of a slot ("Brick", "Pipe top left"), or "" for an index outside 0..97.
+std::string_view PieceName(int slot);
+
 // The first slot (in ascending order) whose code is the absolute value of code; -1 when code is
 // -1 or no slot carries it. Code 8 therefore gives slot 41, never slot 80.
-int16_t GetTile(int16_t code);
+int16_t SlotOfCode(int16_t code);
 
 // The number stored in map files and calculator variables for a grid cell: 0 for an empty
 // cell, otherwise the slot's tile code plus 1. A cell that has no code to write (a slot without

@@ -25,7 +25,7 @@ Map SomeMap() {
 }
 
 std::string MapFileOf(const Map& grid) {
-    return MapFileContent(CodeF(grid));
+    return MapFileContent(MapTextOf(grid));
 }
 
 class FileCommandsTest : public ::testing::Test {
@@ -298,7 +298,7 @@ TEST_F(FileCommandsTest, BuildMatrixCodeWritesTheBareTextAndOpensTheViewer) {
     BuildMatrixCode(document, platform);
     document.ReplaceCells(SomeMap());
     BuildMatrixCode(document, platform);
-    EXPECT_EQ(ReadBytes(scratch), CodeF(SomeMap()));
+    EXPECT_EQ(ReadBytes(scratch), MapTextOf(SomeMap()));
     EXPECT_EQ(platform.viewedFiles, (std::vector<std::string>{scratch, scratch}));
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_TRUE(document.IsDirty());

@@ -37,7 +37,7 @@ class LoadMapTest : public ::testing::Test {
 
 TEST_F(LoadMapTest, SetsTheDocumentButNotDirty) {
     const std::string path = folder.File("World.ZMP");
-    WriteBytes(path, MapFileContent(CodeF(Map{})));
+    WriteBytes(path, MapFileContent(MapTextOf(Map{})));
     ASSERT_TRUE(LoadMap(document, platform, path));
     EXPECT_EQ(document.Grid(), Map{});
     EXPECT_EQ(document.FilePath(), path);

@@ -25,11 +25,11 @@ unsigned ByteAt(const std::string& bytes, std::size_t at) {
 
 TEST(EncodeMapContent, WritesRowByRowOneStoredValuePerCell) {
     Map grid;
-    const int16_t codeZeroSlot = GetTile(0);
-    const int16_t code121Slot = GetTile(121);
+    const int16_t codeZeroSlot = SlotOfCode(0);
+    const int16_t code121Slot = SlotOfCode(121);
     grid.Set(0, 0, codeZeroSlot);
     grid.Set(0, 1, code121Slot);
-    grid.Set(1, 0, GetTile(8));
+    grid.Set(1, 0, SlotOfCode(8));
     grid.Set(15, 500, code121Slot);
     const std::string content = EncodeMapContent(grid);
     ASSERT_EQ(content.size(), 8016u);
@@ -58,8 +58,8 @@ TEST(EncodeMapContent, SlotsWithoutACodeAreWrittenEmpty) {
 class MapVariableFileTest : public ::testing::Test {
   protected:
     MapVariableFileTest() {
-        grid.Set(0, 0, GetTile(0));
-        grid.Set(15, 500, GetTile(121));
+        grid.Set(0, 0, SlotOfCode(0));
+        grid.Set(15, 500, SlotOfCode(121));
     }
     TempFolder folder;
     Map grid;
@@ -121,7 +121,7 @@ TEST(ExportPath, AppendsTheExtensionOnlyWhenTheExactTextIsMissing) {
 class ExportMapTest : public ::testing::Test {
   protected:
     ExportMapTest() {
-        document.SetCell(3, 4, GetTile(8));
+        document.SetCell(3, 4, SlotOfCode(8));
         options.calcName = "lvl1";
         document.SetFilePath("/old/place.zmp");
         document.MarkDirty();

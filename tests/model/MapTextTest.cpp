@@ -44,15 +44,15 @@ Map Patterned() {
     return grid;
 }
 
-TEST(CodeF, EmptyGridIsTheDeclarationWithSixteenRowsOfZeros) {
-    const std::string text = CodeF(Map{});
+TEST(MapTextOf, EmptyGridIsTheDeclarationWithSixteenRowsOfZeros) {
+    const std::string text = MapTextOf(Map{});
     EXPECT_EQ(text.size(), 16136u);
     EXPECT_EQ(text, TextWithRows(EmptyRows()));
     EXPECT_EQ(MapFileContent(text).size(), 16140u);
     EXPECT_EQ(MapFileContent(text), "\"" + text + "\"\r\n");
 }
 
-TEST(CodeF, WritesTileCodePlusOneAndNothingForSlotsWithoutCode) {
+TEST(MapTextOf, WritesTileCodePlusOneAndNothingForSlotsWithoutCode) {
     Map grid;
     grid.Set(0, 0, 0);     // code 0
     grid.Set(0, 1, 67);    // code 121
@@ -64,13 +64,13 @@ TEST(CodeF, WritesTileCodePlusOneAndNothingForSlotsWithoutCode) {
     std::vector<std::string> rows = EmptyRows();
     rows[0] = "1,122,9,0,0,0," + RowOf(495, "0");
     rows[15] = RowOf(500, "0") + ",6";
-    EXPECT_EQ(CodeF(grid), TextWithRows(rows));
+    EXPECT_EQ(MapTextOf(grid), TextWithRows(rows));
 }
 
-TEST(CodeF, AllThreeDigitValuesGiveTheLongestText) {
+TEST(MapTextOf, AllThreeDigitValuesGiveTheLongestText) {
     Map grid;
     grid.FillRows(0, kRows - 1, 57);  // code 101, value 102
-    EXPECT_EQ(CodeF(grid).size(), 32168u);
+    EXPECT_EQ(MapTextOf(grid).size(), 32168u);
 }
 
 TEST(ParseMapText, RoundTripRestoresEveryCellButSlot80AndCodelessSlots) {
@@ -86,7 +86,7 @@ TEST(ParseMapText, RoundTripRestoresEveryCellButSlot80AndCodelessSlots) {
             }
         }
     }
-    for (const std::string& text : {CodeF(original), MapFileContent(CodeF(original))}) {
+    for (const std::string& text : {MapTextOf(original), MapFileContent(MapTextOf(original))}) {
         Map loaded;
         ASSERT_TRUE(ParseMapText(text, loaded).ok());
         EXPECT_EQ(loaded, expected);
@@ -147,8 +147,8 @@ TEST(ParseMapText, ReadsWhateverSurroundsTheRowGroups) {
     text += "garbage { } , \"";
     Map grid;
     ASSERT_TRUE(ParseMapText(text, grid).ok());
-    EXPECT_EQ(grid.Get(0, 0), GetTile(0));
-    EXPECT_EQ(grid.Get(15, 0), GetTile(15));
+    EXPECT_EQ(grid.Get(0, 0), SlotOfCode(0));
+    EXPECT_EQ(grid.Get(15, 0), SlotOfCode(15));
     EXPECT_EQ(grid.Get(15, 1), kEmptyCell);
 }
 
@@ -201,7 +201,7 @@ TEST(ParseMapText, FiveHundredAndOneValuesFillTheRow) {
     rows[15] = RowOf(501, "2");
     Map grid;
     ASSERT_TRUE(ParseMapText(TextWithRows(rows), grid).ok());
-    EXPECT_EQ(grid.Get(15, 500), GetTile(1));
+    EXPECT_EQ(grid.Get(15, 500), SlotOfCode(1));
 }
 
 TEST(GetMapName, DropsEveryExtensionAndTheFolders) {

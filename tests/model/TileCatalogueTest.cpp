@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string_view>
+
 #include "model/Map.h"
 
 namespace zmap {
 namespace {
 
-TEST(GetTile, MapsCodesToTheFirstSlotCarryingThem) {
+TEST(SlotOfCode, MapsCodesToTheFirstSlotCarryingThem) {
     struct Case {
         int16_t code;
         int16_t slot;
@@ -18,7 +21,7 @@ TEST(GetTile, MapsCodesToTheFirstSlotCarryingThem) {
         {-32768, -1}, {32767, -1},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(GetTile(c.code), c.slot) << "code " << c.code;
+        EXPECT_EQ(SlotOfCode(c.code), c.slot) << "code " << c.code;
     }
 }
 
@@ -28,13 +31,54 @@ TEST(Catalogue, CarriesTheNinetyFourCodesInUse) {
         if (TileCode(slot)) {
             ++withCode;
             // Every code comes back to a slot with that code (slot 80 comes back as 41).
-            EXPECT_EQ(TileCode(GetTile(static_cast<int16_t>(*TileCode(slot)))), TileCode(slot));
+            EXPECT_EQ(TileCode(SlotOfCode(static_cast<int16_t>(*TileCode(slot)))), TileCode(slot));
         }
     }
     EXPECT_EQ(withCode, 95);  // 94 distinct codes, code 8 twice
     EXPECT_FALSE(TileCode(56));
     EXPECT_FALSE(TileCode(74));
     EXPECT_FALSE(TileCode(79));
+}
+
+TEST(PieceName, EverySlotHasANameOfItsOwnThatFitsOnOneField) {
+    std::set<std::string_view> seen;
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        const std::string_view name = PieceName(slot);
+        ASSERT_FALSE(name.empty()) << "slot " << slot;
+        EXPECT_TRUE(seen.insert(name).second) << "slot " << slot << " repeats " << name;
+        // zmap pieces prints the name as the last tab-separated field of a line.
+        for (const char c : name) {
+            EXPECT_TRUE(c >= ' ' && c <= '~') << "slot " << slot << " has a control character";
+        }
+        EXPECT_NE(name.front(), ' ') << "slot " << slot;
+        EXPECT_NE(name.back(), ' ') << "slot " << slot;
+    }
+}
+
+TEST(PieceName, NamesWhatThePictureShowsAndNothingOutsideTheCatalogue) {
+    struct Case {
+        int slot;
+        std::string_view name;
+    };
+    const Case cases[] = {
+        {0, "Earth"},
+        {1, "Brick"},
+        {10, "Coin"},
+        {17, "Pipe top left"},
+        {38, "Castle window"},
+        {41, "Gate doorway"},
+        {56, "Start marker"},
+        {74, "Ogre boss"},
+        {79, "Beast boss"},
+        {80, "Black block"},
+        {85, "Grub facing right"},
+        {97, "Clock"},
+        {-1, ""},
+        {98, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PieceName(c.slot), c.name) << "slot " << c.slot;
+    }
 }
 
 TEST(StoredCellValue, IsCodePlusOneAndZeroForNothingToWrite) {

@@ -25,7 +25,7 @@ Map SomeMap() {
 TEST(MapFile, WritesQuotedTextAndReadsItBack) {
     TempFolder folder;
     const std::string path = folder.File("level.zmp");
-    const std::string text = CodeF(SomeMap());
+    const std::string text = MapTextOf(SomeMap());
     ASSERT_TRUE(WriteTextFile(path, text).ok());
     EXPECT_EQ(ReadBytes(path), "\"" + text + "\"\r\n");
 
@@ -40,7 +40,7 @@ TEST(MapFile, WritesQuotedTextAndReadsItBack) {
 
 TEST(MapFile, ScratchFileLoadsLikeTheMapFile) {
     TempFolder folder;
-    const std::string text = CodeF(SomeMap());
+    const std::string text = MapTextOf(SomeMap());
     WriteBytes(folder.File("Temp.txt"), text);
     ASSERT_TRUE(WriteTextFile(folder.File("level.zmp"), text).ok());
     Map fromScratch, fromMapFile;

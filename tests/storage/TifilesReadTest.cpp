@@ -60,9 +60,9 @@ TEST_F(TifilesRead, ReadsEveryMapExportInFull) {
     Map everyCode;
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
-            full.Set(row, column, GetTile(121));
+            full.Set(row, column, SlotOfCode(121));
             const int code = (row * kColumns + column) % 122;
-            everyCode.Set(row, column, GetTile(static_cast<int16_t>(code)));
+            everyCode.Set(row, column, SlotOfCode(static_cast<int16_t>(code)));
         }
     }
     const struct {
