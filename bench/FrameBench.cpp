@@ -100,21 +100,21 @@ const QtPictures& LoadedQtPictures() {
     static const QtPictures qt = [] {
         const Pictures& p = LoadedPictures();
         QtPictures loaded;
-        for (const Canvas& tile : p.Tile) {
+        for (const Canvas& tile : p.tile) {
             loaded.tiles.push_back(Copied(tile));
         }
-        loaded.black = Copied(p.BuffBlack);
-        loaded.white = Copied(p.BuffWhite);
-        loaded.cursor = Copied(p.CursorSel);
-        loaded.left = Copied(p.ScrollLeftUp);
-        loaded.right = Copied(p.ScrollRightUp);
-        loaded.up = Copied(p.ScrollUpUp);
-        loaded.down = Copied(p.ScrollDownUp);
-        loaded.bar = Copied(p.ScrollBar);
-        loaded.barVert = Copied(p.ScrollBarVert);
-        loaded.tab = Copied(p.ScrollTabUp);
-        loaded.tabVert = Copied(p.ScrollTabVertUp);
-        loaded.corner = Copied(p.Corner);
+        loaded.black = Copied(p.buffBlack);
+        loaded.white = Copied(p.buffWhite);
+        loaded.cursor = Copied(p.cursorSel);
+        loaded.left = Copied(p.scrollLeftUp);
+        loaded.right = Copied(p.scrollRightUp);
+        loaded.up = Copied(p.scrollUpUp);
+        loaded.down = Copied(p.scrollDownUp);
+        loaded.bar = Copied(p.scrollBar);
+        loaded.barVert = Copied(p.scrollBarVert);
+        loaded.tab = Copied(p.scrollTabUp);
+        loaded.tabVert = Copied(p.scrollTabVertUp);
+        loaded.corner = Copied(p.corner);
         return loaded;
     }();
     return qt;

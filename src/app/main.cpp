@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     const zmap::CommandLine commandLine = zmap::ParseCommandLine(arguments);
 
     zmap::QtPlatform platform;
-    MainWindow window(platform, commandLine.path);
+    zmap::MainWindow window(platform, commandLine.path);
     platform.SetDialogParent(&window);
 
     window.adjustSize();

@@ -23,29 +23,29 @@ FileDialogRequest BrowseSaveRequest() {
 void BrowseLoad(ConverterFields& fields, Platform& platform) {
     std::string chosen = platform.OpenFileDialog(BrowseLoadRequest());
     if (!chosen.empty()) {
-        fields.LoadPath = std::move(chosen);
+        fields.loadPath = std::move(chosen);
     }
 }
 
 void BrowseSave(ConverterFields& fields, Platform& platform) {
     std::string chosen = platform.SaveFileDialog(BrowseSaveRequest());
     if (!chosen.empty()) {
-        fields.SavePath = std::move(chosen);
+        fields.savePath = std::move(chosen);
     }
 }
 
 void RunConversion(const ConverterFields& fields, Platform& platform,
                    const std::function<void(bool)>& setInputsEnabled) {
-    if (fields.LoadPath.empty()) {
+    if (fields.loadPath.empty()) {
         platform.ShowMessage("Invalid Load Path", "Error:", MessageButtons::Ok);
         return;
     }
-    if (fields.SavePath.empty()) {
+    if (fields.savePath.empty()) {
         platform.ShowMessage("Invalid Save Path", "Error:", MessageButtons::Ok);
         return;
     }
     setInputsEnabled(false);
-    const Result result = ConvertOldMapFile(fields.LoadPath, fields.SavePath, fields.MapName);
+    const Result result = ConvertOldMapFile(fields.loadPath, fields.savePath, fields.mapName);
     if (result.ok()) {
         platform.ShowMessage("Converting Complete!", "Done:", MessageButtons::Ok);
     } else {

@@ -9,9 +9,9 @@ namespace zmap {
 
 // The texts of the converter window that the logic reads and writes.
 struct ConverterFields {
-    std::string LoadPath = "C:\\";     // Txt_LoadPath
-    std::string SavePath = "C:\\";     // Txt_SavePath
-    std::string MapName = "untitled";  // Txt_MapName
+    std::string loadPath = "C:\\";     // Txt_LoadPath
+    std::string savePath = "C:\\";     // Txt_SavePath
+    std::string mapName = "untitled";  // Txt_MapName
 };
 
 FileDialogRequest BrowseLoadRequest();

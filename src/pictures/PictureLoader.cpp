@@ -95,7 +95,7 @@ bool LoadPicturesFrom(const std::string& root, Pictures& pictures, std::string& 
         const TileSlot& entry = Catalogue()[static_cast<std::size_t>(slot)];
         const std::string number = (slot < 10 ? "0" : "") + std::to_string(slot);
         if (!LoadOne(root + "tiles/tile_" + number + ".png", {entry.width, entry.height},
-                     loaded.Tile[static_cast<std::size_t>(slot)], error)) {
+                     loaded.tile[static_cast<std::size_t>(slot)], error)) {
             return false;
         }
     }
@@ -105,24 +105,24 @@ bool LoadPicturesFrom(const std::string& root, Pictures& pictures, std::string& 
         Canvas Pictures::*member;
     };
     const Named named[] = {
-        {"scroll/Pic_ScrollLeftUp", {20, 20}, &Pictures::ScrollLeftUp},
-        {"scroll/Pic_ScrollLeftDown", {20, 20}, &Pictures::ScrollLeftDown},
-        {"scroll/Pic_ScrollRightUp", {20, 20}, &Pictures::ScrollRightUp},
-        {"scroll/Pic_ScrollRightDown", {20, 20}, &Pictures::ScrollRightDown},
-        {"scroll/Pic_ScrollUpUp", {20, 20}, &Pictures::ScrollUpUp},
-        {"scroll/Pic_ScrollUpDown", {20, 20}, &Pictures::ScrollUpDown},
-        {"scroll/Pic_ScrollDownUp", {20, 20}, &Pictures::ScrollDownUp},
-        {"scroll/Pic_ScrollDownDown", {20, 20}, &Pictures::ScrollDownDown},
-        {"scroll/Pic_ScrollBar", {20, 16}, &Pictures::ScrollBar},
-        {"scroll/Pic_ScrollBarVert", {20, 20}, &Pictures::ScrollBarVert},
-        {"scroll/Pic_ScrollTabUp", {114, 20}, &Pictures::ScrollTabUp},
-        {"scroll/Pic_ScrollTabDown", {114, 20}, &Pictures::ScrollTabDown},
-        {"scroll/Pic_ScrollTabVertUp", {20, 86}, &Pictures::ScrollTabVertUp},
-        {"scroll/Pic_ScrollTabVertDown", {20, 86}, &Pictures::ScrollTabVertDown},
-        {"scroll/Pic_Corner", {20, 20}, &Pictures::Corner},
-        {"cursor/Pic_CursorSel", {40, 20}, &Pictures::CursorSel},
-        {"fills/Buff_Black", {}, &Pictures::BuffBlack},
-        {"fills/Buff_White", {}, &Pictures::BuffWhite},
+        {"scroll/Pic_ScrollLeftUp", {20, 20}, &Pictures::scrollLeftUp},
+        {"scroll/Pic_ScrollLeftDown", {20, 20}, &Pictures::scrollLeftDown},
+        {"scroll/Pic_ScrollRightUp", {20, 20}, &Pictures::scrollRightUp},
+        {"scroll/Pic_ScrollRightDown", {20, 20}, &Pictures::scrollRightDown},
+        {"scroll/Pic_ScrollUpUp", {20, 20}, &Pictures::scrollUpUp},
+        {"scroll/Pic_ScrollUpDown", {20, 20}, &Pictures::scrollUpDown},
+        {"scroll/Pic_ScrollDownUp", {20, 20}, &Pictures::scrollDownUp},
+        {"scroll/Pic_ScrollDownDown", {20, 20}, &Pictures::scrollDownDown},
+        {"scroll/Pic_ScrollBar", {20, 16}, &Pictures::scrollBar},
+        {"scroll/Pic_ScrollBarVert", {20, 20}, &Pictures::scrollBarVert},
+        {"scroll/Pic_ScrollTabUp", {114, 20}, &Pictures::scrollTabUp},
+        {"scroll/Pic_ScrollTabDown", {114, 20}, &Pictures::scrollTabDown},
+        {"scroll/Pic_ScrollTabVertUp", {20, 86}, &Pictures::scrollTabVertUp},
+        {"scroll/Pic_ScrollTabVertDown", {20, 86}, &Pictures::scrollTabVertDown},
+        {"scroll/Pic_Corner", {20, 20}, &Pictures::corner},
+        {"cursor/Pic_CursorSel", {40, 20}, &Pictures::cursorSel},
+        {"fills/Buff_Black", {}, &Pictures::buffBlack},
+        {"fills/Buff_White", {}, &Pictures::buffWhite},
     };
     for (const Named& picture : named) {
         if (!LoadOne(root + std::string(picture.name) + ".png", picture.size,

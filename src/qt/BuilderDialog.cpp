@@ -12,6 +12,8 @@
 #include "platform/Platform.h"
 #include "qt/WidgetPlacement.h"
 
+namespace zmap {
+
 namespace {
 
 using placement::Place;
@@ -117,3 +119,5 @@ void BuilderDialog::BuildAndClose() {
         close();
     }
 }
+
+}  // namespace zmap

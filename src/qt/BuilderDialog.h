@@ -9,10 +9,10 @@ class QPushButton;
 class QScrollBar;
 
 namespace zmap {
+
 class Document;
 class Platform;
 struct ToolState;
-}  // namespace zmap
 
 // The ground or ceiling builder: a small fixed tool window that asks for a height of 1..15 rows
 // and fills that strip of every column with the selected palette slot. It keeps nothing but its
@@ -41,3 +41,5 @@ class BuilderDialog : public QDialog {
     QLabel* step2_ = nullptr;
     QScrollBar* height_ = nullptr;
 };
+
+}  // namespace zmap

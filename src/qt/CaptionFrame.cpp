@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+namespace zmap {
+
 CaptionFrame::CaptionFrame(const QString& caption, QWidget* parent)
     : QWidget(parent), caption_(caption) {
     setAutoFillBackground(true);
@@ -27,3 +29,5 @@ void CaptionFrame::paintEvent(QPaintEvent* /*event*/) {
     painter.setPen(QColor(0, 0, 255));
     painter.drawText(textBox, Qt::AlignLeft | Qt::AlignVCenter, caption_);
 }
+
+}  // namespace zmap

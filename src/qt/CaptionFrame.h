@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+namespace zmap {
+
 // A white panel with a thin etched border and its caption in blue at the top left, cut into the
 // border line. The palette, tool, option and warp panels are such frames; their controls are
 // children placed at fixed positions inside.
@@ -19,3 +21,5 @@ class CaptionFrame : public QWidget {
   private:
     QString caption_;
 };
+
+}  // namespace zmap

@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 
+namespace zmap {
+
 ClickableLabel::ClickableLabel(QWidget* parent) : QLabel(parent) {}
 
 void ClickableLabel::mousePressEvent(QMouseEvent* event) {
@@ -16,3 +18,5 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
         emit clicked();
     }
 }
+
+}  // namespace zmap

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+namespace zmap {
+
 // A label (picture or text) that reports a press and a release of any mouse button, and a click:
 // a left press and release both inside it. The palette slots, the tool buttons and the " W"
 // caption over the white piece are such labels.
@@ -20,3 +22,5 @@ class ClickableLabel : public QLabel {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
+
+}  // namespace zmap

@@ -11,6 +11,8 @@
 #include "platform/Platform.h"
 #include "qt/WidgetPlacement.h"
 
+namespace zmap {
+
 namespace {
 
 using placement::Place;
@@ -49,7 +51,7 @@ ConvertDialog::ConvertDialog(zmap::Platform& platform, QWidget* parent)
                 "Lbl_Step1", 8, 8, 289, 17),
           kFieldPointSize);
     loadPath_ =
-        Sized(Place(new QLineEdit(FromStd(start.LoadPath), this), "Txt_LoadPath", 8, 24, 265, 21),
+        Sized(Place(new QLineEdit(FromStd(start.loadPath), this), "Txt_LoadPath", 8, 24, 265, 21),
               kFieldPointSize);
     browseLoad_ =
         Place(new QPushButton(QStringLiteral("..."), this), "Cmd_BrowseLoad", 272, 24, 33, 21);
@@ -58,7 +60,7 @@ ConvertDialog::ConvertDialog(zmap::Platform& platform, QWidget* parent)
                 "Lbl_Step2", 8, 56, 289, 17),
           kFieldPointSize);
     savePath_ =
-        Sized(Place(new QLineEdit(FromStd(start.SavePath), this), "Txt_SavePath", 8, 72, 265, 24),
+        Sized(Place(new QLineEdit(FromStd(start.savePath), this), "Txt_SavePath", 8, 72, 265, 24),
               kFieldPointSize);
     browseSave_ =
         Place(new QPushButton(QStringLiteral("..."), this), "Cmd_BrowseSave", 272, 72, 33, 21);
@@ -67,7 +69,7 @@ ConvertDialog::ConvertDialog(zmap::Platform& platform, QWidget* parent)
                 "Lbl_Step3", 8, 104, 289, 17),
           kFieldPointSize);
     mapName_ =
-        Sized(Place(new QLineEdit(FromStd(start.MapName), this), "Txt_MapName", 8, 120, 97, 24),
+        Sized(Place(new QLineEdit(FromStd(start.mapName), this), "Txt_MapName", 8, 120, 97, 24),
               kFieldPointSize);
     mapName_->setMaxLength(kMapNameMaxLength);
 
@@ -91,22 +93,22 @@ ConvertDialog::ConvertDialog(zmap::Platform& platform, QWidget* parent)
 
 zmap::ConverterFields ConvertDialog::Fields() const {
     zmap::ConverterFields fields;
-    fields.LoadPath = loadPath_->text().toStdString();
-    fields.SavePath = savePath_->text().toStdString();
-    fields.MapName = mapName_->text().toStdString();
+    fields.loadPath = loadPath_->text().toStdString();
+    fields.savePath = savePath_->text().toStdString();
+    fields.mapName = mapName_->text().toStdString();
     return fields;
 }
 
 void ConvertDialog::BrowseLoad() {
     zmap::ConverterFields fields = Fields();
     zmap::BrowseLoad(fields, platform_);
-    loadPath_->setText(FromStd(fields.LoadPath));
+    loadPath_->setText(FromStd(fields.loadPath));
 }
 
 void ConvertDialog::BrowseSave() {
     zmap::ConverterFields fields = Fields();
     zmap::BrowseSave(fields, platform_);
-    savePath_->setText(FromStd(fields.SavePath));
+    savePath_->setText(FromStd(fields.savePath));
 }
 
 void ConvertDialog::Convert() {
@@ -120,3 +122,5 @@ void ConvertDialog::SetInputsEnabled(bool enabled) {
         input->setEnabled(enabled);
     }
 }
+
+}  // namespace zmap

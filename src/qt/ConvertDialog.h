@@ -6,9 +6,9 @@ class QLineEdit;
 class QPushButton;
 
 namespace zmap {
+
 class Platform;
 struct ConverterFields;
-}  // namespace zmap
 
 // The converter window: turns an old-format map program file into a calculator variable file
 // without touching the editor's own map. A fixed tool window that keeps its texts between
@@ -37,3 +37,5 @@ class ConvertDialog : public QDialog {
     QPushButton* browseSave_ = nullptr;
     QPushButton* convert_ = nullptr;
 };
+
+}  // namespace zmap

@@ -21,6 +21,8 @@
 #include "qt/SelectionRing.h"
 #include "qt/ShiftReleaseWatcher.h"
 
+namespace zmap {
+
 namespace {
 
 // The layout was designed for a narrow 8-point face; a condensed face of that size keeps the
@@ -48,7 +50,7 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
       buffer_(zmap::kSurfaceWidth, zmap::kSurfaceHeight) {
     // Nothing but the tick draws into the buffer, so an unchanged frame need not be composed
     // again, nor sent to the screen.
-    chrome_.ReuseUnchangedFrames = true;
+    chrome_.reuseUnchangedFrames = true;
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(QString::fromStdString(zmap::ProgramCaption()));
     QFont small = font();
@@ -72,8 +74,8 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     mapBox_ = new MapBox(zmap::MapMouseTarget{document_, view_, scrollBar_, tools_, captions_,
-                                              zmap::TabSizes{pictures_.ScrollTabUp.Width(),
-                                                             pictures_.ScrollTabVertUp.Height()}},
+                                              zmap::TabSizes{pictures_.scrollTabUp.Width(),
+                                                             pictures_.scrollTabVertUp.Height()}},
                          buffer_, client);
     mapBox_->setObjectName(QStringLiteral("MapBox"));
     mapBox_->setGeometry(96, 16, zmap::kBoxOuterWidth, zmap::kBoxOuterHeight);
@@ -112,7 +114,7 @@ void MainWindow::tick() {
     const zmap::FrameSources sources{document_, view_, scrollBar_, tools_.InBuildMode(),
                                      options_.background};
     zmap::RedrawTick(sources, pictures_, buffer_, chrome_, isMinimized());
-    if (chrome_.FrameChanged) {
+    if (chrome_.frameChanged) {
         mapBox_->update();
     }
     ShowChrome();
@@ -121,21 +123,21 @@ void MainWindow::tick() {
 void MainWindow::ShowChrome() {
     ShowSelection();
 
-    sel_->setColour(QColor::fromRgb(chrome_.SelColour));
-    if (sel_->isHidden() == chrome_.SelVisible) {
-        sel_->setVisible(chrome_.SelVisible);
+    sel_->setColour(QColor::fromRgb(chrome_.selColour));
+    if (sel_->isHidden() == chrome_.selVisible) {
+        sel_->setVisible(chrome_.selVisible);
     }
-    if (warning_->isHidden() == chrome_.WarningVisible) {
-        warning_->setVisible(chrome_.WarningVisible);
+    if (warning_->isHidden() == chrome_.warningVisible) {
+        warning_->setVisible(chrome_.warningVisible);
     }
-    if (chrome_.MapLabelChanged) {
-        mapLabel_->setText(FromStd(chrome_.MapLabel));
+    if (chrome_.mapLabelChanged) {
+        mapLabel_->setText(FromStd(chrome_.mapLabel));
     }
-    if (chrome_.TitleChanged) {
-        setWindowTitle(FromStd(chrome_.Title));
+    if (chrome_.titleChanged) {
+        setWindowTitle(FromStd(chrome_.title));
     }
-    if (drawTimer_ != nullptr && drawTimer_->interval() != chrome_.TimerIntervalMs) {
-        drawTimer_->setInterval(chrome_.TimerIntervalMs);
+    if (drawTimer_ != nullptr && drawTimer_->interval() != chrome_.timerIntervalMs) {
+        drawTimer_->setInterval(chrome_.timerIntervalMs);
     }
 
     // The captions are compared as the handlers left them, so an idle tick converts nothing.
@@ -259,3 +261,5 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     zmap::ShutDown(platform_);
     event->accept();
 }
+
+}  // namespace zmap

@@ -17,12 +17,6 @@
 #include "view/ScrollBarState.h"
 #include "view/ViewState.h"
 
-class SelectionRing;
-
-class BuilderDialog;
-class CaptionFrame;
-class ClickableLabel;
-class MapBox;
 class QAction;
 class QComboBox;
 class QLabel;
@@ -31,8 +25,15 @@ class QMenu;
 class QTimer;
 
 namespace zmap {
+
+class SelectionRing;
+
+class BuilderDialog;
+class CaptionFrame;
+class ClickableLabel;
+class MapBox;
+
 class Platform;
-}
 
 // The editor's main window `Main`: the map box, the palette, tools, options and warp panels,
 // the status line and the File, Edit and Tools menus, every control at its fixed place. It owns
@@ -140,3 +141,5 @@ class MainWindow : public QMainWindow {
     QPointer<BuilderDialog> ceilingBuilder_;
     QPointer<QWidget> converter_;
 };
+
+}  // namespace zmap

@@ -20,6 +20,8 @@
 #include "qt/WidgetPlacement.h"
 #include "view/Backgrounds.h"
 
+namespace zmap {
+
 using placement::Place;
 using placement::PlaceAt;
 
@@ -96,7 +98,7 @@ QPixmap DrawnToolFace(int index, bool pressed) {
 }  // namespace
 
 void MainWindow::BuildViewLabels(QWidget* client) {
-    mapLabel_ = Place(NewLabel(chrome_.MapLabel.c_str(), client), "Lbl_Map", 96, 0, 80, 16);
+    mapLabel_ = Place(NewLabel(chrome_.mapLabel.c_str(), client), "Lbl_Map", 96, 0, 80, 16);
     warning_ =
         Place(NewLabel("Warning: Map Will Look Better In-Game, Regardless Of Backcolor", client),
               "Lbl_AppearanceWarning", 176, 0, 400, 16);
@@ -153,7 +155,7 @@ void MainWindow::BuildPalette(QWidget* client) {
         tile->setObjectName(QStringLiteral("Tile_%1").arg(slot));
         tile->setProperty("index", slot);
         tile->setAlignment(Qt::AlignCenter);
-        const zmap::Canvas& picture = pictures_.Tile[slot];
+        const zmap::Canvas& picture = pictures_.tile[slot];
         if (!picture.IsNull()) {
             tile->setPixmap(QPixmap::fromImage(zmap::WrapCanvas(picture).copy()));
         }
@@ -305,3 +307,5 @@ void MainWindow::BuildStatusBar(QWidget* client) {
     status_ = Place(NewLabel("", bar), "Lbl_Status", 0, 0, 633, 17);
     xyPos_ = Place(NewLabel("", bar), "Lbl_XYPos", 640, 0, 105, 17);
 }
+
+}  // namespace zmap

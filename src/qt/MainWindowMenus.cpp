@@ -11,6 +11,8 @@
 #include "qt/ConvertDialog.h"
 #include "qt/MainWindow.h"
 
+namespace zmap {
+
 namespace {
 
 QAction* AddItem(QMenu* menu, const char* name, const char* caption,
@@ -142,3 +144,5 @@ void MainWindow::OpenConverter() {
     converter_ = new ConvertDialog(platform_, this);
     converter_->show();
 }
+
+}  // namespace zmap

@@ -9,6 +9,8 @@
 #include "qt/MouseBits.h"
 #include "raster/Canvas.h"
 
+namespace zmap {
+
 MapBox::MapBox(zmap::MapMouseTarget target, const zmap::Canvas& buffer, QWidget* parent)
     : QFrame(parent), target_(target), buffer_(buffer) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -96,3 +98,5 @@ void MapBox::wheelEvent(QWheelEvent* event) {
     const QPointF at = event->position() - QPointF(kFrameWidth, kFrameWidth);
     zmap::MouseMove(target_, 0, 0, static_cast<float>(at.x()), static_cast<float>(at.y()));
 }
+
+}  // namespace zmap

@@ -5,8 +5,8 @@
 #include "editing/MapMouse.h"
 
 namespace zmap {
+
 class Canvas;
-}  // namespace zmap
 
 // The visible map: a 649 x 280 box with a 2-pixel frame that shows the off-screen buffer on its
 // 645 x 276 drawing surface. Its mouse events go to the map mouse handlers in the surface's
@@ -38,3 +38,5 @@ class MapBox : public QFrame {
     int wheelPending_ = 0;
     WheelAction wheelAction_ = WheelAction::ScrollAcross;
 };
+
+}  // namespace zmap

@@ -8,6 +8,8 @@
 #include <QRegion>
 #include <QResizeEvent>
 
+namespace zmap {
+
 namespace {
 
 constexpr int kRingWidth = 2;
@@ -95,3 +97,5 @@ void SelectionRing::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(event->rect(), colour_);
 }
+
+}  // namespace zmap

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QWidget>
 
+namespace zmap {
+
 // The coloured square behind the selected palette slot. Only its 2-pixel ring shows around the
 // slot, and its colour changes on every redraw tick, sixty times a second for as long as the
 // editor runs, so a new colour must cost next to nothing.
@@ -31,3 +33,5 @@ class SelectionRing : public QWidget {
     QColor colour_ = Qt::red;
     bool filledByWindowSystem_ = false;
 };
+
+}  // namespace zmap

@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <utility>
 
+namespace zmap {
+
 ShiftReleaseWatcher::ShiftReleaseWatcher(std::function<void()> released, QObject* parent)
     : QObject(parent), released_(std::move(released)) {
     QCoreApplication::instance()->installEventFilter(this);
@@ -20,3 +22,5 @@ bool ShiftReleaseWatcher::eventFilter(QObject* watched, QEvent* event) {
     }
     return QObject::eventFilter(watched, event);
 }
+
+}  // namespace zmap

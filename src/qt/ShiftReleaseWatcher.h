@@ -3,6 +3,8 @@
 #include <QObject>
 #include <functional>
 
+namespace zmap {
+
 // Calls back when Shift goes up while no mouse button is held, whichever widget has the
 // keyboard focus: the end of a Shift stroke, which paints with no button held. It watches the
 // whole application and lives as long as its parent.
@@ -16,3 +18,5 @@ class ShiftReleaseWatcher : public QObject {
   private:
     std::function<void()> released_;
 };
+
+}  // namespace zmap

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QWidget>
 
+namespace zmap {
+
 // Helpers for the main window's fixed layout: every control gets its object name and its place
 // in pixels relative to its parent, as the window was designed.
 namespace placement {
@@ -40,3 +42,5 @@ inline void SetUnderlined(QWidget* widget) {
 }
 
 }  // namespace placement
+
+}  // namespace zmap

@@ -146,10 +146,10 @@ void DrawStampedCells(const Map& grid, const Pictures& pictures, int firstColumn
             const int y0 = Zoom * (row - firstRow);
             if (state[index] != StampState::Drawn) {
                 if (state[index] == StampState::Unmade) {
-                    state[index] = MakeStamp(slot, pictures.Tile[index], Zoom, stamps[index]);
+                    state[index] = MakeStamp(slot, pictures.tile[index], Zoom, stamps[index]);
                 }
                 if (state[index] == StampState::TooTall) {
-                    painter.Paint(slot, pictures.Tile[index], stamp.placement.At(x0, y0));
+                    painter.Paint(slot, pictures.tile[index], stamp.placement.At(x0, y0));
                 }
                 if (state[index] != StampState::Drawn) {
                     continue;
@@ -223,7 +223,7 @@ void DrawCellsIn(const Map& grid, const Pictures& pictures, int zoom, int firstC
                 continue;
             }
             const std::size_t index = static_cast<std::size_t>(slot);
-            const Canvas& picture = pictures.Tile[index];
+            const Canvas& picture = pictures.tile[index];
             if (picture.IsNull()) {
                 continue;  // nothing to sample
             }
@@ -244,7 +244,7 @@ void ClearUncoveredSquares(const Map& grid, const Pictures& pictures, int zoom, 
                            int firstRow, Rect area, Pixel background, Canvas& target) {
     std::array<bool, kSlotCount> covers{};
     for (int slot = 0; slot < kSlotCount; ++slot) {
-        const Canvas& picture = pictures.Tile[static_cast<std::size_t>(slot)];
+        const Canvas& picture = pictures.tile[static_cast<std::size_t>(slot)];
         covers[static_cast<std::size_t>(slot)] =
             slot != kRaisedSlot && !picture.IsNull() && picture.Height() == kStandardHeight;
     }
@@ -325,7 +325,7 @@ void DrawMap(const Map& grid, const ViewState& view, const Pictures& pictures, C
     DrawCells(grid, pictures, zoom, view.scrollX, rowOffset, buffer, scaled);
 
     // Black below the last row and right of the last column, reaching well past the buffer.
-    const Canvas& black = pictures.BuffBlack;
+    const Canvas& black = pictures.buffBlack;
     buffer.StretchCopy(black, black.Bounds(),
                        {0, zoom * (kRows - rowOffset), kFillWidth, kFillHeight});
     buffer.StretchCopy(black, black.Bounds(),
@@ -341,7 +341,7 @@ void ClearAndDrawMap(const Map& grid, const ViewState& view, const Pictures& pic
     // squares, and on those squares starting at the buffer's top-left corner; any other view
     // takes the plain way.
     constexpr int kLargestZoom = 256;
-    const bool blackCoversTheRest = !pictures.BuffBlack.IsNull() && buffer.Width() <= kFillWidth &&
+    const bool blackCoversTheRest = !pictures.buffBlack.IsNull() && buffer.Width() <= kFillWidth &&
                                     buffer.Height() <= kFillHeight;
     if (zoom < 1 || zoom > kLargestZoom || firstColumn < 0 || firstColumn > kColumns ||
         rowOffset < 0 || rowOffset > kRows || !blackCoversTheRest) {
@@ -357,7 +357,7 @@ void ClearAndDrawMap(const Map& grid, const ViewState& view, const Pictures& pic
                               buffer);
         DrawCellsIn(grid, pictures, zoom, firstColumn, rowOffset, squares, buffer, scaled);
     }
-    const Canvas& black = pictures.BuffBlack;
+    const Canvas& black = pictures.buffBlack;
     const int gridWidth = zoom * (kColumns - firstColumn), gridHeight = zoom * (kRows - rowOffset);
     buffer.StretchCopy(black, black.Bounds(), {0, gridHeight, kFillWidth, kFillHeight}, clip);
     buffer.StretchCopy(black, black.Bounds(), {gridWidth, 0, kFillWidth, kFillHeight}, clip);

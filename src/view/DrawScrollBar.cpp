@@ -19,7 +19,7 @@ constexpr Rect kRightStrip{kMapRight, 0, 200, kBoxOuterHeight + 100};
 }  // namespace
 
 Rect AreaLeftByScrollBars(const Pictures& pictures, const Canvas& buffer) {
-    const bool stripsCoverTheRest = !pictures.BuffWhite.IsNull() &&
+    const bool stripsCoverTheRest = !pictures.buffWhite.IsNull() &&
                                     buffer.Width() <= kBottomStrip.x + kBottomStrip.width &&
                                     buffer.Height() <= kBottomStrip.y + kBottomStrip.height &&
                                     buffer.Width() <= kRightStrip.x + kRightStrip.width &&
@@ -33,32 +33,32 @@ Rect AreaLeftByScrollBars(const Pictures& pictures, const Canvas& buffer) {
 
 void DrawScrollBar(const ViewState& view, const ScrollBarState& bars, const Pictures& pictures,
                    Canvas& buffer) {
-    const int tabWidth = pictures.ScrollTabUp.Width();
-    const int tabHeight = pictures.ScrollTabVertDown.Height();
+    const int tabWidth = pictures.scrollTabUp.Width();
+    const int tabHeight = pictures.scrollTabVertDown.Height();
 
-    buffer.StretchCopy(pictures.BuffWhite, pictures.BuffWhite.Bounds(), kBottomStrip);
-    buffer.StretchCopy(pictures.BuffWhite, pictures.BuffWhite.Bounds(), kRightStrip);
+    buffer.StretchCopy(pictures.buffWhite, pictures.buffWhite.Bounds(), kBottomStrip);
+    buffer.StretchCopy(pictures.buffWhite, pictures.buffWhite.Bounds(), kRightStrip);
 
-    CopyWhole(buffer, bars.leftArrowDown ? pictures.ScrollLeftDown : pictures.ScrollLeftUp, 0,
+    CopyWhole(buffer, bars.leftArrowDown ? pictures.scrollLeftDown : pictures.scrollLeftUp, 0,
               kMapBottom);
-    CopyWhole(buffer, bars.rightArrowDown ? pictures.ScrollRightDown : pictures.ScrollRightUp,
+    CopyWhole(buffer, bars.rightArrowDown ? pictures.scrollRightDown : pictures.scrollRightUp,
               kRightArrowLeft, kMapBottom);
-    buffer.StretchCopy(pictures.ScrollBar, {0, 0, 20, 16},
+    buffer.StretchCopy(pictures.scrollBar, {0, 0, 20, 16},
                        {kTrackStart, kMapBottom + 2, kHorizontalTrackLength, 16});
-    buffer.StretchCopy(bars.horizontalTabHot ? pictures.ScrollTabDown : pictures.ScrollTabUp,
+    buffer.StretchCopy(bars.horizontalTabHot ? pictures.scrollTabDown : pictures.scrollTabUp,
                        {0, 0, tabWidth, kArrowSize},
                        {view.scrollX + kTrackStart, kMapBottom, tabWidth, kArrowSize});
 
-    CopyWhole(buffer, bars.upArrowDown ? pictures.ScrollUpDown : pictures.ScrollUpUp, kMapRight, 0);
-    CopyWhole(buffer, bars.downArrowDown ? pictures.ScrollDownDown : pictures.ScrollDownUp,
+    CopyWhole(buffer, bars.upArrowDown ? pictures.scrollUpDown : pictures.scrollUpUp, kMapRight, 0);
+    CopyWhole(buffer, bars.downArrowDown ? pictures.scrollDownDown : pictures.scrollDownUp,
               kMapRight, kDownArrowTop);
-    buffer.StretchCopy(pictures.ScrollBarVert, {0, 0, 20, 20},
+    buffer.StretchCopy(pictures.scrollBarVert, {0, 0, 20, 20},
                        {kMapRight, kTrackStart, kArrowSize, kVerticalTrackLength});
-    buffer.StretchCopy(bars.verticalTabHot ? pictures.ScrollTabVertDown : pictures.ScrollTabVertUp,
+    buffer.StretchCopy(bars.verticalTabHot ? pictures.scrollTabVertDown : pictures.scrollTabVertUp,
                        {0, 0, kArrowSize, tabHeight},
                        {kMapRight, view.scrollY + kTrackStart, kArrowSize, tabHeight});
 
-    CopyWhole(buffer, pictures.Corner, kMapRight, kMapBottom);
+    CopyWhole(buffer, pictures.corner, kMapRight, kMapBottom);
 }
 
 }  // namespace zmap

@@ -23,19 +23,19 @@ void DrawCalcTopLine(const ViewState& view, Canvas& buffer) {
 
 void AdvanceHighlight(bool buildMode, ViewChrome& chrome) {
     if (!buildMode) {
-        chrome.SelVisible = false;  // the phase waits where it is
+        chrome.selVisible = false;  // the phase waits where it is
         return;
     }
-    chrome.SelVisible = true;
-    chrome.SelPhase += kPhaseStep;
-    if (chrome.SelPhase > kPhaseLimit) {
-        chrome.SelPhase = 0;
+    chrome.selVisible = true;
+    chrome.selPhase += kPhaseStep;
+    if (chrome.selPhase > kPhaseLimit) {
+        chrome.selPhase = 0;
     }
-    const int phase = chrome.SelPhase;
+    const int phase = chrome.selPhase;
     if (phase < kPhaseTurn) {
-        chrome.SelColour = Rgb(phase, 50, 255 - phase);
+        chrome.selColour = Rgb(phase, 50, 255 - phase);
     } else if (phase > kPhaseTurn) {
-        chrome.SelColour = Rgb(kPhaseLimit - phase, 50, phase - kPhaseTurn);
+        chrome.selColour = Rgb(kPhaseLimit - phase, 50, phase - kPhaseTurn);
     }
 }
 
@@ -67,24 +67,24 @@ bool ShowsWarning(std::string_view text) {
 
 void RedrawTick(const FrameSources& sources, const Pictures& pictures, Canvas& buffer,
                 ViewChrome& chrome, bool minimised) {
-    chrome.TimerIntervalMs = minimised ? kMinimisedTickMs : kVisibleTickMs;
+    chrome.timerIntervalMs = minimised ? kMinimisedTickMs : kVisibleTickMs;
 
     // A typed name that matches none keeps the last matched colour.
     if (const std::optional<Pixel> named = BackgroundColourNamed(sources.backgroundText)) {
-        chrome.BufferBackground = *named;
+        chrome.bufferBackground = *named;
     }
-    chrome.FrameChanged = true;
-    if (chrome.ReuseUnchangedFrames) {
-        const FrameKey key = KeyOf(sources, pictures, buffer, chrome.BufferBackground);
-        chrome.FrameChanged = !chrome.LastFrame || !(*chrome.LastFrame == key);
-        if (chrome.FrameChanged) {
-            chrome.LastFrame = key;
+    chrome.frameChanged = true;
+    if (chrome.reuseUnchangedFrames) {
+        const FrameKey key = KeyOf(sources, pictures, buffer, chrome.bufferBackground);
+        chrome.frameChanged = !chrome.lastFrame || !(*chrome.lastFrame == key);
+        if (chrome.frameChanged) {
+            chrome.lastFrame = key;
         }
     }
-    if (chrome.FrameChanged) {
+    if (chrome.frameChanged) {
         // Clearing and the map layer in one pass; what the scroll bars cover later is skipped.
-        ClearAndDrawMap(sources.document.Grid(), sources.view, pictures, chrome.BufferBackground,
-                        AreaLeftByScrollBars(pictures, buffer), buffer, chrome.Scaled);
+        ClearAndDrawMap(sources.document.Grid(), sources.view, pictures, chrome.bufferBackground,
+                        AreaLeftByScrollBars(pictures, buffer), buffer, chrome.scaled);
         if (sources.buildMode) {
             DrawCursor(sources.view, pictures, buffer);
         }
@@ -93,19 +93,19 @@ void RedrawTick(const FrameSources& sources, const Pictures& pictures, Canvas& b
     }
 
     AdvanceHighlight(sources.buildMode, chrome);
-    chrome.WarningVisible = ShowsWarning(sources.backgroundText);
+    chrome.warningVisible = ShowsWarning(sources.backgroundText);
 
     const int zoom = sources.view.zoomSize;
-    chrome.MapLabelChanged = chrome.LabelZoom != zoom;
-    if (chrome.MapLabelChanged) {
-        chrome.LabelZoom = zoom;
-        chrome.MapLabel = " Map: (" + ZoomPercentText(zoom) + "%)";
+    chrome.mapLabelChanged = chrome.labelZoom != zoom;
+    if (chrome.mapLabelChanged) {
+        chrome.labelZoom = zoom;
+        chrome.mapLabel = " Map: (" + ZoomPercentText(zoom) + "%)";
     }
     const Document& document = sources.document;
-    chrome.TitleChanged = chrome.TitleRevision != document.Revision();
-    if (chrome.TitleChanged) {
-        chrome.TitleRevision = document.Revision();
-        chrome.Title =
+    chrome.titleChanged = chrome.titleRevision != document.Revision();
+    if (chrome.titleChanged) {
+        chrome.titleRevision = document.Revision();
+        chrome.title =
             ProgramCaption() + " [" + document.Name() + (document.IsDirty() ? "]*" : "]");
     }
 }

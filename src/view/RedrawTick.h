@@ -50,33 +50,33 @@ struct FrameKey {
 // the buffer's background colour, the highlight phase, the key of the last frame, and the
 // pictures scaled for a frame (kept only for their memory).
 struct ViewChrome {
-    Pixel BufferBackground = Rgb(255, 128, 128);
-    int SelPhase = 0;
-    Pixel SelColour = Rgb(255, 0, 0);
-    bool SelVisible = true;
-    bool WarningVisible = false;
-    std::string MapLabel = " Map:";        // Lbl_Map caption
-    std::string Title = ProgramCaption();  // window title
-    int TimerIntervalMs = kVisibleTickMs;
-    // With ReuseUnchangedFrames, a tick whose frame key equals the last frame's leaves the
+    Pixel bufferBackground = Rgb(255, 128, 128);
+    int selPhase = 0;
+    Pixel selColour = Rgb(255, 0, 0);
+    bool selVisible = true;
+    bool warningVisible = false;
+    std::string mapLabel = " Map:";        // Lbl_Map caption
+    std::string title = ProgramCaption();  // window title
+    int timerIntervalMs = kVisibleTickMs;
+    // With reuseUnchangedFrames, a tick whose frame key equals the last frame's leaves the
     // buffer untouched (the window's buffer is drawn by nothing else, so it still holds that
-    // frame) and reports FrameChanged false; the window then has nothing new to show.
-    bool ReuseUnchangedFrames = false;
-    bool FrameChanged = false;
+    // frame) and reports frameChanged false; the window then has nothing new to show.
+    bool reuseUnchangedFrames = false;
+    bool frameChanged = false;
     // The title and the zoom label are made anew only when what they show has changed, and
     // these say whether the last tick did.
-    bool TitleChanged = false;
-    bool MapLabelChanged = false;
-    std::optional<FrameKey> LastFrame;
-    std::optional<std::uint64_t> TitleRevision;
-    std::optional<int> LabelZoom;
-    ScaledPictures Scaled;
+    bool titleChanged = false;
+    bool mapLabelChanged = false;
+    std::optional<FrameKey> lastFrame;
+    std::optional<std::uint64_t> titleRevision;
+    std::optional<int> labelZoom;
+    ScaledPictures scaled;
 };
 
 // One tick of the redraw loop: composes the whole frame in buffer (background, map, cursor,
 // calculator-screen line, scroll bars, in that order) and updates the highlight, the warning,
 // the zoom label, the title and the interval for the next tick. The window shows the buffer
-// (when FrameChanged) and chrome afterwards; pending events have already run between ticks.
+// (when frameChanged) and chrome afterwards; pending events have already run between ticks.
 void RedrawTick(const FrameSources& sources, const Pictures& pictures, Canvas& buffer,
                 ViewChrome& chrome, bool minimised);
 

@@ -15,10 +15,10 @@
 namespace zmap {
 namespace {
 
-using testing::FakePlatform;
-using testing::ReadBytes;
-using testing::TempFolder;
-using testing::WriteBytes;
+using test_support::FakePlatform;
+using test_support::ReadBytes;
+using test_support::TempFolder;
+using test_support::WriteBytes;
 
 // An old program file: a 105-byte header, the words little-endian, then the given tail (the
 // file's own checksum, plus any stray byte before it).
@@ -90,9 +90,9 @@ class ConverterFilesTest : public ::testing::Test {
 
     ConverterFields Fields(const std::string& load, const std::string& save) const {
         ConverterFields fields;
-        fields.LoadPath = load;
-        fields.SavePath = save;
-        fields.MapName = "lvl";
+        fields.loadPath = load;
+        fields.savePath = save;
+        fields.mapName = "lvl";
         return fields;
     }
 };
@@ -167,12 +167,12 @@ TEST(ConverterBrowse, ChosenPathsReplaceTheFieldsAndCancelKeepsThem) {
     platform.savePaths.push_back("/maps/new");
     BrowseLoad(fields, platform);
     BrowseSave(fields, platform);
-    EXPECT_EQ(fields.LoadPath, "/maps/old.8xp");
-    EXPECT_EQ(fields.SavePath, "/maps/new");  // no extension appended
+    EXPECT_EQ(fields.loadPath, "/maps/old.8xp");
+    EXPECT_EQ(fields.savePath, "/maps/new");  // no extension appended
     BrowseLoad(fields, platform);
     BrowseSave(fields, platform);
-    EXPECT_EQ(fields.LoadPath, "/maps/old.8xp");
-    EXPECT_EQ(fields.SavePath, "/maps/new");
+    EXPECT_EQ(fields.loadPath, "/maps/old.8xp");
+    EXPECT_EQ(fields.savePath, "/maps/new");
 
     ASSERT_EQ(platform.openDialogs.size(), 2u);
     EXPECT_EQ(platform.openDialogs[0].title, "Choose \"Super Zandu v1.2\"Map: (.8xp)");

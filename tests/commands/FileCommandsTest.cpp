@@ -12,10 +12,10 @@
 namespace zmap {
 namespace {
 
-using testing::FakePlatform;
-using testing::ReadBytes;
-using testing::TempFolder;
-using testing::WriteBytes;
+using test_support::FakePlatform;
+using test_support::ReadBytes;
+using test_support::TempFolder;
+using test_support::WriteBytes;
 
 Map SomeMap() {
     Map grid;

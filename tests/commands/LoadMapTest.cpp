@@ -10,9 +10,9 @@
 namespace zmap {
 namespace {
 
-using testing::FakePlatform;
-using testing::TempFolder;
-using testing::WriteBytes;
+using test_support::FakePlatform;
+using test_support::TempFolder;
+using test_support::WriteBytes;
 
 Map SomeMap() {
     Map grid;

@@ -14,10 +14,10 @@
 namespace zmap {
 namespace {
 
-using testing::FakePlatform;
-using testing::ReadBytes;
-using testing::TempFolder;
-using testing::WriteBytes;
+using test_support::FakePlatform;
+using test_support::ReadBytes;
+using test_support::TempFolder;
+using test_support::WriteBytes;
 
 unsigned ByteAt(const std::string& bytes, std::size_t at) {
     return static_cast<unsigned char>(bytes.at(at));

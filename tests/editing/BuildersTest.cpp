@@ -40,7 +40,7 @@ TEST(BuildersTest, StripsFillWholeRowsAndTheLaterFillWins) {
     };
     for (const StripCase& sc : cases) {
         SCOPED_TRACE(sc.name);
-        testing::FakePlatform platform;
+        test_support::FakePlatform platform;
         Document document;
         ToolState tools;
         for (const Fill& fill : sc.fills) {
@@ -60,7 +60,7 @@ TEST(BuildersTest, StripsFillWholeRowsAndTheLaterFillWins) {
 
 TEST(BuildersTest, WithoutASelectionTheBuilderComplainsAndChangesNothing) {
     for (const Strip strip : {Strip::Ground, Strip::Ceiling}) {
-        testing::FakePlatform platform;
+        test_support::FakePlatform platform;
         Document document;
         ToolState tools;
         tools.selectedSlot = -1;

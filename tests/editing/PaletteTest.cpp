@@ -46,7 +46,7 @@ TEST(PaletteTest, SelectionMovesAndSelSurroundsTheBorderedBox) {
 }
 
 TEST(PaletteTest, EditModeDropsTheSelectionUntilASlotIsClickedInBuildMode) {
-    testing::FakePlatform platform;
+    test_support::FakePlatform platform;
     ToolState tools;
     ViewState view;
     ToolClick(tools, view, platform, 1);
@@ -92,7 +92,7 @@ TEST(PaletteTest, ZoomToolsStepByOneOrFourAndStopAtTheLimitsWithAMessage) {
     for (const ZoomToolCase& c : cases) {
         SCOPED_TRACE(::testing::Message()
                      << "tool " << c.tool << " from " << c.start << (c.shift ? " with Shift" : ""));
-        testing::FakePlatform platform;
+        test_support::FakePlatform platform;
         platform.shiftDown = c.shift;
         ToolState tools;
         ViewState view;

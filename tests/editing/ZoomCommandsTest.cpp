@@ -32,7 +32,7 @@ TEST(ZoomCommandsTest, OtherAcceptsWholePercentagesFrom13To400) {
     };
     for (const OtherCase& c : cases) {
         SCOPED_TRACE(c.answer ? "answer \"" + *c.answer + "\"" : std::string("cancel"));
-        testing::FakePlatform platform;
+        test_support::FakePlatform platform;
         platform.typedTexts.push_back(c.answer);
         ViewState view;
         view.zoomSize = 40;

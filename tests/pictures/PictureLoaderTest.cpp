@@ -22,17 +22,17 @@ TEST(PictureLoader, LoadsEveryCompiledInPictureAtItsSize) {
     EXPECT_EQ(error, "");
     for (int slot = 0; slot < kSlotCount; ++slot) {
         const TileSlot& entry = Catalogue()[static_cast<std::size_t>(slot)];
-        EXPECT_EQ(pictures.Tile[static_cast<std::size_t>(slot)].Width(), entry.width) << slot;
-        EXPECT_EQ(pictures.Tile[static_cast<std::size_t>(slot)].Height(), entry.height) << slot;
+        EXPECT_EQ(pictures.tile[static_cast<std::size_t>(slot)].Width(), entry.width) << slot;
+        EXPECT_EQ(pictures.tile[static_cast<std::size_t>(slot)].Height(), entry.height) << slot;
     }
-    EXPECT_EQ(pictures.ScrollTabUp.Width(), 114);
-    EXPECT_EQ(pictures.ScrollTabVertDown.Height(), 86);
-    EXPECT_EQ(pictures.CursorSel.Width(), 40);
-    EXPECT_FALSE(pictures.BuffBlack.IsNull());
-    EXPECT_FALSE(pictures.BuffWhite.IsNull());
+    EXPECT_EQ(pictures.scrollTabUp.Width(), 114);
+    EXPECT_EQ(pictures.scrollTabVertDown.Height(), 86);
+    EXPECT_EQ(pictures.cursorSel.Width(), 40);
+    EXPECT_FALSE(pictures.buffBlack.IsNull());
+    EXPECT_FALSE(pictures.buffWhite.IsNull());
     // The fills must be what their names say, or the map's edges and the bars' gaps show art.
-    EXPECT_EQ(pictures.BuffBlack.At(0, 0), Rgb(0, 0, 0));
-    EXPECT_EQ(pictures.BuffWhite.At(0, 0), Rgb(255, 255, 255));
+    EXPECT_EQ(pictures.buffBlack.At(0, 0), Rgb(0, 0, 0));
+    EXPECT_EQ(pictures.buffWhite.At(0, 0), Rgb(255, 255, 255));
 }
 
 TEST(PictureLoader, NamesAMissingOrMisshapenPictureAndKeepsWhatItHad) {
@@ -49,7 +49,7 @@ TEST(PictureLoader, NamesAMissingOrMisshapenPictureAndKeepsWhatItHad) {
     }
     const std::string prefix = root.string() + "/";
     Pictures pictures;
-    pictures.Corner = Canvas(1, 1, Rgb(9, 9, 9));
+    pictures.corner = Canvas(1, 1, Rgb(9, 9, 9));
     std::string error;
     ASSERT_TRUE(LoadPicturesFrom(prefix, pictures, error)) << error;
 
@@ -75,10 +75,10 @@ TEST(PictureLoader, NamesAMissingOrMisshapenPictureAndKeepsWhatItHad) {
             QImage(spoil.width, spoil.height, QImage::Format_RGB32).save(name);
         }
         Pictures kept;
-        kept.Corner = Canvas(1, 1, Rgb(9, 9, 9));
+        kept.corner = Canvas(1, 1, Rgb(9, 9, 9));
         EXPECT_FALSE(LoadPicturesFrom(prefix, kept, error)) << spoil.file;
         EXPECT_NE(error.find(spoil.expected), std::string::npos) << error;
-        EXPECT_EQ(kept.Corner.Width(), 1) << "nothing replaced on failure";
+        EXPECT_EQ(kept.corner.Width(), 1) << "nothing replaced on failure";
         ASSERT_TRUE(original.save(name));
     }
 }

@@ -25,8 +25,8 @@ using zmap::Strip;
 class BuilderDialogTest : public ::testing::Test {
   protected:
     // Opens a builder as the main window would: modeless, shown, owned by a parent window.
-    QPointer<BuilderDialog> Open(Strip strip) {
-        auto* dialog = new BuilderDialog(strip, document, tools, platform, &mainWindow);
+    QPointer<zmap::BuilderDialog> Open(Strip strip) {
+        auto* dialog = new zmap::BuilderDialog(strip, document, tools, platform, &mainWindow);
         dialog->show();
         return dialog;
     }
@@ -46,7 +46,7 @@ class BuilderDialogTest : public ::testing::Test {
 
     // Opens a builder, sets the height and presses Ok; true when the dialog went away.
     bool Build(Strip strip, int height) {
-        QPointer<BuilderDialog> dialog = Open(strip);
+        QPointer<zmap::BuilderDialog> dialog = Open(strip);
         Height(dialog)->setValue(height);
         QTest::mouseClick(Button(dialog, "Btn_Ok"), Qt::LeftButton);
         Settle();
@@ -56,7 +56,7 @@ class BuilderDialogTest : public ::testing::Test {
     QWidget mainWindow;
     zmap::Document document;
     zmap::ToolState tools;
-    zmap::testing::FakePlatform platform;
+    zmap::test_support::FakePlatform platform;
 };
 
 TEST_F(BuilderDialogTest, GroundThenCeilingFillTheirStripsAndTheLaterFillWinsTheOverlap) {
@@ -92,7 +92,7 @@ TEST_F(BuilderDialogTest, OkWithoutASelectedSlotWarnsAndStaysOpen) {
     for (const auto& c : cases) {
         platform.messages.clear();
         tools.selectedSlot = -1;  // edit mode
-        QPointer<BuilderDialog> dialog = Open(c.strip);
+        QPointer<zmap::BuilderDialog> dialog = Open(c.strip);
         Height(dialog)->setValue(4);
         QTest::mouseClick(Button(dialog, "Btn_Ok"), Qt::LeftButton);
         Settle();
@@ -118,17 +118,17 @@ TEST_F(BuilderDialogTest, OkWithoutASelectedSlotWarnsAndStaysOpen) {
 }
 
 TEST_F(BuilderDialogTest, CancelAndTheCloseBoxChangeNothingAndDiscardTheDialog) {
-    const std::vector<std::function<void(BuilderDialog*)>> closers = {
-        [](BuilderDialog* d) { QTest::mouseClick(Button(d, "Btn_Cancle"), Qt::LeftButton); },
-        [](BuilderDialog* d) { d->close(); },  // the title-bar close box
-        [](BuilderDialog* d) { QTest::keyClick(d, Qt::Key_Escape); },
+    const std::vector<std::function<void(zmap::BuilderDialog*)>> closers = {
+        [](zmap::BuilderDialog* d) { QTest::mouseClick(Button(d, "Btn_Cancle"), Qt::LeftButton); },
+        [](zmap::BuilderDialog* d) { d->close(); },  // the title-bar close box
+        [](zmap::BuilderDialog* d) { QTest::keyClick(d, Qt::Key_Escape); },
     };
     tools.selectedSlot = 9;
     document.SetCell(15, 3, 2);
     const zmap::Map before = document.Grid();
     for (const auto& closeIt : closers) {
         for (Strip strip : {Strip::Ground, Strip::Ceiling}) {
-            QPointer<BuilderDialog> dialog = Open(strip);
+            QPointer<zmap::BuilderDialog> dialog = Open(strip);
             Height(dialog)->setValue(7);
             closeIt(dialog);
             Settle();
@@ -178,7 +178,7 @@ TEST_F(BuilderDialogTest, HeightCaptionFollowsEveryKindOfChange) {
          "Choose Ground Height: (3)"},
     };
     for (const auto& c : cases) {
-        QPointer<BuilderDialog> dialog = Open(c.strip);
+        QPointer<zmap::BuilderDialog> dialog = Open(c.strip);
         c.change(Height(dialog));
         EXPECT_EQ(Step2(dialog).toStdString(), c.caption) << c.name;
         dialog->close();
@@ -224,7 +224,7 @@ TEST_F(BuilderDialogTest, WindowsHaveTheirNamesCaptionsAndControlPlaces) {
          "Warning: Building A Ceiling Will Replace / Overwrite Any Tiles That It May Overlap!"},
     };
     for (const auto& w : windows) {
-        QPointer<BuilderDialog> dialog = Open(w.strip);
+        QPointer<zmap::BuilderDialog> dialog = Open(w.strip);
         EXPECT_EQ(dialog->objectName().toStdString(), w.name);
         EXPECT_EQ(dialog->windowTitle().toStdString(), w.caption);
         EXPECT_EQ(dialog->size(), QSize(312, 149));

@@ -28,7 +28,7 @@ const std::vector<std::string> kInputs = {"Txt_LoadPath",   "Txt_SavePath",   "T
                                           "Cmd_BrowseLoad", "Cmd_BrowseSave", "Cmd_Convert"};
 
 // Records, when a message is shown, which of the six inputs are enabled at that moment.
-class WatchingPlatform : public zmap::testing::FakePlatform {
+class WatchingPlatform : public zmap::test_support::FakePlatform {
   public:
     QWidget* window = nullptr;
     std::vector<std::vector<bool>> enabledAtMessage;
@@ -63,7 +63,7 @@ class EnabledChangeLog : public QObject {
 class ConvertDialogTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dialog = new ConvertDialog(platform, &mainWindow);
+        dialog = new zmap::ConvertDialog(platform, &mainWindow);
         platform.window = dialog;
         dialog->show();
     }
@@ -92,7 +92,7 @@ class ConvertDialogTest : public ::testing::Test {
 
     QWidget mainWindow;
     WatchingPlatform platform;
-    QPointer<ConvertDialog> dialog;
+    QPointer<zmap::ConvertDialog> dialog;
 };
 
 TEST_F(ConvertDialogTest, WindowHasItsNameCaptionAndControlPlaces) {

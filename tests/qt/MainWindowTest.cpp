@@ -49,7 +49,7 @@ class MainWindowTest : public ::testing::Test {
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(folder);
         platform.programFolder = folder.string();
-        window = std::make_unique<MainWindow>(platform);
+        window = std::make_unique<zmap::MainWindow>(platform);
         window->show();
     }
     void TearDown() override {
@@ -94,8 +94,8 @@ class MainWindowTest : public ::testing::Test {
     QString Title() const { return window->windowTitle(); }
 
     std::filesystem::path folder;
-    zmap::testing::FakePlatform platform;
-    std::unique_ptr<MainWindow> window;
+    zmap::test_support::FakePlatform platform;
+    std::unique_ptr<zmap::MainWindow> window;
 };
 
 TEST_F(MainWindowTest, StartsUntitledWithSlotZeroSelectedAndTheTimerRunning) {
@@ -113,7 +113,7 @@ TEST_F(MainWindowTest, StartsUntitledWithSlotZeroSelectedAndTheTimerRunning) {
     EXPECT_TRUE(Find("Sel")->isVisible());
     // The ring has left its start-up red for the highlight's fade (the timer may have ticked
     // too, so only the fade's shape is certain).
-    const QColor ring = static_cast<SelectionRing*>(Find("Sel"))->colour();
+    const QColor ring = static_cast<zmap::SelectionRing*>(Find("Sel"))->colour();
     EXPECT_EQ(ring.green(), 50);
     EXPECT_GE(ring.red() + ring.blue(), 255);  // 255 towards red, 256 on the way back
     EXPECT_LE(ring.red() + ring.blue(), 256);
@@ -127,8 +127,8 @@ TEST_F(MainWindowTest, TheCommandLineMapIsLoadedAtStartOrGivesTheLoadError) {
     window.reset();
 
     // A path still in the double quotes it was given in.
-    zmap::testing::FakePlatform fresh;
-    window = std::make_unique<MainWindow>(fresh, "\"" + (folder / "castle.zmp").string() + "\"");
+    zmap::test_support::FakePlatform fresh;
+    window = std::make_unique<zmap::MainWindow>(fresh, "\"" + (folder / "castle.zmp").string() + "\"");
     window->tick();
     EXPECT_TRUE(fresh.messages.empty());
     EXPECT_TRUE(Title().endsWith(QStringLiteral("[castle]")));
@@ -136,7 +136,7 @@ TEST_F(MainWindowTest, TheCommandLineMapIsLoadedAtStartOrGivesTheLoadError) {
     EXPECT_FALSE(document().IsDirty());
 
     window.reset();
-    window = std::make_unique<MainWindow>(fresh, (folder / "missing.zmp").string());
+    window = std::make_unique<zmap::MainWindow>(fresh, (folder / "missing.zmp").string());
     window->tick();
     EXPECT_EQ(fresh.messages.size(), 1u);
     EXPECT_TRUE(Title().endsWith(QStringLiteral("[Untitled]")));
@@ -475,11 +475,11 @@ TEST_F(MainWindowTest, HoverHintsGoToTheStatusLine) {
 }
 
 TEST_F(MainWindowTest, BuildersOpenFromTheMenuOnceEachAndFillTheirStrips) {
-    const auto open = [&](const char* item, const char* dialogName) -> BuilderDialog* {
+    const auto open = [&](const char* item, const char* dialogName) -> zmap::BuilderDialog* {
         Item(item)->trigger();
         Item(item)->trigger();  // a second use brings the open one forward
-        const QList<BuilderDialog*> dialogs =
-            window->findChildren<BuilderDialog*>(QString::fromLatin1(dialogName));
+        const QList<zmap::BuilderDialog*> dialogs =
+            window->findChildren<zmap::BuilderDialog*>(QString::fromLatin1(dialogName));
         if (dialogs.size() != 1) {
             ADD_FAILURE() << dialogName << " open " << dialogs.size() << " times";
             return nullptr;
@@ -487,8 +487,8 @@ TEST_F(MainWindowTest, BuildersOpenFromTheMenuOnceEachAndFillTheirStrips) {
         EXPECT_TRUE(dialogs[0]->isVisible());
         return dialogs[0];
     };
-    BuilderDialog* ground = open("BuildGroundItm", "Form_BuildGround");
-    BuilderDialog* ceiling = open("BuildCeilingItm", "Form_BuildCeiling");
+    zmap::BuilderDialog* ground = open("BuildGroundItm", "Form_BuildGround");
+    zmap::BuilderDialog* ceiling = open("BuildCeilingItm", "Form_BuildCeiling");
     ASSERT_TRUE(ground && ceiling);
     EXPECT_TRUE(ground->isVisible());  // both at once
 
@@ -509,7 +509,7 @@ TEST_F(MainWindowTest, BuildersOpenFromTheMenuOnceEachAndFillTheirStrips) {
     // The hidden converter item opens its window the same way.
     Item("ConvertItm")->trigger();
     Item("ConvertItm")->trigger();
-    const QList<ConvertDialog*> converters = window->findChildren<ConvertDialog*>();
+    const QList<zmap::ConvertDialog*> converters = window->findChildren<zmap::ConvertDialog*>();
     ASSERT_EQ(converters.size(), 1);
     EXPECT_EQ(converters[0]->objectName(), QStringLiteral("Form_Convert"));
     EXPECT_TRUE(converters[0]->isVisible());

@@ -10,9 +10,9 @@
 namespace zmap {
 namespace {
 
-using testing::ReadBytes;
-using testing::TempFolder;
-using testing::WriteBytes;
+using test_support::ReadBytes;
+using test_support::TempFolder;
+using test_support::WriteBytes;
 
 Map SomeMap() {
     Map grid;

@@ -21,9 +21,9 @@
 namespace zmap {
 namespace {
 
-using testing::ReadBytes;
-using testing::TempFolder;
-using testing::WriteBytes;
+using test_support::ReadBytes;
+using test_support::TempFolder;
+using test_support::WriteBytes;
 
 class TifilesRead : public ::testing::Test {
   protected:

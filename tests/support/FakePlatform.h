@@ -7,7 +7,7 @@
 
 #include "platform/Platform.h"
 
-namespace zmap::testing {
+namespace zmap::test_support {
 
 // A scripted platform: every question is recorded, and answered from a queue. An empty queue
 // answers as a cancelling user would (No, Cancel, an empty path), so a test never blocks.
@@ -76,4 +76,4 @@ private:
     }
 };
 
-}  // namespace zmap::testing
+}  // namespace zmap::test_support

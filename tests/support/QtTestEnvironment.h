@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <memory>
 
-namespace zmap::testing {
+namespace zmap::test_support {
 
 // One QApplication for the whole test program, created before the first test and gone before
 // the process's own exit handlers run. Including this header is enough to install it.
@@ -24,4 +24,4 @@ class QtTestEnvironment : public ::testing::Environment {
 inline const ::testing::Environment* const kQtTestEnvironment =
     ::testing::AddGlobalTestEnvironment(new QtTestEnvironment);
 
-}  // namespace zmap::testing
+}  // namespace zmap::test_support

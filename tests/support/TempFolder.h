@@ -7,7 +7,7 @@
 #include <iterator>
 #include <string>
 
-namespace zmap::testing {
+namespace zmap::test_support {
 
 // A fresh folder under the system's temporary folder, removed with everything in it when the
 // test ends.
@@ -40,4 +40,4 @@ inline std::string ReadBytes(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-}  // namespace zmap::testing
+}  // namespace zmap::test_support

@@ -9,7 +9,7 @@
 namespace zmap {
 namespace {
 
-using testing::kBlue;
+using test_support::kBlue;
 
 // A map whose pixels all differ, so any change inside the square shows.
 Canvas PatternedMap() {
@@ -23,7 +23,7 @@ Canvas PatternedMap() {
 }
 
 TEST(DrawCursor, FramesTheCellInBlueAndKeepsTheInside) {
-    const Pictures pictures = testing::SyntheticPictures();
+    const Pictures pictures = test_support::SyntheticPictures();
     const Canvas map = PatternedMap();
     struct Case {
         int16_t zoom, cursorX, cursorY;

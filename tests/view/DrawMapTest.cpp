@@ -27,9 +27,9 @@ Map CrowdedRandomGrid(unsigned seed, int low, int high) {
     return grid;
 }
 
-using testing::IsExactlyRect;
-using testing::kBlack;
-using testing::TileColour;
+using test_support::IsExactlyRect;
+using test_support::kBlack;
+using test_support::TileColour;
 
 constexpr Pixel kBackground = Rgb(255, 255, 255);
 
@@ -45,13 +45,13 @@ Canvas ReferenceMap(const Map& grid, const ViewState& view, const Pictures& pict
             if (slot < 0 || slot >= kSlotCount) {
                 continue;
             }
-            const Canvas& picture = pictures.Tile[static_cast<std::size_t>(slot)];
+            const Canvas& picture = pictures.tile[static_cast<std::size_t>(slot)];
             expected.StretchCopy(
                 picture, {0, 0, picture.Width(), picture.Height()},
                 CellRectangle(slot, picture.Height(), row, column, zoom, view.scrollX, rowOffset));
         }
     }
-    const Canvas& black = pictures.BuffBlack;
+    const Canvas& black = pictures.buffBlack;
     const Rect whole{0, 0, black.Width(), black.Height()};
     expected.StretchCopy(black, whole, {0, zoom * (kRows - rowOffset), 849, 880});
     expected.StretchCopy(black, whole, {zoom * (kColumns - view.scrollX), 0, 849, 880});
@@ -78,7 +78,7 @@ class DrawMapTest : public ::testing::Test {
 
     Document document;
     ViewState view;
-    Pictures pictures = testing::SyntheticPictures();
+    Pictures pictures = test_support::SyntheticPictures();
 };
 
 TEST(CellRectangle, FollowsTheZoomAndTheRoundingOfHalves) {
@@ -208,7 +208,7 @@ TEST_F(DrawMapTest, RightOfTheLastColumnIsBlack) {
     const Canvas buffer = Draw();
     // The background is left only in the grid's part of the view: x below 480, y below 256.
     EXPECT_TRUE(IsExactlyRect(buffer, kBackground, {0, 0, 480, 256}));
-    EXPECT_EQ(testing::CountOf(buffer, kBlack), kSurfaceWidth * kSurfaceHeight - 480 * 256);
+    EXPECT_EQ(test_support::CountOf(buffer, kBlack), kSurfaceWidth * kSurfaceHeight - 480 * 256);
 }
 
 TEST_F(DrawMapTest, LaterCellsCoverTallerPicturesBelowAndLeft) {
@@ -304,13 +304,13 @@ std::string Differences(const Canvas& actual, const Canvas& expected, Rect area)
 }
 
 TEST(ClearAndDrawMap, MatchesClearingThenDrawingEveryCell) {
-    Pictures pictures = testing::SyntheticPictures();
+    Pictures pictures = test_support::SyntheticPictures();
     for (int slot = 0; slot < kSlotCount; ++slot) {
         const TileSlot& entry = Catalogue()[static_cast<std::size_t>(slot)];
-        pictures.Tile[static_cast<std::size_t>(slot)] =
+        pictures.tile[static_cast<std::size_t>(slot)] =
             PatternedPicture(entry.width, entry.height, slot);
     }
-    pictures.BuffBlack = PatternedPicture(3, 2, 200);
+    pictures.buffBlack = PatternedPicture(3, 2, 200);
     constexpr Pixel kPaper = Rgb(250, 240, 230);
     ScaledPictures scaled;  // one for every frame, as the window keeps it
     // A crowded random grid with empty and invalid cells among the pictures.
@@ -348,17 +348,17 @@ TEST(ClearAndDrawMap, MatchesClearingThenDrawingEveryCell) {
 TEST(ClearAndDrawMap, SmallestZoomsMatchTheRulesWithOddlySizedPictures) {
     // At the smallest zooms the cells are written from pictures scaled once per frame; a
     // picture too tall for that, one that scales to no rows, and a missing one sit among them.
-    Pictures pictures = testing::SyntheticPictures();
+    Pictures pictures = test_support::SyntheticPictures();
     for (int slot = 0; slot < kSlotCount; ++slot) {
         const TileSlot& entry = Catalogue()[static_cast<std::size_t>(slot)];
-        pictures.Tile[static_cast<std::size_t>(slot)] =
+        pictures.tile[static_cast<std::size_t>(slot)] =
             PatternedPicture(entry.width, entry.height, slot);
     }
-    pictures.Tile[kTall22] = PatternedPicture(7, 300, kTall22);  // 75 rows high at zoom 4
-    pictures.Tile[kShifted] = PatternedPicture(16, 200, kShifted);
-    pictures.Tile[kShort14] = PatternedPicture(16, 1, kShort14);  // scales to no rows
-    pictures.Tile[kPlain] = Canvas();
-    pictures.BuffBlack = PatternedPicture(3, 2, 200);
+    pictures.tile[kTall22] = PatternedPicture(7, 300, kTall22);  // 75 rows high at zoom 4
+    pictures.tile[kShifted] = PatternedPicture(16, 200, kShifted);
+    pictures.tile[kShort14] = PatternedPicture(16, 1, kShort14);  // scales to no rows
+    pictures.tile[kPlain] = Canvas();
+    pictures.buffBlack = PatternedPicture(3, 2, 200);
     constexpr Pixel kPaper = Rgb(250, 240, 230);
     Document document;
     ViewState view;
@@ -398,7 +398,7 @@ TEST(ClearAndDrawMap, SmallestZoomsMatchTheRulesWithOddlySizedPictures) {
 }
 
 TEST(ClearAndDrawMap, OddViewsAndMissingPicturesTakeThePlainWay) {
-    Pictures pictures = testing::SyntheticPictures();
+    Pictures pictures = test_support::SyntheticPictures();
     Document document;
     ViewState view;
     ScaledPictures scaled;
@@ -416,14 +416,14 @@ TEST(ClearAndDrawMap, OddViewsAndMissingPicturesTakeThePlainWay) {
                                            {"no black picture", 16, 471, true}}) {
         Pictures used = pictures;
         if (c.blackMissing) {
-            used.BuffBlack = Canvas();
+            used.buffBlack = Canvas();
         }
         view.zoomSize = c.zoom;
         view.scrollX = c.scrollX;
-        Canvas expected(kSurfaceWidth, kSurfaceHeight, testing::kWhite);
+        Canvas expected(kSurfaceWidth, kSurfaceHeight, test_support::kWhite);
         DrawMap(document.Grid(), view, used, expected);
         Canvas buffer(kSurfaceWidth, kSurfaceHeight, Rgb(9, 9, 9));
-        ClearAndDrawMap(document.Grid(), view, used, testing::kWhite, {0, 0, 625, 256}, buffer,
+        ClearAndDrawMap(document.Grid(), view, used, test_support::kWhite, {0, 0, 625, 256}, buffer,
                         scaled);
         EXPECT_EQ(Differences(buffer, expected, {0, 0, 625, 256}), "") << c.what;
     }

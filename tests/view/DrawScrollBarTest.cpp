@@ -9,7 +9,7 @@
 namespace zmap {
 namespace {
 
-using namespace testing;
+using namespace test_support;
 
 constexpr Pixel kMap = Rgb(77, 66, 55);
 
@@ -75,7 +75,7 @@ namespace zmap {
 namespace {
 
 TEST(AreaLeftByScrollBars, EverythingElseIsCoveredWhateverWasThere) {
-    Pictures pictures = testing::SyntheticPictures();
+    Pictures pictures = test_support::SyntheticPictures();
     ViewState view;
     view.scrollX = 471;
     view.scrollY = 130;
@@ -93,7 +93,7 @@ TEST(AreaLeftByScrollBars, EverythingElseIsCoveredWhateverWasThere) {
     }
     // Without a white picture, or on a buffer larger than the strips, nothing is covered.
     Pictures noWhite = pictures;
-    noWhite.BuffWhite = Canvas();
+    noWhite.buffWhite = Canvas();
     EXPECT_EQ(AreaLeftByScrollBars(noWhite, first), (Rect{0, 0, kSurfaceWidth, kSurfaceHeight}));
     EXPECT_EQ(AreaLeftByScrollBars(pictures, Canvas(900, 200)), (Rect{0, 0, 900, 200}));
     EXPECT_EQ(AreaLeftByScrollBars(pictures, Canvas(600, 400)), (Rect{0, 0, 600, 400}));

@@ -8,7 +8,7 @@
 namespace zmap {
 namespace {
 
-using namespace testing;
+using namespace test_support;
 
 constexpr Pixel kBackground = Rgb(192, 192, 192);
 

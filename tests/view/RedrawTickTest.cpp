@@ -10,7 +10,7 @@
 namespace zmap {
 namespace {
 
-using namespace testing;
+using namespace test_support;
 
 class RedrawTickTest : public ::testing::Test {
   protected:
@@ -84,8 +84,8 @@ TEST_F(RedrawTickTest, LineOverCursorAndBarsOverLine) {
     constexpr Pixel kGreen = Rgb(0, 255, 0);
     for (int y = 0; y < 20; ++y) {
         for (int x = 0; x < 20; ++x) {
-            if (pictures.CursorSel.At(x, y) == kBlue) {
-                pictures.CursorSel.Set(x, y, kGreen);
+            if (pictures.cursorSel.At(x, y) == kBlue) {
+                pictures.cursorSel.Set(x, y, kGreen);
             }
         }
     }
@@ -105,7 +105,7 @@ TEST_F(RedrawTickTest, ClearsToTheNamedBackgroundAndKeepsItForTypedText) {
     background = "Purple";
     Tick();
     EXPECT_EQ(buffer.At(300, 100), Rgb(255, 128, 128)) << "the colour before any match";
-    EXPECT_FALSE(chrome.WarningVisible);
+    EXPECT_FALSE(chrome.warningVisible);
 
     struct Step {
         const char* text;
@@ -122,8 +122,8 @@ TEST_F(RedrawTickTest, ClearsToTheNamedBackgroundAndKeepsItForTypedText) {
         buffer.Set(300, 100, Rgb(9, 9, 9));  // last frame's drawing must not survive
         Tick();
         EXPECT_EQ(buffer.At(300, 100), step.colour) << step.text;
-        EXPECT_EQ(chrome.BufferBackground, step.colour) << step.text;
-        EXPECT_EQ(chrome.WarningVisible, step.warning) << step.text;
+        EXPECT_EQ(chrome.bufferBackground, step.colour) << step.text;
+        EXPECT_EQ(chrome.warningVisible, step.warning) << step.text;
     }
 }
 
@@ -146,14 +146,14 @@ TEST_F(RedrawTickTest, HighlightCyclesThroughItsPhases) {
         for (; done < e.ticks; ++done) {
             Tick();
         }
-        EXPECT_TRUE(chrome.SelVisible);
-        EXPECT_EQ(chrome.SelPhase, e.phase) << e.ticks;
-        EXPECT_EQ(chrome.SelColour, e.colour) << e.ticks;
+        EXPECT_TRUE(chrome.selVisible);
+        EXPECT_EQ(chrome.selPhase, e.phase) << e.ticks;
+        EXPECT_EQ(chrome.selColour, e.colour) << e.ticks;
     }
 }
 
 TEST_F(RedrawTickTest, EditModeHidesAndFreezesTheHighlight) {
-    EXPECT_EQ(chrome.SelColour, Rgb(255, 0, 0)) << "red before the first tick";
+    EXPECT_EQ(chrome.selColour, Rgb(255, 0, 0)) << "red before the first tick";
     for (int i = 0; i < 10; ++i) {
         Tick();
     }
@@ -161,13 +161,13 @@ TEST_F(RedrawTickTest, EditModeHidesAndFreezesTheHighlight) {
     for (int i = 0; i < 7; ++i) {
         Tick();
     }
-    EXPECT_FALSE(chrome.SelVisible);
-    EXPECT_EQ(chrome.SelPhase, 50);
-    EXPECT_EQ(chrome.SelColour, Rgb(50, 50, 205));
+    EXPECT_FALSE(chrome.selVisible);
+    EXPECT_EQ(chrome.selPhase, 50);
+    EXPECT_EQ(chrome.selColour, Rgb(50, 50, 205));
     buildMode = true;
     Tick();
-    EXPECT_TRUE(chrome.SelVisible);
-    EXPECT_EQ(chrome.SelPhase, 55);
+    EXPECT_TRUE(chrome.selVisible);
+    EXPECT_EQ(chrome.selPhase, 55);
 }
 
 TEST_F(RedrawTickTest, EditModeDrawsNoCursor) {
@@ -193,25 +193,25 @@ TEST_F(RedrawTickTest, EditModeDrawsNoCursor) {
 
 TEST_F(RedrawTickTest, TitleAndLabelAreMadeOnlyWhenTheyChange) {
     Tick();
-    EXPECT_TRUE(chrome.TitleChanged);
-    EXPECT_TRUE(chrome.MapLabelChanged);
+    EXPECT_TRUE(chrome.titleChanged);
+    EXPECT_TRUE(chrome.mapLabelChanged);
     Tick();
-    EXPECT_FALSE(chrome.TitleChanged);
-    EXPECT_FALSE(chrome.MapLabelChanged);
+    EXPECT_FALSE(chrome.titleChanged);
+    EXPECT_FALSE(chrome.mapLabelChanged);
     document.MarkDirty();
     Tick();
-    EXPECT_TRUE(chrome.TitleChanged);
-    EXPECT_FALSE(chrome.MapLabelChanged);
+    EXPECT_TRUE(chrome.titleChanged);
+    EXPECT_FALSE(chrome.mapLabelChanged);
     view.zoomSize = 8;
     Tick();
-    EXPECT_FALSE(chrome.TitleChanged);
-    EXPECT_TRUE(chrome.MapLabelChanged);
-    EXPECT_EQ(chrome.MapLabel, " Map: (50%)");
+    EXPECT_FALSE(chrome.titleChanged);
+    EXPECT_TRUE(chrome.mapLabelChanged);
+    EXPECT_EQ(chrome.mapLabel, " Map: (50%)");
 }
 
 TEST_F(RedrawTickTest, LabelTitleAndInterval) {
-    EXPECT_EQ(chrome.MapLabel, " Map:");
-    EXPECT_EQ(chrome.Title, "Brimvale - QVX89 ~~ Map Editor v1.0");
+    EXPECT_EQ(chrome.mapLabel, " Map:");
+    EXPECT_EQ(chrome.title, "Brimvale - QVX89 ~~ Map Editor v1.0");
     document.SetName("World 1");
     struct Case {
         int16_t zoom;
@@ -233,9 +233,9 @@ TEST_F(RedrawTickTest, LabelTitleAndInterval) {
         view.zoomSize = c.zoom;
         c.dirty ? document.MarkDirty() : document.MarkClean();
         Tick(c.minimised);
-        EXPECT_EQ(chrome.MapLabel, c.label);
-        EXPECT_EQ(chrome.Title, c.title);
-        EXPECT_EQ(chrome.TimerIntervalMs, c.interval);
+        EXPECT_EQ(chrome.mapLabel, c.label);
+        EXPECT_EQ(chrome.title, c.title);
+        EXPECT_EQ(chrome.timerIntervalMs, c.interval);
     }
 }
 
@@ -256,19 +256,19 @@ TEST(RedrawTickReuse, SkipsOnlyUnchangedFramesAndRecomposesEveryChange) {
         std::string background = "White";
         FrameSources Sources() const { return {document, view, bars, buildMode, background}; }
     };
-    const Pictures pictures = testing::SyntheticPictures();
+    const Pictures pictures = test_support::SyntheticPictures();
     Scene scene;
     scene.document.SetCell(15, 2, 0);
     Canvas buffer(kSurfaceWidth, kSurfaceHeight);
     ViewChrome chrome;
-    chrome.ReuseUnchangedFrames = true;
+    chrome.reuseUnchangedFrames = true;
 
     RedrawTick(scene.Sources(), pictures, buffer, chrome, false);
-    EXPECT_TRUE(chrome.FrameChanged);
-    const int phase = chrome.SelPhase;
+    EXPECT_TRUE(chrome.frameChanged);
+    const int phase = chrome.selPhase;
     RedrawTick(scene.Sources(), pictures, buffer, chrome, false);
-    EXPECT_FALSE(chrome.FrameChanged);
-    EXPECT_EQ(chrome.SelPhase, phase + 5) << "the highlight animates on every tick";
+    EXPECT_FALSE(chrome.frameChanged);
+    EXPECT_EQ(chrome.selPhase, phase + 5) << "the highlight animates on every tick";
 
     struct Change {
         const char* what;
@@ -289,11 +289,11 @@ TEST(RedrawTickReuse, SkipsOnlyUnchangedFramesAndRecomposesEveryChange) {
     for (const Change& change : changes) {
         change.apply(scene);
         RedrawTick(scene.Sources(), pictures, buffer, chrome, false);
-        EXPECT_TRUE(chrome.FrameChanged) << change.what;
+        EXPECT_TRUE(chrome.frameChanged) << change.what;
 
         Canvas fresh(kSurfaceWidth, kSurfaceHeight);
         ViewChrome full;
-        full.BufferBackground = chrome.BufferBackground;
+        full.bufferBackground = chrome.bufferBackground;
         RedrawTick(scene.Sources(), pictures, fresh, full, false);
         EXPECT_TRUE(std::equal(buffer.Pixels(), buffer.Pixels() + kSurfaceWidth * kSurfaceHeight,
                                fresh.Pixels()))

@@ -7,7 +7,7 @@
 #include "raster/Canvas.h"
 #include "view/Pictures.h"
 
-namespace zmap::testing {
+namespace zmap::test_support {
 
 // Each palette slot is a plain picture of its catalogue size in a colour of its own, so a test
 // can tell exactly which slot covers which pixels.
@@ -45,27 +45,27 @@ inline Pictures SyntheticPictures() {
     Pictures pictures;
     for (int slot = 0; slot < kSlotCount; ++slot) {
         const TileSlot& entry = Catalogue()[static_cast<std::size_t>(slot)];
-        pictures.Tile[static_cast<std::size_t>(slot)] =
+        pictures.tile[static_cast<std::size_t>(slot)] =
             Canvas(entry.width, entry.height, TileColour(slot));
     }
-    pictures.ScrollLeftUp = Canvas(20, 20, kLeftUp);
-    pictures.ScrollLeftDown = Canvas(20, 20, kLeftDown);
-    pictures.ScrollRightUp = Canvas(20, 20, kRightUp);
-    pictures.ScrollRightDown = Canvas(20, 20, kRightDown);
-    pictures.ScrollUpUp = Canvas(20, 20, kUpUp);
-    pictures.ScrollUpDown = Canvas(20, 20, kUpDown);
-    pictures.ScrollDownUp = Canvas(20, 20, kDownUp);
-    pictures.ScrollDownDown = Canvas(20, 20, kDownDown);
-    pictures.ScrollBar = Canvas(20, 16, kTrack);
-    pictures.ScrollBarVert = Canvas(20, 20, kTrackVert);
-    pictures.ScrollTabUp = Canvas(114, 20, kTabUp);
-    pictures.ScrollTabDown = Canvas(114, 20, kTabDown);
-    pictures.ScrollTabVertUp = Canvas(20, 86, kTabVertUp);
-    pictures.ScrollTabVertDown = Canvas(20, 86, kTabVertDown);
-    pictures.Corner = Canvas(20, 20, kCorner);
-    pictures.CursorSel = SyntheticCursor();
-    pictures.BuffBlack = Canvas(3, 3, kBlack);
-    pictures.BuffWhite = Canvas(3, 3, kWhite);
+    pictures.scrollLeftUp = Canvas(20, 20, kLeftUp);
+    pictures.scrollLeftDown = Canvas(20, 20, kLeftDown);
+    pictures.scrollRightUp = Canvas(20, 20, kRightUp);
+    pictures.scrollRightDown = Canvas(20, 20, kRightDown);
+    pictures.scrollUpUp = Canvas(20, 20, kUpUp);
+    pictures.scrollUpDown = Canvas(20, 20, kUpDown);
+    pictures.scrollDownUp = Canvas(20, 20, kDownUp);
+    pictures.scrollDownDown = Canvas(20, 20, kDownDown);
+    pictures.scrollBar = Canvas(20, 16, kTrack);
+    pictures.scrollBarVert = Canvas(20, 20, kTrackVert);
+    pictures.scrollTabUp = Canvas(114, 20, kTabUp);
+    pictures.scrollTabDown = Canvas(114, 20, kTabDown);
+    pictures.scrollTabVertUp = Canvas(20, 86, kTabVertUp);
+    pictures.scrollTabVertDown = Canvas(20, 86, kTabVertDown);
+    pictures.corner = Canvas(20, 20, kCorner);
+    pictures.cursorSel = SyntheticCursor();
+    pictures.buffBlack = Canvas(3, 3, kBlack);
+    pictures.buffWhite = Canvas(3, 3, kWhite);
     return pictures;
 }
 
@@ -106,4 +106,4 @@ inline bool IsExactlyRect(const Canvas& canvas, Pixel colour, Rect expected) {
            CountOf(canvas, colour) == static_cast<long>(expected.width) * expected.height;
 }
 
-}  // namespace zmap::testing
+}  // namespace zmap::test_support
