@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "app/AppIdentity.h"
 #include "app/CommandLine.h"
+#include "base/Version.h"
 #include "qt/MainWindow.h"
 #include "qt/QtPlatform.h"
 
@@ -24,7 +26,13 @@ int main(int argc, char** argv) {
     }
 
     QApplication app(argc, argv);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon/zmapedit.png")));
+    QApplication::setApplicationName(QString::fromLatin1(zmap::kApplicationName));
+    QApplication::setApplicationVersion(QString::fromLatin1(zmap::kVersion));
+    QApplication::setOrganizationName(QString::fromLatin1(zmap::kOrganizationName));
+    QApplication::setOrganizationDomain(QString::fromLatin1(zmap::kOrganizationDomain));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(zmap::kAppId));
+    QApplication::setWindowIcon(QIcon::fromTheme(
+        QString::fromLatin1(zmap::kAppId), QIcon(QString::fromLatin1(zmap::kBundledIconPath))));
 
     // Qt has taken its own options out of the arguments by now.
     std::vector<std::string> arguments;
