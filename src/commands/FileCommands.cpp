@@ -116,6 +116,8 @@ bool SaveMapAs(Document& document, Platform& platform) {
         return false;
     }
     document.SetFilePath(path);
+    // The title names the file that Save now writes, as after Open.
+    document.SetName(GetMapName(path));
     document.MarkClean();
     return true;
 }

@@ -48,8 +48,8 @@ bool OpenMap(Document& document, Platform& platform);
 bool SaveMap(Document& document, Platform& platform);
 
 // Asks for a file name (".zmp" is appended when the name holds no ".zmp" in that letter case),
-// writes the map there and makes it the current file. MapName does not change. False when
-// cancelled or failed; a failure changes nothing of the document.
+// writes the map there and makes it the current file, named after the path as Open names it.
+// False when cancelled or failed; a failure changes nothing of the document.
 bool SaveMapAs(Document& document, Platform& platform);
 
 // Writes the bare map text to the scratch file and opens it in a text viewer.

@@ -207,7 +207,9 @@ void MouseUp(const MapMouseTarget& target, int buttons, int /*modifiers*/, float
     if (buttons == kRightButton) {
         WriteCursorCell(target, kEmptyCell);
         target.document.MarkDirty();
-    } else if (HasSlotToPlace(target.tools)) {
+    } else if ((buttons == kLeftButton || buttons == kMiddleButton) &&
+               HasSlotToPlace(target.tools)) {
+        // Only the left and middle buttons place; a side button (no bit) does nothing.
         WriteCursorCell(target, target.tools.selectedSlot);
         target.document.MarkDirty();
     }

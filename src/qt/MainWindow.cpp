@@ -39,6 +39,12 @@ QString AsShown(const std::string& text) {
     return FromStd(text).replace(QStringLiteral("&&"), QStringLiteral("&"));
 }
 
+// Qt reads "[*]" in a window title as its placeholder for the modified mark and shows a
+// doubled one as a single literal "[*]"; doubling each keeps a map named "*" as it is.
+QString LiteralTitle(const std::string& title) {
+    return FromStd(title).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+}
+
 }  // namespace
 
 MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string>& path,
@@ -134,7 +140,7 @@ void MainWindow::ShowChrome() {
         mapLabel_->setText(FromStd(chrome_.mapLabel));
     }
     if (chrome_.titleChanged) {
-        setWindowTitle(FromStd(chrome_.title));
+        setWindowTitle(LiteralTitle(chrome_.title));
     }
     if (drawTimer_ != nullptr && drawTimer_->interval() != chrome_.timerIntervalMs) {
         drawTimer_->setInterval(chrome_.timerIntervalMs);

@@ -250,6 +250,14 @@ void MainWindow::BuildOptions(QWidget* client) {
 
     // Typing in either list, choosing from it, or scrolling its open list changes the map.
     for (QComboBox* list : {backColour_, mapType_}) {
+        // The lists keep their four items and the text as typed: no completion, no case-blind
+        // match, nothing inserted on Enter. Qt's editable list also picks an item and reports
+        // it activated when editing ends (Enter, focus leaving); that is no choice of the user,
+        // so the line edit's end of editing is not handed to the list at all.
+        list->setCompleter(nullptr);
+        list->setInsertPolicy(QComboBox::NoInsert);
+        QObject::disconnect(list->lineEdit(), &QLineEdit::returnPressed, list, nullptr);
+        QObject::disconnect(list->lineEdit(), &QLineEdit::editingFinished, list, nullptr);
         const auto changed = [this] { zmap::OptionListChanged(document_); };
         connect(list, &QComboBox::activated, this, changed);
         connect(list->lineEdit(), &QLineEdit::textEdited, this, changed);

@@ -35,6 +35,11 @@ void MapBox::paintEvent(QPaintEvent* event) {
 // Qt keeps sending moves and the release to the box while a button pressed in it is held, with
 // positions relative to the box, so a drag that leaves the box goes on as the handlers expect.
 void MapBox::mousePressEvent(QMouseEvent* event) {
+    // Buttons without a bit (Back, Forward and the like) do nothing on the map.
+    if (zmap::ButtonBits(event->button()) == 0) {
+        event->ignore();
+        return;
+    }
     const QPointF at = event->position() - QPointF(kFrameWidth, kFrameWidth);
     zmap::MouseDown(target_, zmap::ButtonBits(event->button()),
                     zmap::ModifierBits(event->modifiers()), static_cast<float>(at.x()),
@@ -55,6 +60,10 @@ void MapBox::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void MapBox::mouseReleaseEvent(QMouseEvent* event) {
+    if (zmap::ButtonBits(event->button()) == 0) {
+        event->ignore();
+        return;
+    }
     const QPointF at = event->position() - QPointF(kFrameWidth, kFrameWidth);
     zmap::MouseUp(target_, zmap::ButtonBits(event->button()),
                   zmap::ModifierBits(event->modifiers()), static_cast<float>(at.x()),

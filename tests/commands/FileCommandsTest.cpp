@@ -210,12 +210,13 @@ TEST_F(FileCommandsTest, SaveAsAppendsTheExtensionOnlyWhenNoExactZmpIsInTheName)
     struct Case {
         const char* chosen;
         const char* written;
+        const char* name;  // the title follows the file written, as after Open
     };
     const Case cases[] = {
-        {"level", "level.zmp"},
-        {"Level.ZMP", "Level.ZMP.zmp"},
-        {"a.zmp.txt", "a.zmp.txt"},
-        {"done.zmp", "done.zmp"},
+        {"level", "level.zmp", "level"},
+        {"Level.ZMP", "Level.ZMP.zmp", "Level"},
+        {"a.zmp.txt", "a.zmp.txt", "a.txt"},
+        {"done.zmp", "done.zmp", "done"},
     };
     for (const Case& c : cases) {
         Document fresh;
@@ -229,7 +230,7 @@ TEST_F(FileCommandsTest, SaveAsAppendsTheExtensionOnlyWhenNoExactZmpIsInTheName)
         EXPECT_EQ(fresh.FilePath(), folder.File(c.written));
         EXPECT_TRUE(fresh.HasFilePath());
         EXPECT_FALSE(fresh.IsDirty());
-        EXPECT_EQ(fresh.Name(), "Untitled");
+        EXPECT_EQ(fresh.Name(), c.name);
         EXPECT_EQ(ReadBytes(folder.File(c.written)), MapFileOf(SomeMap())) << c.chosen;
     }
     ASSERT_FALSE(platform.saveDialogs.empty());

@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
+#include <QWindow>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -128,7 +129,8 @@ TEST_F(MainWindowTest, TheCommandLineMapIsLoadedAtStartOrGivesTheLoadError) {
 
     // A path still in the double quotes it was given in.
     zmap::test_support::FakePlatform fresh;
-    window = std::make_unique<zmap::MainWindow>(fresh, "\"" + (folder / "castle.zmp").string() + "\"");
+    window =
+        std::make_unique<zmap::MainWindow>(fresh, "\"" + (folder / "castle.zmp").string() + "\"");
     window->tick();
     EXPECT_TRUE(fresh.messages.empty());
     EXPECT_TRUE(Title().endsWith(QStringLiteral("[castle]")));
@@ -422,7 +424,8 @@ TEST_F(MainWindowTest, SaveAndExportWriteTheirFiles) {
     EXPECT_EQ(saved.rfind("\"char Map[16][501]=", 0), 0u) << saved.substr(0, 40);
     EXPECT_FALSE(document().IsDirty());
     window->tick();
-    EXPECT_TRUE(Title().endsWith(QStringLiteral("[Untitled]")));
+    // The title names the file just written, which the next Save writes again.
+    EXPECT_TRUE(Title().endsWith(QStringLiteral("[level]"))) << Title().toStdString();
 
     Find<QLineEdit>("Txt_MapName")->setText(QStringLiteral("ab"));
     platform.savePaths.push_back((folder / "level").string());
@@ -457,6 +460,67 @@ TEST_F(MainWindowTest, OptionsPanelFeedsTheViewAndTheDocument) {
     QTest::keyClicks(background->lineEdit(), "x");
     EXPECT_TRUE(document().IsDirty());
     EXPECT_EQ(Find<QComboBox>("Drop_MapType")->currentText(), QStringLiteral("Normal"));
+}
+
+// Only the user's typing, choosing or scrolling changes the map; the lists neither complete,
+// nor match regardless of case, nor take in what was typed.
+TEST_F(MainWindowTest, OptionListsKeepTheTypedTextAndTheirFourItems) {
+    for (const char* name : {"Drop_MapBGColor", "Drop_MapType"}) {
+        SCOPED_TRACE(name);
+        auto* list = Find<QComboBox>(name);
+        QLineEdit* edit = list->lineEdit();
+        const QString first = list->itemText(0);
+        const QString last = list->itemText(3);
+
+        // Enter and the end of editing on the unchanged text, then on an item's exact name.
+        document().MarkClean();
+        QTest::keyClick(edit, Qt::Key_Return);
+        emit edit->editingFinished();
+        EXPECT_FALSE(document().IsDirty());
+        edit->setText(last);  // as if typed and then saved
+        document().MarkClean();
+        emit edit->editingFinished();
+        QTest::keyClick(edit, Qt::Key_Enter);
+        EXPECT_FALSE(document().IsDirty());
+
+        // No completion: the first letter of an item stays one letter.
+        edit->clear();
+        QTest::keyClicks(edit, last.left(1));
+        EXPECT_EQ(list->currentText(), last.left(1));
+        EXPECT_TRUE(document().IsDirty());
+
+        // Neither the wrong letter case nor a new word becomes an item, or is added as one.
+        for (const QString& typed : {first.toLower(), QStringLiteral("Purple")}) {
+            edit->clear();
+            QTest::keyClicks(edit, typed);
+            QTest::keyClick(edit, Qt::Key_Return);
+            emit edit->editingFinished();
+            EXPECT_EQ(list->currentText(), typed);
+            EXPECT_EQ(list->count(), 4);
+        }
+    }
+    EXPECT_EQ(options().background, "Purple");
+}
+
+TEST_F(MainWindowTest, SideButtonsPlaceNothingOnTheMap) {
+    for (const Qt::MouseButton button : {Qt::BackButton, Qt::ForwardButton}) {
+        QTest::mouseClick(MapBox(), button, Qt::NoModifier, Cell(3, 4));
+    }
+    EXPECT_EQ(document().Grid(), zmap::Map{});
+    EXPECT_FALSE(document().IsDirty());
+    EXPECT_FALSE(Item("UndoItm")->isEnabled());
+}
+
+TEST_F(MainWindowTest, TheTitleShowsAMapNamedStarAsItIs) {
+    document().SetName("*");
+    window->tick();
+    ASSERT_NE(window->windowHandle(), nullptr);
+    EXPECT_EQ(window->windowHandle()->title(),
+              QString::fromStdString(zmap::ProgramCaption()) + " [*]");
+    document().MarkDirty();
+    window->tick();
+    EXPECT_EQ(window->windowHandle()->title(),
+              QString::fromStdString(zmap::ProgramCaption()) + " [*]*");
 }
 
 TEST_F(MainWindowTest, HoverHintsGoToTheStatusLine) {
