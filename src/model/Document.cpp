@@ -59,6 +59,11 @@ void Document::SetName(const std::string& name) {
     Notify(kFileChanged);
 }
 
+void Document::MarkClean() {
+    cleanGrid_ = grid_;
+    SetDirty(false);
+}
+
 void Document::SetDirty(bool dirty) {
     if (dirty_ == dirty) {
         return;
@@ -89,7 +94,7 @@ bool Document::Undo() {
     }
     ++cellsRevision_;
     Notify(kCellsChanged | kHistoryChanged);
-    MarkDirty();
+    SetDirty(!(grid_ == cleanGrid_));
     return true;
 }
 
@@ -100,7 +105,7 @@ bool Document::Redo() {
     }
     ++cellsRevision_;
     Notify(kCellsChanged | kHistoryChanged);
-    MarkDirty();
+    SetDirty(!(grid_ == cleanGrid_));
     return true;
 }
 

@@ -54,11 +54,14 @@ class Document {
     void ForgetFilePath();
     void SetName(const std::string& name);
     void MarkDirty() { SetDirty(true); }
-    void MarkClean() { SetDirty(false); }
+    // The map is as its file holds it (saved, loaded, or emptied by New): the grid as it is now
+    // is the clean state that undo and redo compare with.
+    void MarkClean();
 
     // Edit steps and the history. Undo and Redo close an open step first, so an edit still in
-    // progress is kept as a step (and can be redone); either marks the map changed when it
-    // changed the grid. ResetHistory forgets every step: the grid belongs to another file.
+    // progress is kept as a step (and can be redone). Either leaves the map changed, unless it
+    // brings back the grid as it was when last marked clean: then the map is clean again.
+    // ResetHistory forgets every step: the grid belongs to another file.
     void BeginStep();
     void EndStep();
     bool StepIsOpen() const { return stepOpen_; }
@@ -78,6 +81,7 @@ class Document {
     void Notify(unsigned changes);
 
     Map grid_;
+    Map cleanGrid_;  // the grid when the map was last marked clean
     std::string filePath_;
     bool hasFilePath_ = false;
     std::string name_;

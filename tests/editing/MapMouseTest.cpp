@@ -241,11 +241,11 @@ struct ReleaseCase {
 };
 
 TEST_F(MapMouseTest, ReleaseErasesWithRightAndOtherwisePlacesTheSelection) {
+    // A side button (Back, Forward) has no bit and places nothing.
     const ReleaseCase cases[] = {
-        {kLeftButton, 3, 3, true},    {kMiddleButton, 3, 3, true}, {kRightButton, 3, -1, true},
-        {kLeftButton, -1, 7, false},                         // edit mode: nothing to place
-        {kRightButton, -1, -1, true}, {kNone, 3, 7, false},  // a side button (Back, Forward) has no
-                                                             // bit and places nothing
+        {kLeftButton, 3, 3, true},    {kMiddleButton, 3, 3, true},
+        {kRightButton, 3, -1, true},  {kLeftButton, -1, 7, false},  // edit mode: nothing to place
+        {kRightButton, -1, -1, true}, {kNone, 3, 7, false},
     };
     for (const ReleaseCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << "button " << c.button << " slot " << c.selected);
