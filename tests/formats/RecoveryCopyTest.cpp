@@ -1,0 +1,97 @@
+#include "formats/RecoveryCopy.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/MapText.h"
+
+namespace zmap {
+namespace {
+
+RecoveryCopy SomeCopy() {
+    RecoveryCopy copy;
+    copy.madeAtMs = 1766380000123;
+    copy.path = "/home/designer/levels/castle.zmp";
+    copy.name = "castle";
+    copy.grid.Set(0, 0, 1);
+    copy.grid.Set(15, 500, 97);
+    copy.grid.Set(7, 250, 40);
+    return copy;
+}
+
+void ExpectSameCopy(const RecoveryCopy& read, const RecoveryCopy& written) {
+    EXPECT_EQ(read.madeAtMs, written.madeAtMs);
+    EXPECT_EQ(read.path, written.path);
+    EXPECT_EQ(read.name, written.name);
+    EXPECT_EQ(read.grid, written.grid);
+}
+
+TEST(RecoveryCopyTest, ReadsBackWhatItWrote) {
+    RecoveryCopy untitled = SomeCopy();
+    untitled.path.reset();
+    untitled.name = "Untitled";
+    RecoveryCopy oddPath = SomeCopy();
+    oddPath.path = std::string("/tmp/a\nname 3\nend\n\0\xff.zmp", 23);
+    oddPath.name = "";
+    RecoveryCopy empty;
+    for (const RecoveryCopy& written : {SomeCopy(), untitled, oddPath, empty}) {
+        RecoveryCopy read;
+        read.name = "before";
+        ASSERT_TRUE(ParseRecoveryCopy(RecoveryCopyBytes(written), read).ok());
+        ExpectSameCopy(read, written);
+    }
+}
+
+TEST(RecoveryCopyTest, TheMapFieldIsTheTextThatSaveWrites) {
+    const std::string bytes = RecoveryCopyBytes(SomeCopy());
+    EXPECT_EQ(bytes.rfind("zmapedit recovery copy 1\ntime 13\n1766380000123\npath 32\n", 0), 0u);
+    EXPECT_NE(bytes.find("\nmap " + std::to_string(MapTextOf(SomeCopy().grid).size()) + "\n" +
+                         MapTextOf(SomeCopy().grid) + "\ncheck 16\n"),
+              std::string::npos);
+}
+
+// A copy cut off anywhere, or with any byte changed, is refused and changes nothing.
+TEST(RecoveryCopyTest, RefusesCutOffAndAlteredCopies) {
+    const std::string whole = RecoveryCopyBytes(SomeCopy());
+    const RecoveryCopy untouched;
+    const auto expectRefused = [&](const std::string& bytes, const std::string& what) {
+        RecoveryCopy read;
+        const Result result = ParseRecoveryCopy(bytes, read);
+        EXPECT_FALSE(result.ok()) << what;
+        EXPECT_FALSE(result.error.empty()) << what;
+        ExpectSameCopy(read, untouched);
+    };
+    for (std::size_t length = 0; length < whole.size(); length += (length < 200 ? 1 : 211)) {
+        expectRefused(whole.substr(0, length), "cut at " + std::to_string(length));
+    }
+    expectRefused(whole.substr(0, whole.size() - 1), "no last line break");
+    for (std::size_t at = 0; at < whole.size();
+         at += (at < 200 || at + 200 > whole.size() ? 1 : 101)) {
+        std::string altered = whole;
+        altered[at] = static_cast<char>(altered[at] ^ 0x01);
+        expectRefused(altered, "byte " + std::to_string(at) + " altered");
+    }
+
+    const struct {
+        const char* what;
+        std::string bytes;
+    } kCases[] = {
+        {"another file", "\"char Map[16][501]={\r\n"},
+        {"trailing bytes", whole + "x"},
+        {"a length with a leading zero", "zmapedit recovery copy 1\ntime 02\n12\n"},
+        {"a length past the end", "zmapedit recovery copy 1\ntime 99\n12\n"},
+        {"a huge length", "zmapedit recovery copy 1\ntime 99999999999999999999999\n"},
+        {"a negative time", "zmapedit recovery copy 1\ntime 2\n-1\nname 0\n\nmap 0\n\nend\n"},
+        {"an empty path",
+         "zmapedit recovery copy 1\ntime 1\n1\npath 0\n\nname 0\n\nmap 0\n\nend\n"},
+        {"no map text", "zmapedit recovery copy 1\ntime 1\n1\nname 0\n\nmap 0\n\nend\n"},
+        {"over the size bound", std::string(kMaxRecoveryCopyBytes + 1, 'z')},
+    };
+    for (const auto& c : kCases) {
+        expectRefused(c.bytes, c.what);
+    }
+}
+
+}  // namespace
+}  // namespace zmap
