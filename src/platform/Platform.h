@@ -1,11 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
 namespace zmap {
 
-enum class MessageButtons { Ok, YesNo };
+enum class MessageButtons { Ok, YesNo, YesNoDefaultYes };
 enum class MessageAnswer { Ok, Yes, No };
 
 struct FileDialogRequest {
@@ -36,6 +37,18 @@ class Platform {
     virtual std::string ProgramFolder() = 0;
     // Deletes a file; any failure, a missing file included, is ignored.
     virtual void DeleteFile(const std::string& path) = 0;
+
+    // The private folder (mode 0700) of the recovery copies, made when missing; an empty text
+    // when it cannot be made, and then no copy is kept.
+    virtual std::string RecoveryFolder() = 0;
+    // Takes the lock that marks the recovery copy at copyPath as kept by this editor, until it
+    // is released or the program ends; false while another running editor holds it. A lock
+    // left behind by an editor that has ended is taken over.
+    virtual bool LockRecoveryCopy(const std::string& copyPath) = 0;
+    virtual void UnlockRecoveryCopy(const std::string& copyPath) = 0;
+    // The time now, in milliseconds since 1970 (UTC); such a time as the user reads it.
+    virtual std::int64_t NowMs() = 0;
+    virtual std::string TimeText(std::int64_t ms) = 0;
 };
 
 }  // namespace zmap

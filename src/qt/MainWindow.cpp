@@ -17,6 +17,7 @@
 #include "qt/BuilderDialog.h"
 #include "qt/CaptionFrame.h"
 #include "qt/ClickableLabel.h"
+#include "qt/CrashRecovery.h"
 #include "qt/MapBox.h"
 #include "qt/SelectionRing.h"
 #include "qt/ShiftReleaseWatcher.h"
@@ -94,7 +95,8 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
     BuildStatusBar(client);
     BuildMenus();
 
-    zmap::StartUp(document_, tools_, view_, platform_, path);
+    recovery_ = std::make_unique<CrashRecovery>(document_, platform_);
+    recovery_->StartUp(tools_, view_, path);
     document_.Subscribe([this](unsigned changes) { DocumentChanged(changes); });
     ShowEditItems();
     ShowSelection();
@@ -264,6 +266,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     drawTimer_->stop();
+    recovery_->Discard();  // the changes, if any, were given up just now
     zmap::ShutDown(platform_);
     event->accept();
 }

@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -31,6 +32,7 @@ class SelectionRing;
 class BuilderDialog;
 class CaptionFrame;
 class ClickableLabel;
+class CrashRecovery;
 class MapBox;
 
 class Platform;
@@ -140,6 +142,8 @@ class MainWindow : public QMainWindow {
     QPointer<BuilderDialog> groundBuilder_;
     QPointer<BuilderDialog> ceilingBuilder_;
     QPointer<QWidget> converter_;
+    // Last, so it goes before the document it follows.
+    std::unique_ptr<CrashRecovery> recovery_;
 };
 
 }  // namespace zmap

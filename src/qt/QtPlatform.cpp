@@ -1,6 +1,7 @@
 #include "qt/QtPlatform.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
@@ -27,7 +28,8 @@ MessageAnswer QtPlatform::ShowMessage(const std::string& text, const std::string
         return MessageAnswer::Ok;
     }
     const QMessageBox::StandardButton answer = QMessageBox::question(
-        parent_, Q(title), Q(text), QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        parent_, Q(title), Q(text), QMessageBox::Yes | QMessageBox::No,
+        buttons == MessageButtons::YesNoDefaultYes ? QMessageBox::Yes : QMessageBox::No);
     return answer == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
 }
 
@@ -71,6 +73,28 @@ std::string QtPlatform::ProgramFolder() {
 
 void QtPlatform::DeleteFile(const std::string& path) {
     QFile::remove(Q(path));
+}
+
+std::string QtPlatform::RecoveryFolder() {
+    return PrivateRecoveryFolder();
+}
+
+bool QtPlatform::LockRecoveryCopy(const std::string& copyPath) {
+    return recoveryLocks_.Lock(copyPath);
+}
+
+void QtPlatform::UnlockRecoveryCopy(const std::string& copyPath) {
+    recoveryLocks_.Unlock(copyPath);
+}
+
+std::int64_t QtPlatform::NowMs() {
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+std::string QtPlatform::TimeText(std::int64_t ms) {
+    return QDateTime::fromMSecsSinceEpoch(ms)
+        .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))
+        .toStdString();
 }
 
 }  // namespace zmap

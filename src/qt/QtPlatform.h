@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "platform/Platform.h"
+#include "qt/RecoveryLocks.h"
 
 namespace zmap {
 
@@ -24,9 +25,15 @@ class QtPlatform : public Platform {
     bool OpenTextViewer(const std::string& path) override;
     std::string ProgramFolder() override;
     void DeleteFile(const std::string& path) override;
+    std::string RecoveryFolder() override;
+    bool LockRecoveryCopy(const std::string& copyPath) override;
+    void UnlockRecoveryCopy(const std::string& copyPath) override;
+    std::int64_t NowMs() override;
+    std::string TimeText(std::int64_t ms) override;
 
   private:
     QPointer<QWidget> parent_;
+    RecoveryLocks recoveryLocks_;
 };
 
 }  // namespace zmap

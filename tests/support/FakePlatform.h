@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,7 +14,7 @@ namespace zmap::test_support {
 // A scripted platform: every question is recorded, and answered from a queue. An empty queue
 // answers as a cancelling user would (No, Cancel, an empty path), so a test never blocks.
 class FakePlatform : public Platform {
-public:
+  public:
     struct Message {
         std::string text, title;
         MessageButtons buttons;
@@ -64,7 +66,26 @@ public:
     std::string ProgramFolder() override { return programFolder; }
     void DeleteFile(const std::string& path) override { deletedFiles.push_back(path); }
 
-private:
+    // Recovery: no folder unless a test gives one; locks that other editors hold; a clock that
+    // moves only when a test moves it.
+    std::string recoveryFolder;
+    std::set<std::string> lockedElsewhere;
+    std::set<std::string> locked;
+    std::int64_t nowMs = 1766380000000;
+
+    std::string RecoveryFolder() override { return recoveryFolder; }
+    bool LockRecoveryCopy(const std::string& copyPath) override {
+        if (lockedElsewhere.count(copyPath) != 0) {
+            return false;
+        }
+        locked.insert(copyPath);
+        return true;
+    }
+    void UnlockRecoveryCopy(const std::string& copyPath) override { locked.erase(copyPath); }
+    std::int64_t NowMs() override { return nowMs; }
+    std::string TimeText(std::int64_t ms) override { return "T" + std::to_string(ms); }
+
+  private:
     template <typename T>
     static T Pop(std::deque<T>& queue, T fallback) {
         if (queue.empty()) {

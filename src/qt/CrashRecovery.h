@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QObject>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "commands/Recovery.h"
+
+class QTimer;
+
+namespace zmap {
+
+// The window's side of crash recovery: the start-up with the copies left behind, a timer that
+// lets the keeper write this editor's copy when it is due, and the offers of other maps' copies
+// once the window is up.
+class CrashRecovery : public QObject {
+    Q_OBJECT
+
+  public:
+    // How often the keeper is asked whether a copy is due: well within its few seconds.
+    static constexpr int kPollMs = 500;
+
+    CrashRecovery(Document& document, Platform& platform, QObject* parent = nullptr);
+
+    // StartUp with recovery: a copy of the command-line map is offered first; the copies of
+    // other maps when the event loop next runs, after the start-up map is shown.
+    void StartUp(ToolState& tools, ViewState& view, const std::optional<std::string>& path);
+    // The changes were discarded (Exit answered Yes).
+    void Discard() { keeper_.Discard(); }
+    const RecoveryKeeper& keeper() const { return keeper_; }
+
+  private:
+    void OfferOthers();
+
+    Document& document_;
+    Platform& platform_;
+    RecoveryKeeper keeper_;
+    std::vector<LeftCopy> left_;
+    QTimer* timer_ = nullptr;
+};
+
+}  // namespace zmap

@@ -1,0 +1,302 @@
+#include "commands/Recovery.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "commands/FileCommands.h"
+#include "model/MapText.h"
+#include "support/FakePlatform.h"
+#include "support/TempFolder.h"
+
+namespace zmap {
+namespace {
+
+namespace fs = std::filesystem;
+using test_support::FakePlatform;
+using test_support::ReadBytes;
+using test_support::TempFolder;
+using test_support::WriteBytes;
+
+class RecoveryTest : public ::testing::Test {
+  protected:
+    RecoveryTest() {
+        fs::create_directories(recovery);
+        platform.recoveryFolder = recovery;
+        platform.programFolder = folder.Path();
+    }
+
+    // The recovery copies in the folder, by name.
+    std::vector<std::string> Copies() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(recovery)) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    RecoveryCopy ReadCopy(const std::string& path) {
+        RecoveryCopy copy;
+        EXPECT_TRUE(ParseRecoveryCopy(ReadBytes(path), copy).ok()) << path;
+        return copy;
+    }
+    // An edit as a gesture makes it.
+    void Edit(int column, int16_t slot) {
+        document.EndStep();
+        document.SetCell(1, column, slot);
+        document.EndStep();
+        document.MarkDirty();
+    }
+    // A copy left by an editor that ended, under the given file name.
+    std::string LeaveCopy(const std::string& name, std::optional<std::string> path,
+                          std::int64_t madeAtMs, int16_t slot) {
+        RecoveryCopy copy;
+        copy.madeAtMs = madeAtMs;
+        copy.path = std::move(path);
+        copy.name = copy.path ? GetMapName(*copy.path) : kUntitled;
+        copy.grid.Set(4, 4, slot);
+        const std::string file = recovery + "/" + name;
+        WriteBytes(file, RecoveryCopyBytes(copy));
+        return file;
+    }
+
+    TempFolder folder;
+    std::string recovery = folder.File("recovery");
+    FakePlatform platform;
+    Document document;
+    ToolState tools;
+    ViewState view;
+};
+
+TEST_F(RecoveryTest, WritesAFewSecondsAfterTheLastChangeAndAtLeastEveryThirtySeconds) {
+    RecoveryKeeper keeper(document, platform);
+    ASSERT_EQ(keeper.CopyPath(), recovery + "/copy-1.zmaprecovery");
+    const std::int64_t start = platform.nowMs;
+    const auto at = [&](std::int64_t ms) {
+        platform.nowMs = start + ms;
+        keeper.Poll();
+        return fs::exists(keeper.CopyPath());
+    };
+
+    Edit(0, 3);
+    EXPECT_FALSE(at(2999));
+    EXPECT_TRUE(at(3000));
+    EXPECT_EQ(ReadCopy(keeper.CopyPath()).grid.Get(1, 0), 3);
+
+    // Continuous editing, a change every second: written 30 s after the first unwritten one.
+    fs::remove(keeper.CopyPath());
+    for (std::int64_t ms = 10000; ms < 40000; ms += 1000) {
+        platform.nowMs = start + ms;
+        Edit(static_cast<int>(ms / 1000), 5);
+        EXPECT_FALSE(at(ms + 500)) << ms;
+    }
+    platform.nowMs = start + 40000;
+    Edit(40, 5);
+    EXPECT_TRUE(at(40000));
+
+    // Nothing changed since: no write, however long it waits.
+    fs::remove(keeper.CopyPath());
+    EXPECT_FALSE(at(100000));
+    // Only a change of the revision writes again.
+    Edit(41, 6);
+    EXPECT_TRUE(at(104000));
+}
+
+TEST_F(RecoveryTest, TheCopyHoldsTheMapItsAbsolutePathAndNameOrNoPath) {
+    RecoveryKeeper keeper(document, platform);
+    Edit(2, 9);
+    keeper.WriteNow();
+    RecoveryCopy copy = ReadCopy(keeper.CopyPath());
+    EXPECT_FALSE(copy.path);
+    EXPECT_EQ(copy.madeAtMs, platform.nowMs);
+    EXPECT_EQ(copy.grid, document.Grid());
+
+    document.SetFilePath("relative/level.zmp");
+    document.SetName("level");
+    keeper.WriteNow();
+    copy = ReadCopy(keeper.CopyPath());
+    EXPECT_EQ(copy.path, (fs::current_path() / "relative/level.zmp").string());
+    EXPECT_EQ(copy.name, "level");
+}
+
+TEST_F(RecoveryTest, NoCopyOnceTheChangesAreSavedDiscardedOrUndone) {
+    const std::string saved = folder.File("level.zmp");
+    struct Case {
+        const char* what;
+        std::function<void(RecoveryKeeper&)> settle;
+    };
+    const Case cases[] = {
+        {"Save",
+         [this](RecoveryKeeper&) {
+             platform.savePaths.push_back(folder.File("level.zmp"));
+             EXPECT_TRUE(SaveMap(document, platform));
+         }},
+        {"New answered Yes",
+         [this](RecoveryKeeper&) {
+             platform.answers.push_back(MessageAnswer::Yes);
+             NewMap(document, platform);
+         }},
+        {"Open answered Yes",
+         [this](RecoveryKeeper&) {
+             platform.answers.push_back(MessageAnswer::Yes);
+             platform.openPaths.push_back(folder.File("other.zmp"));
+             EXPECT_TRUE(OpenMap(document, platform));
+         }},
+        {"Exit answered Yes",
+         [this](RecoveryKeeper& keeper) {
+             platform.answers.push_back(MessageAnswer::Yes);
+             EXPECT_TRUE(MayExit(document, platform));
+             keeper.Discard();
+         }},
+        {"every edit undone", [this](RecoveryKeeper&) { document.Undo(); }},
+    };
+    WriteBytes(folder.File("other.zmp"), MapFileContent(MapTextOf(Map{})));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        document = Document{};
+        RecoveryKeeper keeper(document, platform);
+        Edit(0, 1);
+        keeper.WriteNow();
+        ASSERT_TRUE(fs::exists(keeper.CopyPath()));
+        c.settle(keeper);
+        EXPECT_FALSE(fs::exists(keeper.CopyPath()));
+        EXPECT_TRUE(Copies().empty());
+        fs::remove(saved);
+    }
+
+    // Open answered Yes and then cancelled keeps the changes, and so their copy.
+    document = Document{};
+    RecoveryKeeper keeper(document, platform);
+    Edit(0, 1);
+    keeper.WriteNow();
+    platform.answers.push_back(MessageAnswer::Yes);
+    EXPECT_FALSE(OpenMap(document, platform));
+    EXPECT_TRUE(fs::exists(keeper.CopyPath()));
+}
+
+TEST_F(RecoveryTest, EditorsKeepCopiesOfTheirOwnAndOffersSkipRunningOnes) {
+    platform.lockedElsewhere.insert(recovery + "/copy-1.zmaprecovery");
+    LeaveCopy("copy-1.zmaprecovery", "/maps/running.zmp", 100, 1);  // its editor still runs
+    LeaveCopy("copy-2.zmaprecovery", "/maps/ended.zmp", 200, 2);
+    RecoveryKeeper keeper(document, platform);
+    EXPECT_EQ(keeper.CopyPath(), recovery + "/copy-3.zmaprecovery");
+
+    const std::vector<LeftCopy> left = CollectLeftCopies(platform);
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].path, recovery + "/copy-2.zmaprecovery");
+    EXPECT_EQ(left[0].copy.grid.Get(4, 4), 2);
+    EXPECT_TRUE(platform.locked.count(left[0].path));  // no other editor takes it meanwhile
+}
+
+TEST_F(RecoveryTest, DamagedCopiesAreReportedOnceAndSetAside) {
+    const std::string whole = LeaveCopy("copy-1.zmaprecovery", std::nullopt, 100, 1);
+    WriteBytes(recovery + "/copy-2.zmaprecovery", ReadBytes(whole).substr(0, 500));
+    WriteBytes(recovery + "/copy-3.zmaprecovery", "");
+    fs::create_directory(recovery + "/copy-4.zmaprecovery");  // no file at all: left alone
+
+    const std::vector<LeftCopy> left = CollectLeftCopies(platform);
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].path, whole);
+    ASSERT_EQ(platform.messages.size(), 2u);
+    for (const FakePlatform::Message& message : platform.messages) {
+        EXPECT_EQ(message.title, kLoadErrorTitle);
+        EXPECT_EQ(message.text.rfind("A Recovery Copy Could Not Be Read And Was Set Aside.\n", 0),
+                  0u);
+        EXPECT_NE(message.text.find(".damaged"), std::string::npos);
+    }
+    const std::vector<std::string> names = Copies();
+    EXPECT_EQ(std::count_if(names.begin(), names.end(),
+                            [](const std::string& n) { return n.ends_with(".damaged"); }),
+              2);
+
+    platform.messages.clear();
+    platform.locked.clear();
+    EXPECT_EQ(CollectLeftCopies(platform).size(), 1u);
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(RecoveryTest, ACopyOfTheCommandLineMapIsOfferedBeforeTheMapLoads) {
+    const std::string map = folder.File("castle.zmp");
+    Map onDisk;
+    onDisk.Set(0, 0, 7);
+    WriteBytes(map, MapFileContent(MapTextOf(onDisk)));
+    for (const MessageAnswer answer : {MessageAnswer::Yes, MessageAnswer::No}) {
+        SCOPED_TRACE(answer == MessageAnswer::Yes ? "Yes" : "No");
+        platform = FakePlatform{};
+        platform.recoveryFolder = recovery;
+        document = Document{};
+        const std::string copy = LeaveCopy("copy-1.zmaprecovery", map, 1766380000000, 12);
+        LeaveCopy("copy-2.zmaprecovery", "/maps/other.zmp", 1766380005000, 13);
+        RecoveryKeeper keeper(document, platform);
+        std::vector<LeftCopy> left = CollectLeftCopies(platform);
+        platform.answers.push_back(answer);
+
+        StartUpRecovering(document, tools, view, platform, "\"" + map + "\"", left, keeper);
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_EQ(platform.messages[0].title, "Recover Map?");
+        EXPECT_EQ(platform.messages[0].text,
+                  "Recover The Unsaved Changes To castle From T1766380000000? No Discards "
+                  "Them!\n" +
+                      map);
+        EXPECT_EQ(platform.messages[0].buttons, MessageButtons::YesNoDefaultYes);
+        EXPECT_EQ(document.FilePath(), map);
+        EXPECT_EQ(document.Name(), "castle");
+        EXPECT_FALSE(document.CanUndo());
+        ASSERT_EQ(left.size(), 1u);  // the other map's copy waits for its turn
+        EXPECT_EQ(*left[0].copy.path, "/maps/other.zmp");
+        EXPECT_FALSE(fs::exists(copy));  // taken over into this editor's copy, or discarded
+        if (answer == MessageAnswer::Yes) {
+            EXPECT_EQ(document.Grid().Get(4, 4), 12);
+            EXPECT_EQ(document.Grid().Get(0, 0), -1);
+            EXPECT_TRUE(document.IsDirty());
+            EXPECT_EQ(ReadCopy(keeper.CopyPath()).grid, document.Grid());
+            // Save writes it where it belongs.
+            ASSERT_TRUE(SaveMap(document, platform));
+            EXPECT_EQ(ReadBytes(map), MapFileContent(MapTextOf(document.Grid())));
+            EXPECT_FALSE(fs::exists(keeper.CopyPath()));
+            WriteBytes(map, MapFileContent(MapTextOf(onDisk)));
+        } else {
+            EXPECT_EQ(document.Grid(), onDisk);
+            EXPECT_FALSE(document.IsDirty());
+        }
+        fs::remove(recovery + "/copy-2.zmaprecovery");
+    }
+}
+
+TEST_F(RecoveryTest, CopiesOfOtherMapsAreOfferedAfterTheStartUpMap) {
+    const std::string first = LeaveCopy("copy-1.zmaprecovery", std::nullopt, 100, 21);
+    const std::string second = LeaveCopy("copy-2.zmaprecovery", "/maps/b.zmp", 50, 22);
+    const std::string third = LeaveCopy("copy-3.zmaprecovery", "/maps/c.zmp", 300, 23);
+    RecoveryKeeper keeper(document, platform);
+    std::vector<LeftCopy> left = CollectLeftCopies(platform);
+    StartUpRecovering(document, tools, view, platform, std::nullopt, left, keeper);
+    EXPECT_TRUE(platform.messages.empty());
+    ASSERT_EQ(left.size(), 3u);
+
+    // Oldest first: b (No: removed), the untitled one (Yes), then c (Yes, but No to losing
+    // the recovered untitled map: c stays for the next start).
+    platform.answers = {MessageAnswer::No, MessageAnswer::Yes, MessageAnswer::Yes,
+                        MessageAnswer::No};
+    OfferLeftCopies(document, platform, left, keeper);
+    EXPECT_TRUE(left.empty());
+    ASSERT_EQ(platform.messages.size(), 4u);
+    EXPECT_NE(platform.messages[0].text.find(" b From T50?"), std::string::npos);
+    EXPECT_EQ(platform.messages[1].text,
+              "Recover The Unsaved Changes To Untitled From T100? No Discards Them!");
+    EXPECT_EQ(platform.messages[3].title, "Open Map?");
+    EXPECT_FALSE(fs::exists(second));
+    EXPECT_FALSE(fs::exists(first));
+    EXPECT_TRUE(fs::exists(third));
+    EXPECT_FALSE(platform.locked.count(third));
+    EXPECT_EQ(document.Grid().Get(4, 4), 21);
+    EXPECT_FALSE(document.HasFilePath());
+    EXPECT_EQ(document.Name(), "Untitled");
+    EXPECT_TRUE(document.IsDirty());
+    EXPECT_EQ(ReadCopy(keeper.CopyPath()).grid, document.Grid());
+}
+
+}  // namespace
+}  // namespace zmap
