@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# The editor as a process under an X server: an edit, SIGKILL, a new start that offers the copy,
+# Return for its default Yes, Save, and the file compared byte for byte with the same edit saved
+# by an editor that was never killed. The windows are driven with xdotool, as a user would.
+# Usage: crash_recovery.sh ZMAPEDIT SAMPLE.zmp WORKDIR. Exit 77 (skipped) without Xvfb or xdotool.
+editor=$1
+sample=$2
+for tool in xvfb-run xdotool; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+if [ -z "$ZMAP_INSIDE_XVFB" ]; then
+    ZMAP_INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+fi
+
+work=$(mktemp -d -p "$3" zmapedit-crash-XXXXXX) || exit 1
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill -9 "$pid" 2>/dev/null; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# A user of their own: the recovery folder lives below their data folder.
+export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb
+recovery="$XDG_DATA_HOME/zmapedit/zmapedit/recovery"
+cp "$sample" "$work/saved.zmp"
+cp "$sample" "$work/crashed.zmp"
+
+start() {
+    "$editor" "$1" >>"$work/editor.log" 2>&1 &
+    pids+=($!)
+    last_pid=$!
+}
+# The id of the first visible window whose title matches, waiting up to 20 s.
+window() {
+    local id
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.2
+    done
+    return 1
+}
+# Waits up to 20 s for a condition.
+wait_for() {
+    for _ in $(seq 100); do
+        eval "$1" && return 0
+        sleep 0.2
+    done
+    return 1
+}
+# The same edit in both runs: slot 0 (selected at start) placed with a left click at the same
+# place of the map, then Ctrl+S.
+edit() {
+    xdotool windowfocus --sync "$1" mousemove --window "$1" 150 120 click 1
+}
+save() {
+    xdotool windowfocus --sync "$1" key ctrl+s
+}
+
+# The edit saved by an editor that runs to the end.
+start "$work/saved.zmp"
+win=$(window '\[saved\]') || fail "the editor's window did not appear"
+edit "$win"
+wait_for "xdotool search --onlyvisible --name '\\[saved\\]\\*' >/dev/null" || fail "the edit did not mark the map changed"
+save "$win"
+wait_for "! cmp -s '$sample' '$work/saved.zmp'" || fail "Save did not write the file"
+kill "$last_pid"
+
+# The same edit, then the editor is killed once its copy is written.
+start "$work/crashed.zmp"
+win=$(window '\[crashed\]') || fail "the second editor's window did not appear"
+edit "$win"
+wait_for "ls '$recovery'/*.zmaprecovery >/dev/null 2>&1" || fail "no recovery copy within 20 s"
+kill -9 "$last_pid"
+wait "$last_pid" 2>/dev/null
+cmp -s "$sample" "$work/crashed.zmp" || fail "the killed editor changed its file"
+
+# A new start offers the copy before the map is shown; Return answers the default, Yes.
+start "$work/crashed.zmp"
+question=$(window 'Recover Map\?') || fail "no Recover Map? question"
+xdotool windowfocus --sync "$question" key Return
+win=$(window '\[crashed\]\*') || fail "the recovered map is not shown as changed"
+save "$win"
+wait_for "! cmp -s '$sample' '$work/crashed.zmp'" || fail "Save did not write the recovered map"
+cmp "$work/saved.zmp" "$work/crashed.zmp" || fail "the recovered map differs from the saved edit"
+wait_for "! ls '$recovery'/*.zmaprecovery >/dev/null 2>&1" || fail "the copy is still there after Save"
+[ "$(stat -c %a "$recovery")" = 700 ] || fail "the recovery folder is not private"
+kill "$last_pid"
+echo "PASS: the killed editor's edit was recovered and saved byte for byte"
