@@ -1,0 +1,130 @@
+// The main window's crash recovery: its copy written from the window's timer, the question at
+// the next start, the offers after the window is up and the end of the copy at Exit. The first
+// window of a pair is dropped without its normal exit, as a crash would leave it.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QTest>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "formats/RecoveryCopy.h"
+#include "model/MapText.h"
+#include "qt/MainWindow.h"
+#include "qt/RecoveryLocks.h"
+#include "support/FakePlatform.h"
+#include "support/QtTestEnvironment.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using zmap::test_support::ReadBytes;
+using zmap::test_support::WriteBytes;
+
+// Scripted dialogs, with the real locks of the program.
+class LockingPlatform : public zmap::test_support::FakePlatform {
+  public:
+    bool LockRecoveryCopy(const std::string& copyPath) override { return locks.Lock(copyPath); }
+    void UnlockRecoveryCopy(const std::string& copyPath) override { locks.Unlock(copyPath); }
+    zmap::RecoveryLocks locks;
+};
+
+class CrashRecoveryWindowTest : public ::testing::Test {
+  protected:
+    CrashRecoveryWindowTest() { fs::create_directories(recovery); }
+
+    std::unique_ptr<LockingPlatform> NewPlatform() {
+        auto platform = std::make_unique<LockingPlatform>();
+        platform->recoveryFolder = recovery;
+        platform->programFolder = folder.Path();
+        return platform;
+    }
+    std::vector<fs::path> Copies() const {
+        std::vector<fs::path> copies;
+        for (const auto& entry : fs::directory_iterator(recovery)) {
+            if (entry.path().extension() == ".zmaprecovery") {
+                copies.push_back(entry.path());
+            }
+        }
+        return copies;
+    }
+    QAction* Item(zmap::MainWindow& window, const char* name) {
+        return window.findChild<QAction*>(QString::fromLatin1(name));
+    }
+    // Moves the clock past the quiet time and lets the window's timer write the copy.
+    bool CopyWritten(LockingPlatform& platform) {
+        platform.nowMs += 3000;
+        return QTest::qWaitFor([&] { return !Copies().empty(); }, 3000);
+    }
+
+    zmap::test_support::TempFolder folder;
+    std::string recovery = folder.File("recovery");
+};
+
+TEST_F(CrashRecoveryWindowTest, AnEditorDroppedWithoutItsExitIsRecoveredAtTheNextStart) {
+    const std::string map = folder.File("castle.zmp");
+    WriteBytes(map, zmap::MapFileContent(zmap::MapTextOf(zmap::Map{})));
+
+    auto crashing = NewPlatform();
+    auto first = std::make_unique<zmap::MainWindow>(*crashing, map);
+    first->show();
+    first->document().SetCell(3, 4, 9);
+    first->document().EndStep();
+    first->document().MarkDirty();
+    ASSERT_TRUE(CopyWritten(*crashing));
+    const zmap::Map edited = first->document().Grid();
+
+    // A second editor while the first runs: the first's copy is not offered.
+    auto beside = NewPlatform();
+    auto second = std::make_unique<zmap::MainWindow>(*beside, map);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(beside->messages.empty());
+    second.reset();
+
+    first.reset();  // gone without its exit
+    crashing.reset();
+    auto restarted = NewPlatform();
+    restarted->answers.push_back(zmap::MessageAnswer::Yes);
+    auto window = std::make_unique<zmap::MainWindow>(*restarted, map);
+    ASSERT_EQ(restarted->messages.size(), 1u);
+    EXPECT_EQ(restarted->messages[0].title, "Recover Map?");
+    EXPECT_EQ(window->document().Grid(), edited);
+    EXPECT_EQ(window->document().FilePath(), map);
+    EXPECT_EQ(window->document().Name(), "castle");
+    EXPECT_TRUE(window->document().IsDirty());
+
+    Item(*window, "SaveItm")->trigger();
+    EXPECT_EQ(ReadBytes(map), zmap::MapFileContent(zmap::MapTextOf(edited)));
+    EXPECT_TRUE(Copies().empty());
+    window.reset();
+}
+
+TEST_F(CrashRecoveryWindowTest, OtherMapsAreOfferedOnceTheWindowIsUpAndExitEndsTheCopy) {
+    zmap::RecoveryCopy left;
+    left.madeAtMs = 1766380000000;
+    left.name = "Untitled";
+    left.grid.Set(0, 0, 5);
+    WriteBytes(recovery + "/copy-7.zmaprecovery", zmap::RecoveryCopyBytes(left));
+
+    auto platform = NewPlatform();
+    platform->answers.push_back(zmap::MessageAnswer::Yes);
+    auto window = std::make_unique<zmap::MainWindow>(*platform);
+    EXPECT_TRUE(platform->messages.empty());  // not before the start-up map is shown
+    window->show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(platform->messages.size(), 1u);
+    EXPECT_EQ(window->document().Grid(), left.grid);
+    EXPECT_TRUE(window->document().IsDirty());
+    ASSERT_EQ(Copies().size(), 1u);  // the window's own copy now
+    EXPECT_NE(Copies()[0].filename(), "copy-7.zmaprecovery");
+
+    platform->answers.push_back(zmap::MessageAnswer::Yes);
+    Item(*window, "ExitItm")->trigger();
+    EXPECT_TRUE(Copies().empty());
+    window.reset();
+}
+
+}  // namespace
