@@ -18,6 +18,7 @@
 #include "qt/CaptionFrame.h"
 #include "qt/ClickableLabel.h"
 #include "qt/CrashRecovery.h"
+#include "qt/FileWatch.h"
 #include "qt/MapBox.h"
 #include "qt/SelectionRing.h"
 #include "qt/ShiftReleaseWatcher.h"
@@ -97,6 +98,7 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
 
     recovery_ = std::make_unique<CrashRecovery>(document_, platform_);
     recovery_->StartUp(tools_, view_, path);
+    fileWatch_ = std::make_unique<FileWatch>(document_, platform_);
     document_.Subscribe([this](unsigned changes) { DocumentChanged(changes); });
     ShowEditItems();
     ShowSelection();

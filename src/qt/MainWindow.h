@@ -33,6 +33,7 @@ class BuilderDialog;
 class CaptionFrame;
 class ClickableLabel;
 class CrashRecovery;
+class FileWatch;
 class MapBox;
 
 class Platform;
@@ -142,8 +143,9 @@ class MainWindow : public QMainWindow {
     QPointer<BuilderDialog> groundBuilder_;
     QPointer<BuilderDialog> ceilingBuilder_;
     QPointer<QWidget> converter_;
-    // Last, so it goes before the document it follows.
+    // Last, so they go before the document they follow.
     std::unique_ptr<CrashRecovery> recovery_;
+    std::unique_ptr<FileWatch> fileWatch_;
 };
 
 }  // namespace zmap

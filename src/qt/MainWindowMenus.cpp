@@ -9,6 +9,7 @@
 #include "commands/FileCommands.h"
 #include "editing/ZoomCommands.h"
 #include "qt/ConvertDialog.h"
+#include "qt/FileWatch.h"
 #include "qt/MainWindow.h"
 
 namespace zmap {
@@ -44,10 +45,19 @@ void MainWindow::BuildMenus() {
     connect(AddItem(file, "OpenItm", "&Open", QKeySequence(Qt::CTRL | Qt::Key_O)),
             &QAction::triggered, this, &MainWindow::OpenClicked);
     file->addSeparator();
+    // Save asks first when the file was changed on disk by something else.
     connect(AddItem(file, "SaveItm", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S)),
-            &QAction::triggered, this, [this] { zmap::SaveMap(document_, platform_); });
+            &QAction::triggered, this, [this] {
+                if (fileWatch_->MayOverwrite() && zmap::SaveMap(document_, platform_)) {
+                    fileWatch_->Written();
+                }
+            });
     connect(AddItem(file, "SaveAsItm", "S&ave As...", QKeySequence(Qt::CTRL | Qt::Key_D)),
-            &QAction::triggered, this, [this] { zmap::SaveMapAs(document_, platform_); });
+            &QAction::triggered, this, [this] {
+                if (zmap::SaveMapAs(document_, platform_)) {
+                    fileWatch_->Written();
+                }
+            });
     file->addSeparator();
     connect(AddItem(file, "ExportItm", "&Export To 89e"), &QAction::triggered, this,
             [this] { zmap::ExportMap(document_, options_.calcName, platform_); });

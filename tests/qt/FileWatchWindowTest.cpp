@@ -1,0 +1,58 @@
+// The main window watches its map's file: a change by another program is offered for loading,
+// the window's own Save is not.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QTest>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+
+#include "model/MapText.h"
+#include "qt/MainWindow.h"
+#include "support/FakePlatform.h"
+#include "support/QtTestEnvironment.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using zmap::test_support::WriteBytes;
+
+std::string MapFileWith(int16_t slot) {
+    zmap::Map grid;
+    grid.Set(1, 1, slot);
+    return zmap::MapFileContent(zmap::MapTextOf(grid));
+}
+
+TEST(FileWatchWindowTest, AChangeOnDiskIsOfferedForLoadingButTheWindowsOwnSaveIsNot) {
+    zmap::test_support::TempFolder folder;
+    const std::string path = folder.File("level.zmp");
+    WriteBytes(path, MapFileWith(1));
+    zmap::test_support::FakePlatform platform;
+    platform.programFolder = folder.Path();
+    auto window = std::make_unique<zmap::MainWindow>(platform, path);
+    window->show();
+
+    window->findChild<QAction*>(QStringLiteral("SaveItm"))->trigger();
+    QTest::qWait(300);
+    EXPECT_TRUE(platform.messages.empty());
+
+    // Written by another program, the way editors write: a new file renamed over the old one.
+    WriteBytes(path + ".new", MapFileWith(2));
+    fs::last_write_time(path + ".new", fs::last_write_time(path) + std::chrono::seconds(5));
+    fs::rename(path + ".new", path);
+    platform.answers.push_back(zmap::MessageAnswer::Yes);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !platform.messages.empty(); }, 5000));
+    EXPECT_EQ(platform.messages[0].title, "Reload Map?");
+    EXPECT_EQ(window->document().Grid().Get(1, 1), 2);
+    EXPECT_FALSE(window->document().IsDirty());
+
+    // Watched still after the rename: the next change is seen too.
+    WriteBytes(path, MapFileWith(3));
+    fs::last_write_time(path, fs::last_write_time(path) + std::chrono::seconds(5));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return platform.messages.size() == 2; }, 5000));
+    window.reset();
+}
+
+}  // namespace
