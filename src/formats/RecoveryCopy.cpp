@@ -134,20 +134,22 @@ Result ParseRecoveryCopy(std::string_view bytes, RecoveryCopy& copy) {
         return Damaged("no name");
     }
     parsed.name = std::string(field);
-    if (!reader.Field("map", kMaxRecoveryCopyBytes, field)) {
+    std::string_view mapText;
+    if (!reader.Field("map", kMaxRecoveryCopyBytes, mapText)) {
         return Damaged("no map");
     }
-    // The text must be exactly what the writer makes of the grid it holds.
-    const Result map = ParseMapText(field, parsed.grid);
-    if (!map.ok() || MapTextOf(parsed.grid) != field) {
-        return Damaged("a damaged map");
-    }
+    // The sum first: it is cheaper than the map, and a copy that fails it is not read further.
     const std::size_t summed = bytes.size() - reader.Left();
     if (!reader.Field("check", 16, field) || field != CheckSum(bytes.substr(0, summed))) {
         return Damaged("a wrong check sum");
     }
     if (!reader.Skip(kEnd) || !reader.AtEnd()) {
         return Damaged("no end");
+    }
+    // The text must be exactly what the writer makes of the grid it holds.
+    const Result map = ParseMapText(mapText, parsed.grid);
+    if (!map.ok() || MapTextOf(parsed.grid) != mapText) {
+        return Damaged("a damaged map");
     }
     copy = std::move(parsed);
     return Result::Success();
