@@ -1,5 +1,6 @@
 // zmap: batch work on map files with the editor's own readers and writers. Needs no display.
 
+#include <csignal>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -16,7 +17,8 @@ constexpr std::string_view kUsageText =
     "  zmap convert OLD OUT [--name NAME] convert an old-format program file to a variable file\n"
     "  zmap render MAP OUT.png [--zoom PERCENT] [--bg COLOUR]\n"
     "                                     draw the whole level into a PNG; PERCENT 13..400\n"
-    "                                     (default 100), COLOUR White, \"Light Gry\", \"Dark Gry\"\n"
+    "                                     (default 100), COLOUR White, \"Light Gry\", \"Dark "
+    "Gry\"\n"
     "                                     or Black (default White)\n"
     "  zmap info MAP                      print the map name, the filled cells and the codes used\n"
     "                                     as lines \"name NAME\", \"filled COUNT\" and, per tile\n"
@@ -28,9 +30,12 @@ constexpr std::string_view kUsageText =
 
 int main(int argc, char** argv) {
     using namespace zmap::cli;
+    // A write beyond the file-size limit then fails with EFBIG and is reported like any other
+    // failed write, instead of the signal ending the program with its temporary file behind.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
         std::cout << kUsageText;
-        return kOk;
+        return FinishOutput(std::cout, std::cerr);
     }
     if (argc < 2) {
         std::cerr << kUsageText;
@@ -43,8 +48,8 @@ int main(int argc, char** argv) {
         int (*run)(const Arguments&, std::ostream&, std::ostream&);
     };
     constexpr Entry kCommands[] = {
-        {"text", RunText},       {"save", RunSave},       {"info", RunInfo},
-        {"export", RunExport},   {"convert", RunConvert}, {"render", RunRender},
+        {"text", RunText},     {"save", RunSave},       {"info", RunInfo},
+        {"export", RunExport}, {"convert", RunConvert}, {"render", RunRender},
     };
     for (const Entry& entry : kCommands) {
         if (entry.name == command) {
