@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "cli/Commands.h"
-#include "pictures/PictureLoader.h"
 #include "storage/MapFile.h"
+#include "pictures/PictureLoader.h"
 #include "view/LevelRender.h"
 #include "view/RedrawTick.h"
 

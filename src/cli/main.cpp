@@ -9,6 +9,7 @@
 
 namespace {
 
+// clang-format off
 constexpr std::string_view kUsageText =
     "usage: zmap COMMAND ...\n"
     "  zmap text MAP                      print the map text (as Build Matrix Code writes it)\n"
@@ -17,14 +18,14 @@ constexpr std::string_view kUsageText =
     "  zmap convert OLD OUT [--name NAME] convert an old-format program file to a variable file\n"
     "  zmap render MAP OUT.png [--zoom PERCENT] [--bg COLOUR]\n"
     "                                     draw the whole level into a PNG; PERCENT 13..400\n"
-    "                                     (default 100), COLOUR White, \"Light Gry\", \"Dark "
-    "Gry\"\n"
+    "                                     (default 100), COLOUR White, \"Light Gry\", \"Dark Gry\"\n"
     "                                     or Black (default White)\n"
     "  zmap info MAP                      print the map name, the filled cells and the codes used\n"
     "                                     as lines \"name NAME\", \"filled COUNT\" and, per tile\n"
     "                                     code in use, \"code CODE COUNT\"\n"
     "  zmap --help                        print this text\n"
     "Paths are used as given. Exit status: 0 success, 1 failure, 2 usage error.\n";
+// clang-format on
 
 }  // namespace
 
