@@ -27,7 +27,8 @@ Result ConvertOldMapBytes(std::string_view programFile, std::string_view calcNam
     }
     const std::size_t words = WordCount(programFile);
     if (words != kOldMapCellCount) {
-        return Result::Failure("the file holds " + std::to_string(words) + " cells, not " +
+        return Result::Failure("the file holds " + std::to_string(words) +
+                               (words == 1 ? " cell" : " cells") + ", not " +
                                std::to_string(kOldMapCellCount));
     }
     std::string content;
