@@ -8,9 +8,9 @@
 
 namespace zmap {
 
-// The largest file any of our readers takes in: far above every map, old program, recovery copy
-// or clipboard text, yet small enough that an endless input (/dev/zero, a pipe that never
-// closes) is refused long before memory runs out.
+// The largest file our readers take in: hundreds of times a map file or an old program, yet
+// small enough that an endless input (/dev/zero, a pipe that never closes) is refused long
+// before memory runs out. Every reader of outside bytes uses it.
 inline constexpr std::size_t kMaxInputBytes = std::size_t{4} * 1024 * 1024;
 
 // Reads the whole file as bytes, reading at most maxBytes + 1 of them: a longer input fails

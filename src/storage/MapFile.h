@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "model/Map.h"
 #include "storage/Files.h"
+#include "model/Map.h"
 
 namespace zmap {
 
