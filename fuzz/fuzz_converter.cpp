@@ -1,15 +1,35 @@
 // Arbitrary bytes into the old-map converter. The first byte picks how many of the next bytes
 // form the on-calc name (as UTF-8 text, so invalid names are exercised too); the rest is the
-// program file. A failure must leave no output; a success must hold one byte per word between
-// the 105-byte header and the 2-byte checksum, with a file size field and a checksum that match.
+// program file. The converter must succeed exactly when the name is valid and the file is an
+// old map (the signature, 3,216 words of at most 255 between the 105-byte header and the
+// 2-byte checksum); a failure must leave no output; a success must hold one byte per word, with
+// a file size field and a checksum that match.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
+#include "formats/CalcName.h"
 #include "formats/OldMapConverter.h"
 #include "formats/VariableFile.h"
+
+namespace {
+
+bool IsOldMap(std::string_view program) {
+    if (!program.starts_with(zmap::kOldMapSignature) || program.size() < 107 ||
+        (program.size() - 107) / 2 != zmap::kOldMapCellCount) {
+        return false;
+    }
+    for (std::size_t w = 0; w < zmap::kOldMapCellCount; ++w) {
+        if (program[106 + 2 * w] != '\0') {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
@@ -19,14 +39,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     std::string out;
     const zmap::Result result = zmap::ConvertOldMapBytes(program, name, out);
+    if (result.ok() != (zmap::ValidateCalcName(name).ok() && IsOldMap(program))) {
+        std::abort();
+    }
     if (!result.ok()) {
         if (!out.empty()) {
             std::abort();
         }
         return 0;
     }
-    const std::size_t region = program.size() >= 107 ? program.size() - 107 : 0;
-    const std::size_t words = region / 2;
+    const std::size_t words = zmap::kOldMapCellCount;
     if (out.size() != 90 + words) {
         std::abort();
     }
@@ -38,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::abort();
     }
     for (std::size_t w = 0; w < words; ++w) {
-        if (out[88 + w] != program[105 + 2 * w] || program[106 + 2 * w] != '\0') {
+        if (out[88 + w] != program[105 + 2 * w]) {
             std::abort();
         }
     }

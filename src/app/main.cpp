@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QScreen>
+#include <csignal>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "qt/QtPlatform.h"
 
 int main(int argc, char** argv) {
+    std::signal(SIGXFSZ, SIG_IGN);  // a save past the size limit fails rather than ending us
     // Help and version need no display, so they are answered before Qt starts.
     const std::vector<std::string> raw(argv + (argc > 0 ? 1 : 0), argv + argc);
     const zmap::CommandLine early = zmap::ParseCommandLine(raw);

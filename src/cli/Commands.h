@@ -15,6 +15,10 @@ inline constexpr int kUsage = 2;   // the caller prints the usage
 // print one line to err and leave no output file behind.
 using Arguments = std::vector<std::string>;
 
+// Flushes what a command printed to out and returns kOk; when the output could not be written
+// (a full disk, a device error), prints why to err and returns kFailed.
+int FinishOutput(std::ostream& out, std::ostream& err);
+
 int RunText(const Arguments& args, std::ostream& out, std::ostream& err);
 int RunSave(const Arguments& args, std::ostream& out, std::ostream& err);
 int RunInfo(const Arguments& args, std::ostream& out, std::ostream& err);

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "cli/Commands.h"
-#include "storage/MapFile.h"
 #include "model/MapText.h"
 #include "model/TileCatalogue.h"
+#include "storage/MapFile.h"
 
 namespace zmap::cli {
 
@@ -35,8 +35,7 @@ int RunText(const Arguments& args, std::ostream& out, std::ostream& err) {
         return kFailed;
     }
     out << MapTextOf(*grid);
-    out.flush();
-    return out ? kOk : kFailed;
+    return FinishOutput(out, err);
 }
 
 int RunSave(const Arguments& args, std::ostream&, std::ostream& err) {
@@ -50,7 +49,7 @@ int RunSave(const Arguments& args, std::ostream&, std::ostream& err) {
     // Atomic, so a failed write leaves no partial output and any previous file intact.
     const Result written = WriteTextFile(args[1], MapTextOf(*grid));
     if (!written.ok()) {
-        err << "zmap: cannot write " << args[1] << ": " << written.error << '\n';
+        err << "zmap: Could not write " << args[1] << ": " << written.error << '\n';
         return kFailed;
     }
     return kOk;
@@ -84,8 +83,7 @@ int RunInfo(const Arguments& args, std::ostream& out, std::ostream& err) {
     for (const auto& [code, count] : codeCounts) {
         out << "code " << code << ' ' << count << '\n';
     }
-    out.flush();
-    return out ? kOk : kFailed;
+    return FinishOutput(out, err);
 }
 
 }  // namespace zmap::cli

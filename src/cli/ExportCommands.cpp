@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "cli/Commands.h"
-#include "storage/MapFile.h"
-#include "formats/MapVariable.h"
-#include "storage/VariableFiles.h"
+#include "formats/CalcName.h"
 #include "formats/OldMapConverter.h"
+#include "storage/MapFile.h"
+#include "storage/VariableFiles.h"
 
 namespace zmap::cli {
 
@@ -20,8 +20,9 @@ struct InOutName {
     std::string name = "untitled";
 };
 
-// INPUT OUTPUT [--name NAME], the option anywhere after the command; nothing on a usage error.
-std::optional<InOutName> ParseInOutName(const Arguments& args) {
+// INPUT OUTPUT [--name NAME], the option anywhere after the command; nothing on a usage error,
+// after printing the reason when it is a name that cannot be an on-calc name.
+std::optional<InOutName> ParseInOutName(const Arguments& args, std::ostream& err) {
     InOutName parsed;
     std::vector<std::string> paths;
     bool named = false;
@@ -39,6 +40,10 @@ std::optional<InOutName> ParseInOutName(const Arguments& args) {
     if (paths.size() != 2) {
         return std::nullopt;
     }
+    if (const Result validName = ValidateCalcName(parsed.name); !validName.ok()) {
+        err << "zmap: " << validName.error << '\n';
+        return std::nullopt;
+    }
     parsed.input = paths[0];
     parsed.output = paths[1];
     return parsed;
@@ -47,7 +52,7 @@ std::optional<InOutName> ParseInOutName(const Arguments& args) {
 }  // namespace
 
 int RunExport(const Arguments& args, std::ostream&, std::ostream& err) {
-    const std::optional<InOutName> parsed = ParseInOutName(args);
+    const std::optional<InOutName> parsed = ParseInOutName(args, err);
     if (!parsed) {
         return kUsage;
     }
@@ -66,7 +71,7 @@ int RunExport(const Arguments& args, std::ostream&, std::ostream& err) {
 }
 
 int RunConvert(const Arguments& args, std::ostream&, std::ostream& err) {
-    const std::optional<InOutName> parsed = ParseInOutName(args);
+    const std::optional<InOutName> parsed = ParseInOutName(args, err);
     if (!parsed) {
         return kUsage;
     }

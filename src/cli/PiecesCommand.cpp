@@ -22,17 +22,6 @@ std::string_view CaptionOf(Heading heading) {
     return {};
 }
 
-// Flushes out; when the text did not get through (a full disk, a closed descriptor) says so
-// in one line.
-int Finish(std::ostream& out, std::ostream& err) {
-    out.flush();
-    if (!out) {
-        err << "zmap: cannot write to standard output\n";
-        return kFailed;
-    }
-    return kOk;
-}
-
 }  // namespace
 
 // Prints the catalogue, one tab-separated line per slot in slot order:
@@ -53,7 +42,7 @@ int RunPieces(const Arguments& args, std::ostream& out, std::ostream& err) {
         out << '\t' << entry.width << 'x' << entry.height << '\t' << CaptionOf(entry.heading)
             << '\t' << entry.name << '\n';
     }
-    return Finish(out, err);
+    return FinishOutput(out, err);
 }
 
 int RunVersion(const Arguments& args, std::ostream& out, std::ostream& err) {
@@ -61,7 +50,7 @@ int RunVersion(const Arguments& args, std::ostream& out, std::ostream& err) {
         return kUsage;
     }
     out << "zmap " << kVersion << '\n';
-    return Finish(out, err);
+    return FinishOutput(out, err);
 }
 
 }  // namespace zmap::cli

@@ -1,5 +1,6 @@
 // zmap: batch work on map files with the editor's own readers and writers. Needs no display.
 
+#include <csignal>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@
 
 namespace {
 
+// clang-format off
 constexpr std::string_view kUsageText =
     "usage: zmap COMMAND ...\n"
     "  zmap text MAP                      print the map text (as Build Matrix Code writes it)\n"
@@ -28,14 +30,18 @@ constexpr std::string_view kUsageText =
     "  zmap --version                     print \"zmap VERSION\"\n"
     "  zmap --help                        print this text\n"
     "Paths are used as given. Exit status: 0 success, 1 failure, 2 usage error.\n";
+// clang-format on
 
 }  // namespace
 
 int main(int argc, char** argv) {
     using namespace zmap::cli;
+    // A write beyond the file-size limit then fails with EFBIG and is reported like any other
+    // failed write, instead of the signal ending the program with its temporary file behind.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
         std::cout << kUsageText;
-        return kOk;
+        return FinishOutput(std::cout, std::cerr);
     }
     if (argc < 2) {
         std::cerr << kUsageText;

@@ -98,14 +98,8 @@ std::optional<LeftCopy> ReadLeftCopy(const fs::path& file, Platform& platform) {
     if (error || !fs::is_regular_file(status) || !platform.LockRecoveryCopy(path)) {
         return std::nullopt;  // not a copy, or one that a running editor keeps
     }
-    const std::uintmax_t size = fs::file_size(file, error);
-    if (error || size > kMaxRecoveryCopyBytes) {
-        SetAside(path, error ? error.message() : "The file is too large to be a recovery copy.",
-                 platform);
-        return std::nullopt;
-    }
     std::string bytes;
-    Result read = ReadWholeFile(path, bytes);
+    Result read = ReadWholeFile(path, bytes, kMaxRecoveryCopyBytes);
     LeftCopy left{path, {}};
     if (read.ok()) {
         read = ParseRecoveryCopy(bytes, left.copy);

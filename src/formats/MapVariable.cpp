@@ -1,8 +1,7 @@
 #include "formats/MapVariable.h"
 
-#include "model/TileCatalogue.h"
 #include "formats/VariableFile.h"
-#include "formats/Windows1252.h"
+#include "model/TileCatalogue.h"
 
 namespace zmap {
 
@@ -14,15 +13,6 @@ std::string EncodeMapContent(const Map& grid) {
         content.push_back(static_cast<char>(StoredCellValue(cell)));
     }
     return content;
-}
-
-std::optional<std::string> CalcNameBytes(std::string_view calcName) {
-    return EncodeWindows1252(FirstCharacters(calcName, kNameFieldSize));
-}
-
-std::string UnencodableNameReason(std::string_view calcName) {
-    return "the on-calc name \"" + std::string(calcName) +
-           "\" holds a character that has no Windows-1252 code";
 }
 
 std::optional<std::string> BuildMapVariable(const Map& grid, std::string_view calcName) {

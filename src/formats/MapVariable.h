@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "formats/CalcName.h"
 #include "model/Map.h"
 
 namespace zmap {
@@ -15,14 +16,7 @@ inline constexpr uint16_t kMapContentLength = 8016;
 // cell with the cell's stored value (0 for empty, tile code + 1 otherwise). 8,016 bytes.
 std::string EncodeMapContent(const Map& grid);
 
-// The on-calculator name field for a UTF-8 name: its first 8 characters in Windows-1252, or
-// nothing when one of them has no Windows-1252 code.
-std::optional<std::string> CalcNameBytes(std::string_view calcName);
-
-// Why CalcNameBytes refused a name, for the message of the export or conversion it stopped.
-std::string UnencodableNameReason(std::string_view calcName);
-
-// The whole variable file of a map export.
+// The whole variable file of a map export, or nothing when ValidateCalcName refuses the name.
 std::optional<std::string> BuildMapVariable(const Map& grid, std::string_view calcName);
 
 }  // namespace zmap

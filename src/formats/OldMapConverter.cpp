@@ -4,20 +4,36 @@
 
 namespace zmap {
 
+namespace {
+
+// The number of whole words between the header and the checksum.
+std::size_t WordCount(std::string_view programFile) {
+    const std::size_t framing = kOldMapWordsOffset + kOldMapChecksumSize;
+    return programFile.size() > framing ? (programFile.size() - framing) / 2 : 0;
+}
+
+}  // namespace
+
 Result ConvertOldMapBytes(std::string_view programFile, std::string_view calcName,
                           std::string& output) {
-    const std::optional<std::string> name = CalcNameBytes(calcName);
-    if (!name) {
-        return Result::Failure(UnencodableNameReason(calcName));
+    const Result validName = ValidateCalcName(calcName);
+    if (!validName.ok()) {
+        return validName;
     }
-    // The words stop before the file's own checksum; a file too short to hold any word simply
-    // gives an empty map.
-    const std::size_t wordsEnd = programFile.size() >= kOldMapWordsOffset + kOldMapChecksumSize
-                                     ? programFile.size() - kOldMapChecksumSize
-                                     : kOldMapWordsOffset;
+    // Anything else (an empty file, a text, a stream of zeros) would become a map of garbage.
+    if (!programFile.starts_with(kOldMapSignature)) {
+        return Result::Failure("the file does not start with the program-file signature \"" +
+                               std::string(kOldMapSignature) + "\"");
+    }
+    const std::size_t words = WordCount(programFile);
+    if (words != kOldMapCellCount) {
+        return Result::Failure("the file holds " + std::to_string(words) +
+                               (words == 1 ? " cell" : " cells") + ", not " +
+                               std::to_string(kOldMapCellCount));
+    }
     std::string content;
-    content.reserve((wordsEnd - kOldMapWordsOffset) / 2);
-    for (std::size_t at = kOldMapWordsOffset; at + 2 <= wordsEnd; at += 2) {
+    content.reserve(words);
+    for (std::size_t at = kOldMapWordsOffset; content.size() < words; at += 2) {
         const unsigned low = static_cast<unsigned char>(programFile[at]);
         const unsigned high = static_cast<unsigned char>(programFile[at + 1]);
         const unsigned word = low | (high << 8);
@@ -27,10 +43,7 @@ Result ConvertOldMapBytes(std::string_view programFile, std::string_view calcNam
         }
         content.push_back(static_cast<char>(word));
     }
-    if (content.size() > kMaxVariableContent) {
-        return Result::Failure("the map is too large for a calculator variable");
-    }
-    output = BuildVariableFile(*name, kConvertedContentLength, content);
+    output = BuildVariableFile(*CalcNameBytes(calcName), kConvertedContentLength, content);
     return Result::Success();
 }
 

@@ -88,19 +88,16 @@ void Document::EndStep() {
 }
 
 bool Document::Undo() {
-    EndStep();
-    if (!history_.Undo(grid_)) {
-        return false;
-    }
-    ++cellsRevision_;
-    Notify(kCellsChanged | kHistoryChanged);
-    SetDirty(!(grid_ == cleanGrid_));
-    return true;
+    return StepThroughHistory(&EditHistory::Undo);
 }
 
 bool Document::Redo() {
+    return StepThroughHistory(&EditHistory::Redo);
+}
+
+bool Document::StepThroughHistory(bool (EditHistory::*step)(Map&)) {
     EndStep();
-    if (!history_.Redo(grid_)) {
+    if (!(history_.*step)(grid_)) {
         return false;
     }
     ++cellsRevision_;

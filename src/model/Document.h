@@ -77,6 +77,8 @@ class Document {
 
   private:
     void SetDirty(bool dirty);
+    // Undo or Redo: closes the open step, then takes the history's step into the grid.
+    bool StepThroughHistory(bool (EditHistory::*step)(Map&));
     void CellsWritten();
     void Notify(unsigned changes);
 

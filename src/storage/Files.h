@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -7,12 +8,27 @@
 
 namespace zmap {
 
-// Reads the whole file as bytes.
-Result ReadWholeFile(const std::string& path, std::string& bytes);
+// The largest file our readers take in: hundreds of times a map file or an old program, yet
+// small enough that an endless input (/dev/zero, a pipe that never closes) is refused long
+// before memory runs out. Every reader of outside bytes uses it.
+inline constexpr std::size_t kMaxInputBytes = std::size_t{4} * 1024 * 1024;
 
-// Writes bytes as the whole content of path: into a temporary file in the same folder, flushed
-// to disk, then renamed over path. A failed or interrupted write leaves any previous file intact
-// and no temporary file behind.
+// Reads the whole file as bytes, reading at most maxBytes + 1 of them: a longer input fails
+// ("the file is larger than 4 MiB"), as does a read error partway through. Never throws; on
+// failure bytes is untouched.
+Result ReadWholeFile(const std::string& path, std::string& bytes,
+                     std::size_t maxBytes = kMaxInputBytes);
+
+// Writes bytes as the whole content of path, as a text editor saves: into a temporary file in
+// the target's folder, flushed to disk, renamed over the target, then the folder flushed so
+// that a power cut cannot undo the rename. A symbolic link is written through to the file it
+// names and stays a link. A path that names something other than a regular file (a folder, a
+// device, a pipe) or a file the user may not write is refused before anything is written.
+//
+// A failure leaves any previous file intact and removes the temporary file, except when only
+// the last step (flushing the folder) fails: the new content is then in place but may not
+// survive a power cut. A process killed outright (SIGKILL, a power cut) can leave its
+// temporary file behind: ".zmap-" and six random characters, in the target's folder.
 Result WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 }  // namespace zmap

@@ -9,12 +9,11 @@
 namespace zmap {
 
 Result WriteMapVariableFile(const Map& grid, std::string_view calcName, const std::string& path) {
-    const std::optional<std::string> file = BuildMapVariable(grid, calcName);
-    if (!file) {
-        return Result::Failure("Could not write " + path + ": " + UnencodableNameReason(calcName) +
-                               ".");
+    const Result validName = ValidateCalcName(calcName);
+    if (!validName.ok()) {
+        return Result::Failure("Could not write " + path + ": " + validName.error + ".");
     }
-    const Result written = WriteFileAtomically(path, *file);
+    const Result written = WriteFileAtomically(path, *BuildMapVariable(grid, calcName));
     if (!written.ok()) {
         return Result::Failure("Could not write " + path + ": " + written.error);
     }

@@ -90,6 +90,72 @@ usage)
         grep -q '^usage: zmap' "$work/err" || fail "zmap $args printed no usage"
     done
     ;;
+read_errors)
+    # A read that fails partway, and inputs without end: one line each, no crash.
+    for input in /proc/self/mem /dev/zero /dev/urandom; do
+        for command in text info; do
+            expect_status 1 $command "$input"
+        done
+        expect_status 1 save "$input" "$work/new.zmp"
+        [ -e "$work/new.zmp" ] && fail "save of $input left an output file"
+    done
+    expect_status 1 text /proc/self/mem
+    grep -qx "zmap: cannot load /proc/self/mem: Input/output error" "$work/err" ||
+        fail "read error: $(cat "$work/err")"
+    expect_status 1 text /dev/zero
+    grep -qx "zmap: cannot load /dev/zero: the file is larger than 4 MiB" "$work/err" ||
+        fail "endless input: $(cat "$work/err")"
+    ;;
+standard_output)
+    small_map >"$work/good.zmp"
+    for args in "text $work/good.zmp" "info $work/good.zmp" "--help"; do
+        # shellcheck disable=SC2086
+        "$zmap" $args >/dev/full 2>"$work/err"
+        status=$?
+        [ "$status" -eq 1 ] || fail "zmap $args >/dev/full exited $status"
+        [ "$(cat "$work/err")" = "zmap: Could not write standard output: No space left on device" ] ||
+            fail "zmap $args >/dev/full printed: $(cat "$work/err")"
+    done
+    ;;
+targets)
+    small_map >"$work/good.zmp"
+    # Through a link: the linked file is replaced, the link stays.
+    mkdir "$work/maps" && printf 'old' >"$work/maps/level.zmp"
+    ln -s maps/level.zmp "$work/link.zmp"
+    expect_status 0 save "$work/good.zmp" "$work/link.zmp"
+    [ -L "$work/link.zmp" ] || fail "the link was replaced"
+    [ "$(wc -c <"$work/maps/level.zmp")" -eq 16140 ] || fail "the linked file was not written"
+    # What is not a regular file is refused and left as it was.
+    mkfifo "$work/pipe"
+    ln -s /dev/null "$work/device"
+    for target in pipe device; do
+        expect_status 1 save "$work/good.zmp" "$work/$target"
+        grep -qx "zmap: Could not write $work/$target: it is not a regular file" "$work/err" ||
+            fail "save to $target: $(cat "$work/err")"
+    done
+    [ -p "$work/pipe" ] && [ -L "$work/device" ] && [ -c /dev/null ] || fail "a target was replaced"
+    # Names as long as the folder takes.
+    long=$(printf 'n%.0s' $(seq 251)).zmp
+    expect_status 0 save "$work/good.zmp" "$work/$long"
+    [ "$(wc -c <"$work/$long")" -eq 16140 ] || fail "the 255-byte name was not saved"
+    [ -z "$(ls -A "$work" | grep -v -x -e good.zmp -e maps -e link.zmp -e pipe -e device \
+        -e "$long" -e out -e err)" ] || fail "files left behind: $(ls -A "$work")"
+    ;;
+size_limit)
+    # Past the file-size limit a save fails like any other write: no signal, no temporary file.
+    map_text pattern >"$work/pattern.txt"
+    printf 'old' >"$work/old.zmp"
+    (
+        ulimit -f 8
+        expect_status 1 save "$work/pattern.txt" "$work/old.zmp"
+        exit "$failures"
+    ) || failures=$((failures + 1))
+    grep -qx "zmap: Could not write $work/old.zmp: File too large (writing the temporary file)" \
+        "$work/err" || fail "past the limit: $(cat "$work/err")"
+    [ "$(cat "$work/old.zmp")" = old ] || fail "the old file was changed"
+    [ -z "$(ls -A "$work" | grep -v -x -e pattern.txt -e old.zmp -e out -e err)" ] ||
+        fail "files left behind: $(ls -A "$work")"
+    ;;
 *)
     fail "unknown case $3"
     ;;

@@ -16,9 +16,12 @@ small_map() {
     printf '\r\n};"\r\n'
 }
 
-# An old program file: 105 header bytes, the given word bytes (printf escapes), a checksum.
+# An old program file: the signature and the rest of the 105-byte header, the given word bytes
+# (printf escapes), zero words up to 3,216 cells, a checksum.
 old_map() {
-    { zeros 105; printf "$1"; printf '\377\377'; } >"$2"
+    local words
+    words=$(printf "$1" | wc -c)
+    { printf '**TI83F*'; zeros 97; printf "$1"; zeros $((6432 - words)); printf '\377\377'; } >"$2"
 }
 
 case $3 in
@@ -45,19 +48,60 @@ export)
 convert)
     old_map '\005\000\377\000' "$work/old.8xp"
     expect_status 0 convert "$work/old.8xp" "$work/new" --name lvl
-    # Two content bytes; size field 92 = 0x5C; checksum 0C + 90 + 05 + FF = 0x1A0.
+    # 3,216 content bytes; size field 3306 = 0xCEA; checksum 0C + 90 + 05 + FF = 0x1A0.
     {
         printf "$header_start"; zeros 40; printf "$header_lead"; printf 'lvl'; zeros 5
-        printf '\000\000\000\000\134\000\000\000\245\132\000\000\000\000\014\220'
-        printf '\005\377\240\001'
+        printf '\000\000\000\000\352\014\000\000\245\132\000\000\000\000\014\220'
+        printf '\005\377'; zeros 3214; printf '\240\001'
     } >"$work/expected"
     cmp "$work/new" "$work/expected" || fail "conversion differs"
-    # Short and odd inputs: 105 bytes, 107 bytes and 108 bytes all give no content.
-    for length in 105 107 108; do
-        zeros "$length" >"$work/short.8xp"
-        expect_status 0 convert "$work/short.8xp" "$work/short.89e"
-        [ "$(wc -c <"$work/short.89e")" -eq 90 ] || fail "a $length-byte input gave other than 90 bytes"
+    # A stray byte before the checksum is ignored.
+    { head -c 6537 "$work/old.8xp"; printf '\007\377\377'; } >"$work/odd.8xp"
+    expect_status 0 convert "$work/odd.8xp" "$work/odd" --name lvl
+    cmp -s "$work/odd" "$work/expected" || fail "the stray byte changed the conversion"
+    ;;
+not_old_maps)
+    # Nothing but an old map becomes a map variable: each is refused, nothing is written.
+    printf 'hello\n' >"$work/text.8xp"
+    zeros 1048576 >"$work/zeros.8xp"
+    zeros 6539 >"$work/map-sized-zeros.8xp"
+    { printf '**TI83F*'; zeros 97; zeros 100; printf 'cs'; } >"$work/short.8xp"
+    { printf '**TI83F*'; zeros 97; zeros 6434; printf 'cs'; } >"$work/long.8xp"
+    for input in /dev/null "$work/text.8xp" "$work/zeros.8xp" "$work/map-sized-zeros.8xp"; do
+        expect_status 1 convert "$input" "$work/new.89e"
+        grep -qF 'does not start with the program-file signature "**TI83F*"' "$work/err" ||
+            fail "$input: $(cat "$work/err")"
     done
+    expect_status 1 convert "$work/short.8xp" "$work/new.89e"
+    grep -q 'holds 50 cells, not 3216' "$work/err" || fail "short map: $(cat "$work/err")"
+    expect_status 1 convert "$work/long.8xp" "$work/new.89e"
+    grep -q 'holds 3217 cells, not 3216' "$work/err" || fail "long map: $(cat "$work/err")"
+    # Inputs without end stop at the bound.
+    for input in /dev/zero /dev/urandom; do
+        expect_status 1 convert "$input" "$work/new.89e"
+        grep -qx "zmap: Could not read $input: the file is larger than 4 MiB" "$work/err" ||
+            fail "$input: $(cat "$work/err")"
+    done
+    [ -e "$work/new.89e" ] && fail "a refused input left an output file"
+    ;;
+names)
+    # A name that cannot be an on-calc name is a usage error, its reason the first line.
+    small_map >"$work/good.zmp"
+    old_map '\001\000' "$work/old.8xp"
+    check_name() {
+        for command in "export $work/good.zmp" "convert $work/old.8xp"; do
+            # shellcheck disable=SC2086
+            expect_status 2 $command "$work/new.89e" --name "$1"
+            [ "$(head -n 1 "$work/err")" = "zmap: $2" ] ||
+                fail "zmap $command --name: $(head -n 1 "$work/err")"
+        done
+    }
+    check_name "" 'the on-calc name is empty'
+    check_name "$(printf 'a\tb')" 'the on-calc name "a\tb" holds a control character'
+    check_name "$(printf 'x\001')" 'the on-calc name "x\x01" holds a control character'
+    check_name "$(printf '\177')" 'the on-calc name "\x7F" holds a control character'
+    check_name "a→b" 'the on-calc name "a→b" holds a character that has no Windows-1252 code'
+    [ -e "$work/new.89e" ] && fail "a refused name left an output file"
     ;;
 failures)
     small_map >"$work/good.zmp"
@@ -66,8 +110,6 @@ failures)
     for input in "$work/missing.zmp" "$work/bad.zmp"; do
         expect_status 1 export "$input" "$work/new.89e"
     done
-    expect_status 1 export "$work/good.zmp" "$work/new.89e" --name "a→b"
-    grep -q 'Windows-1252' "$work/err" || fail "unencodable name: $(cat "$work/err")"
     expect_status 1 export "$work/good.zmp" "$work/no/such/new.89e"
     expect_status 1 convert "$work/missing.8xp" "$work/new.89e"
     expect_status 1 convert "$work/bad.8xp" "$work/new.89e"

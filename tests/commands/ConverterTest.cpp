@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -20,15 +21,23 @@ using test_support::ReadBytes;
 using test_support::TempFolder;
 using test_support::WriteBytes;
 
-// An old program file: a 105-byte header, the words little-endian, then the given tail (the
+// An old program file: the signature and the rest of its 105-byte header, the words
+// little-endian followed by zero words up to a map's 3,216 cells, then the given tail (the
 // file's own checksum, plus any stray byte before it).
-std::string OldMap(const std::vector<unsigned>& words, const std::string& tail) {
-    std::string file(105, 'h');
+std::string OldMap(std::vector<unsigned> words, const std::string& tail) {
+    words.resize(std::max(words.size(), kOldMapCellCount), 0);
+    std::string file = std::string(kOldMapSignature) + std::string(97, 'h');
     for (const unsigned word : words) {
         file.push_back(static_cast<char>(word & 0xFF));
         file.push_back(static_cast<char>(word >> 8));
     }
     return file + tail;
+}
+
+// The content of a converted map: the given cells, then empty ones up to 3,216.
+std::string Cells(std::string cells) {
+    cells.resize(kOldMapCellCount, '\0');
+    return cells;
 }
 
 TEST(ConvertOldMapBytes, ConvertsTheWordsBetweenHeaderAndChecksum) {
@@ -37,14 +46,12 @@ TEST(ConvertOldMapBytes, ConvertsTheWordsBetweenHeaderAndChecksum) {
         std::string content;
     };
     const Case cases[] = {
-        {"", ""},
-        {std::string(105, 'h'), ""},
-        {std::string(106, 'h'), ""},
-        {OldMap({}, "\x01\x01"), ""},           // 107 bytes: only the checksum follows the header
-        {OldMap({}, "\x07\x01\x01"), ""},       // 108: a lone byte before the checksum
-        {OldMap({5}, "\x01\x01"), "\x05"},      // 109: one word
-        {OldMap({5}, "\x07\x01\x01"), "\x05"},  // odd: the byte before the checksum is ignored
-        {OldMap({0, 255, 122, 1}, std::string("\x00\x01", 2)), std::string("\x00\xFF\x7A\x01", 4)},
+        {OldMap({}, "\x01\x01"), Cells("")},
+        {OldMap({5}, "\x01\x01"), Cells("\x05")},
+        {OldMap({5}, "\x07\x01\x01"),
+         Cells("\x05")},  // odd: the byte before the checksum is ignored
+        {OldMap({0, 255, 122, 1}, std::string("\x00\x01", 2)),
+         Cells(std::string("\x00\xFF\x7A\x01", 4))},
         {OldMap(std::vector<unsigned>(3216, 9), "cs"), std::string(3216, '\x09')},
     };
     for (const Case& c : cases) {
@@ -53,6 +60,13 @@ TEST(ConvertOldMapBytes, ConvertsTheWordsBetweenHeaderAndChecksum) {
         const Result result = ConvertOldMapBytes(c.input, "untitled", output);
         ASSERT_TRUE(result.ok()) << result.error;
         EXPECT_EQ(output, BuildVariableFile("untitled", 0x0C90, c.content));
+    }
+    // What is no old map (empty, too short, without the signature) is refused.
+    for (const std::string& input : {std::string(), std::string(105, 'h'), std::string(106, 'h'),
+                                     OldMap({}, "cs").substr(0, 107)}) {
+        std::string output;
+        EXPECT_FALSE(ConvertOldMapBytes(input, "untitled", output).ok()) << input.size();
+        EXPECT_TRUE(output.empty());
     }
 }
 
@@ -72,13 +86,14 @@ TEST(ConvertOldMapBytes, NameIsEncodedLikeTheExport) {
         EXPECT_TRUE(ConvertOldMapBytes(input, name, output).ok());
         return output.substr(64, 8);
     };
-    EXPECT_EQ(nameField(""), std::string(8, '\0'));
     EXPECT_EQ(nameField("untitled"), "untitled");
     EXPECT_EQ(nameField("caf\xC3\xA9"), std::string("caf\xE9\0\0\0\0", 8));
     std::string refusedOutput;
-    const Result refused = ConvertOldMapBytes(input, "\xE2\x86\x92", refusedOutput);
-    EXPECT_FALSE(refused.ok());
-    EXPECT_TRUE(refusedOutput.empty());
+    for (const char* refusedName : {"\xE2\x86\x92", ""}) {
+        const Result refused = ConvertOldMapBytes(input, refusedName, refusedOutput);
+        EXPECT_FALSE(refused.ok()) << refusedName;
+        EXPECT_TRUE(refusedOutput.empty());
+    }
 }
 
 class ConverterFilesTest : public ::testing::Test {
@@ -100,7 +115,7 @@ class ConverterFilesTest : public ::testing::Test {
 TEST_F(ConverterFilesTest, ConvertsToThePathAsTypedAndSaysSo) {
     WriteBytes(folder.File("old.8xp"), OldMap({5, 6}, "cs"));
     RunConversion(Fields(folder.File("old.8xp"), folder.File("new")), platform, setEnabled);
-    EXPECT_EQ(ReadBytes(folder.File("new")), BuildVariableFile("lvl", 0x0C90, "\x05\x06"));
+    EXPECT_EQ(ReadBytes(folder.File("new")), BuildVariableFile("lvl", 0x0C90, Cells("\x05\x06")));
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].text, "Converting Complete!");
     EXPECT_EQ(platform.messages[0].title, "Done:");

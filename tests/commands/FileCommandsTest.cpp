@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "model/MapText.h"
@@ -40,11 +41,12 @@ class FileCommandsTest : public ::testing::Test {
         dirty ? document.MarkDirty() : document.MarkClean();
     }
 
-    // A file that exists but cannot be replaced: its name is as long as a name may be, so the
-    // writer's temporary file beside it cannot be created (this holds even for root).
+    // A file that exists but cannot be replaced while the test lives: no file may grow past
+    // 1 KiB, far below a map file (this holds even for root).
     std::string UnreplaceableFile() {
-        const std::string path = folder.File(std::string(250, 'n') + ".zmp");
+        const std::string path = folder.File("level.zmp");
         WriteBytes(path, "old content");
+        sizeLimit.emplace(1024);
         return path;
     }
 
@@ -53,6 +55,7 @@ class FileCommandsTest : public ::testing::Test {
     ToolState tools;
     ViewState view;
     FakePlatform platform;
+    std::optional<test_support::FileSizeLimit> sizeLimit;
 };
 
 TEST_F(FileCommandsTest, StartUpWithoutPathIsAnUntitledEmptyMap) {

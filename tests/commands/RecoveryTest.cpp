@@ -196,11 +196,12 @@ TEST_F(RecoveryTest, DamagedCopiesAreReportedOnceAndSetAside) {
     WriteBytes(recovery + "/copy-2.zmaprecovery", ReadBytes(whole).substr(0, 500));
     WriteBytes(recovery + "/copy-3.zmaprecovery", "");
     fs::create_directory(recovery + "/copy-4.zmaprecovery");  // no file at all: left alone
+    WriteBytes(recovery + "/copy-5.zmaprecovery", std::string(kMaxRecoveryCopyBytes + 1, 'z'));
 
     const std::vector<LeftCopy> left = CollectLeftCopies(platform);
     ASSERT_EQ(left.size(), 1u);
     EXPECT_EQ(left[0].path, whole);
-    ASSERT_EQ(platform.messages.size(), 2u);
+    ASSERT_EQ(platform.messages.size(), 3u);
     for (const FakePlatform::Message& message : platform.messages) {
         EXPECT_EQ(message.title, kLoadErrorTitle);
         EXPECT_EQ(message.text.rfind("A Recovery Copy Could Not Be Read And Was Set Aside.\n", 0),
@@ -210,7 +211,7 @@ TEST_F(RecoveryTest, DamagedCopiesAreReportedOnceAndSetAside) {
     const std::vector<std::string> names = Copies();
     EXPECT_EQ(std::count_if(names.begin(), names.end(),
                             [](const std::string& n) { return n.ends_with(".damaged"); }),
-              2);
+              3);
 
     platform.messages.clear();
     platform.locked.clear();

@@ -2,8 +2,123 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace zmap {
 namespace {
+
+// A document whose notices are kept, in order.
+class DocumentTest : public ::testing::Test {
+  protected:
+    DocumentTest() {
+        document.Subscribe([this](unsigned changes) { notices.push_back(changes); });
+    }
+    Document document;
+    std::vector<unsigned> notices;
+};
+
+TEST_F(DocumentTest, EveryChangeAdvancesTheRevisionAndIsAnnounced) {
+    struct Step {
+        const char* what;
+        void (*apply)(Document&);
+        unsigned notice;  // 0: nothing changes
+        bool cellsChange;
+    };
+    const Step steps[] = {
+        {"a cell", [](Document& d) { d.SetCell(3, 4, 7); }, kCellsChanged | kHistoryChanged, true},
+        {"another cell, same step", [](Document& d) { d.SetCell(3, 5, 7); }, kCellsChanged, true},
+        {"the same value again", [](Document& d) { d.SetCell(3, 5, 7); }, 0, false},
+        {"outside the grid", [](Document& d) { d.SetCell(16, 0, 7); }, 0, false},
+        {"the end of the step", [](Document& d) { d.EndStep(); }, kHistoryChanged, false},
+        {"an empty step", [](Document& d) { d.EndStep(); }, 0, false},
+        {"Dirty", [](Document& d) { d.MarkDirty(); }, kDirtyChanged, false},
+        {"Dirty again", [](Document& d) { d.MarkDirty(); }, 0, false},
+        {"the path", [](Document& d) { d.SetFilePath("/a/b.zmp"); }, kFileChanged, false},
+        {"the same path", [](Document& d) { d.SetFilePath("/a/b.zmp"); }, 0, false},
+        {"the name", [](Document& d) { d.SetName("b"); }, kFileChanged, false},
+        {"rows filled", [](Document& d) { d.FillRows(15, 15, 0); }, kCellsChanged | kHistoryChanged,
+         true},
+        {"cleared", [](Document& d) { d.ClearCells(); }, kCellsChanged, true},
+        {"cleared again", [](Document& d) { d.ClearCells(); }, 0, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        notices.clear();
+        const auto revision = document.Revision();
+        const auto cells = document.CellsRevision();
+        step.apply(document);
+        if (step.notice == 0) {
+            EXPECT_TRUE(notices.empty());
+            EXPECT_EQ(document.Revision(), revision);
+        } else {
+            EXPECT_EQ(notices, std::vector<unsigned>{step.notice});
+            EXPECT_GT(document.Revision(), revision);
+        }
+        EXPECT_EQ(document.CellsRevision() != cells, step.cellsChange);
+    }
+}
+
+TEST_F(DocumentTest, AStepIsOneUndoHoweverManyCellsItWrote) {
+    document.BeginStep();
+    for (int column = 0; column < 10; ++column) {
+        document.SetCell(0, column, 1);
+    }
+    document.EndStep();
+    const Map first = document.Grid();
+    document.BeginStep();
+    document.SetCell(1, 0, 2);
+    document.EndStep();
+
+    EXPECT_TRUE(document.Undo());
+    EXPECT_EQ(document.Grid(), first);
+    EXPECT_TRUE(document.IsDirty());
+    EXPECT_TRUE(document.Undo());
+    EXPECT_EQ(document.Grid(), Map{});
+    EXPECT_FALSE(document.Undo());
+    EXPECT_TRUE(document.Redo());
+    EXPECT_EQ(document.Grid(), first);
+}
+
+TEST_F(DocumentTest, AnOpenStepCanBeUndoneAndEndsRedo) {
+    document.SetCell(0, 0, 1);
+    document.EndStep();
+    document.Undo();
+    EXPECT_TRUE(document.CanRedo());
+    document.SetCell(5, 5, 3);  // a write without an explicit step opens one
+    EXPECT_TRUE(document.StepIsOpen());
+    EXPECT_TRUE(document.CanUndo());
+    EXPECT_FALSE(document.CanRedo()) << "a new edit ends the redo";
+    EXPECT_TRUE(document.Undo());
+    EXPECT_EQ(document.Grid(), Map{});
+    EXPECT_TRUE(document.Redo()) << "the edit undone is kept as a step";
+    EXPECT_EQ(document.Grid().Get(5, 5), 3);
+}
+
+TEST_F(DocumentTest, AStepThatPutsEveryCellBackRecordsNothing) {
+    document.BeginStep();
+    document.SetCell(2, 2, 4);
+    document.SetCell(2, 2, kEmptyCell);
+    document.EndStep();
+    EXPECT_FALSE(document.CanUndo());
+}
+
+TEST_F(DocumentTest, ResetHistoryForgetsEveryStep) {
+    document.SetCell(0, 0, 1);
+    document.EndStep();
+    document.ResetHistory();
+    EXPECT_FALSE(document.CanUndo());
+    EXPECT_FALSE(document.Undo());
+    EXPECT_EQ(document.Grid().Get(0, 0), 1);
+}
+
+TEST_F(DocumentTest, AnUnsubscribedListenerHearsNothingMore) {
+    int heard = 0;
+    const int id = document.Subscribe([&](unsigned) { ++heard; });
+    document.MarkDirty();
+    document.Unsubscribe(id);
+    document.MarkClean();
+    EXPECT_EQ(heard, 1);
+}
 
 // One gesture that writes a cell, as a command does it: a step, then the map marked changed.
 void Place(Document& document, int column, int16_t slot) {
@@ -13,8 +128,7 @@ void Place(Document& document, int column, int16_t slot) {
     document.MarkDirty();
 }
 
-TEST(DocumentTest, UndoAndRedoBackToTheCleanGridMakeTheMapCleanAgain) {
-    Document document;
+TEST_F(DocumentTest, UndoAndRedoBackToTheCleanGridMakeTheMapCleanAgain) {
     Place(document, 0, 1);
     document.MarkClean();  // saved with one cell
     Place(document, 1, 2);
@@ -38,8 +152,7 @@ TEST(DocumentTest, UndoAndRedoBackToTheCleanGridMakeTheMapCleanAgain) {
     }
 }
 
-TEST(DocumentTest, AFreshMapIsCleanAgainWhenEveryEditIsUndone) {
-    Document document;
+TEST_F(DocumentTest, AFreshMapIsCleanAgainWhenEveryEditIsUndone) {
     unsigned heard = 0;
     document.Subscribe([&](unsigned changes) { heard |= changes; });
     Place(document, 4, 5);
@@ -49,8 +162,7 @@ TEST(DocumentTest, AFreshMapIsCleanAgainWhenEveryEditIsUndone) {
     EXPECT_NE(heard & kDirtyChanged, 0u);
 }
 
-TEST(DocumentTest, AnEditStillInProgressIsAChangeUntilUndone) {
-    Document document;
+TEST_F(DocumentTest, AnEditStillInProgressIsAChangeUntilUndone) {
     document.MarkClean();
     document.BeginStep();
     document.SetCell(3, 3, 7);

@@ -209,9 +209,11 @@ TEST_F(ConvertDialogTest, EmptyPathsReportOnlyTheFirstAndLeaveTheInputsEnabled) 
     }
 }
 
-// An old program file: its headers, three cells (5, 42, 7) and a closing word.
-const QByteArray kOldProgram =
-    QByteArray(105, '\x7f') + QByteArray("\x05\x00\x2a\x00\x07\x00\x11\x22", 8);
+// An old program file: its headers (the signature first), three cells (5, 42, 7), empty cells
+// up to a map's 3,216 and a closing word.
+const QByteArray kOldProgram = QByteArray("**TI83F*") + QByteArray(97, '\x7f') +
+                               QByteArray("\x05\x00\x2a\x00\x07\x00", 6) +
+                               QByteArray(2 * (3216 - 3), '\0') + QByteArray("\x11\x22", 2);
 
 TEST_F(ConvertDialogTest, ConvertingWritesTheVariableWithTheInputsDisabledUntilDismissed) {
     QTemporaryDir folder;

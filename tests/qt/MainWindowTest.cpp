@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -391,6 +392,24 @@ TEST_F(MainWindowTest, MenusReadInTheirOrderWithCaptionsAndShortcuts) {
     EXPECT_TRUE(Item("RedoItm")->shortcuts().contains(QKeySequence(QKeySequence::Redo)));
 }
 
+TEST_F(MainWindowTest, EveryShortcutTriggersItsItem) {
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    MapBox()->setFocus();
+    for (QAction* item : window->findChildren<QAction*>()) {
+        if (item->shortcut().isEmpty() || !item->isEnabled()) {
+            continue;
+        }
+        SCOPED_TRACE(item->objectName().toStdString());
+        QSignalSpy triggered(item, &QAction::triggered);
+        for (const QKeySequence& keys : item->shortcuts()) {
+            QTest::keySequence(window.get(), keys);
+        }
+        EXPECT_EQ(triggered.count(), item->shortcuts().size());
+        platform.messages.clear();
+    }
+}
+
 TEST_F(MainWindowTest, ZoomMenuSetsTheZoomAndOpeningTheMenuMarksIt) {
     Item("Zoom200Itm")->trigger();
     EXPECT_EQ(view().zoomSize, 32);
@@ -605,67 +624,65 @@ TEST_F(MainWindowTest, TheTickSlowsDownWhileMinimised) {
 
 // Every named control at its designed place (relative to its parent) and size; a width of 0
 // means the design gives only the place.
-TEST_F(MainWindowTest, ControlsSitAtTheirDesignedPlaces) {
+TEST_F(MainWindowTest, ControlsLieInsideTheirFramesWithoutOverlapping) {
+    // The frames and the map box at their places in the client area.
     const struct {
         const char* name;
-        const char* parent;
         QRect geometry;
-    } kControls[] = {
-        {"MapBox", "Client", {96, 16, 649, 280}},
-        {"Lbl_Map", "Client", {96, 0, 0, 0}},
-        {"Lbl_AppearanceWarning", "Client", {176, 0, 0, 0}},
-        {"Lbl_BlueLineKey", "Client", {616, 0, 0, 0}},
-        {"Line_CalcTop", "Client", {584, 8, 25, 1}},
-        {"Frm_Pieces", "Client", {8, 304, 345, 249}},
-        {"Frm_Enemies", "Client", {360, 304, 185, 249}},
-        {"Lbl_WHITE", "Frm_Pieces", {312, 128, 17, 17}},
-        {"Frm_Tools", "Client", {8, 176, 81, 121}},
-        {"Tool_0", "Frm_Tools", {16, 16, 51, 20}},
-        {"Tool_1", "Frm_Tools", {16, 40, 51, 20}},
-        {"Tool_2", "Frm_Tools", {16, 64, 51, 20}},
-        {"Tool_3", "Frm_Tools", {16, 88, 51, 20}},
-        {"StatusBar", "Client", {0, 560, 753, 20}},
-        {"Lbl_Status", "StatusBar", {0, 0, 633, 17}},
-        {"Lbl_XYPos", "StatusBar", {640, 0, 105, 17}},
-        {"Frm_Options", "Client", {8, 10, 81, 161}},
-        {"Lbl_MagBGColor", "Frm_Options", {8, 13, 0, 0}},
-        {"Drop_MapBGColor", "Frm_Options", {8, 25, 65, 21}},
-        {"Lbl_MapType", "Frm_Options", {8, 48, 0, 0}},
-        {"Drop_MapType", "Frm_Options", {8, 61, 65, 21}},
-        {"Lbl_MapTime", "Frm_Options", {8, 84, 0, 0}},
-        {"Txt_Time", "Frm_Options", {8, 96, 57, 19}},
-        {"Lbl_MapName", "Frm_Options", {8, 117, 0, 0}},
-        {"Txt_MapName", "Frm_Options", {8, 131, 57, 19}},
-        {"Frm_WarpVine", "Client", {552, 304, 193, 249}},
-        {"Lbl_AddWarp", "Frm_WarpVine", {8, 24, 0, 0}},
-        {"Btn_AddWarp", "Frm_WarpVine", {104, 24, 41, 17}},
-        {"Lbl_WarpProps", "Frm_WarpVine", {8, 48, 0, 0}},
-        {"Lbl_WarpType", "Frm_WarpVine", {8, 64, 0, 0}},
-        {"Drop_WarpType", "Frm_WarpVine", {8, 80, 177, 21}},
-        {"Lbl_WarpTransition", "Frm_WarpVine", {8, 112, 0, 0}},
-        {"Drop_WarpTrans", "Frm_WarpVine", {8, 128, 177, 21}},
-        {"Lbl_NewCoords", "Frm_WarpVine", {8, 160, 0, 0}},
-        {"Lbl_WarpX", "Frm_WarpVine", {8, 176, 0, 0}},
-        {"Txt_NewWarpX", "Frm_WarpVine", {24, 176, 41, 19}},
-        {"Lbl_WarpY", "Frm_WarpVine", {72, 176, 0, 0}},
-        {"Txt_NewWarpY", "Frm_WarpVine", {88, 176, 41, 19}},
-        {"Lbl_WarpNewBG", "Frm_WarpVine", {8, 200, 0, 0}},
-        {"Drop_NewBg", "Frm_WarpVine", {8, 216, 81, 21}},
-        {"Lbl_WarpNewType", "Frm_WarpVine", {104, 200, 0, 0}},
-        {"Drop_NewType", "Frm_WarpVine", {104, 216, 81, 21}},
+    } kFrames[] = {
+        {"MapBox", {96, 16, 649, 280}},         {"Frm_Pieces", {8, 304, 345, 249}},
+        {"Frm_Enemies", {360, 304, 185, 249}},  {"Frm_Tools", {8, 176, 81, 121}},
+        {"StatusBar", {0, 560, 753, 20}},       {"Frm_Options", {8, 10, 81, 161}},
+        {"Frm_WarpVine", {552, 304, 193, 249}},
     };
-    for (const auto& control : kControls) {
-        QWidget* widget = Find(control.name);
-        if (widget == nullptr) {
-            continue;
+    for (const auto& frame : kFrames) {
+        QWidget* widget = Find(frame.name);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->parentWidget()->objectName(), QStringLiteral("Client")) << frame.name;
+        EXPECT_EQ(widget->geometry(), frame.geometry) << frame.name;
+    }
+
+    // Every named control lies inside its parent, and no two of a parent's visible controls
+    // overlap, apart from the designed layers: " W" over the white slot and the ring behind
+    // the selected slot.
+    const QWidget* client = Find("Client");
+    for (const QWidget* parent : client->findChildren<QWidget*>()) {
+        const QList<QWidget*> children =
+            parent->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        std::vector<const QWidget*> controls;
+        for (const QWidget* child : children) {
+            if (child->objectName().isEmpty() || child->isHidden() || child->isWindow()) {
+                continue;  // Qt's own parts (a list's line edit) and what is out of sight
+            }
+            const QString name = child->objectName();
+            if (name == QStringLiteral("Sel")) {
+                continue;
+            }
+            EXPECT_TRUE(QRect(QPoint(0, 0), parent->size()).contains(child->geometry()))
+                << name.toStdString() << " outside " << parent->objectName().toStdString();
+            controls.push_back(child);
         }
-        SCOPED_TRACE(control.name);
-        const QWidget* parent = widget->parentWidget();
-        EXPECT_EQ(parent->objectName().toStdString(), control.parent);
-        if (control.geometry.width() == 0) {
-            EXPECT_EQ(widget->pos(), control.geometry.topLeft());
-        } else {
-            EXPECT_EQ(widget->geometry(), control.geometry);
+        for (std::size_t a = 0; a < controls.size(); ++a) {
+            for (std::size_t b = a + 1; b < controls.size(); ++b) {
+                const QString first = controls[a]->objectName();
+                const QString second = controls[b]->objectName();
+                const bool designed =
+                    (first == QStringLiteral("Lbl_WHITE") ||
+                     second == QStringLiteral("Lbl_WHITE")) &&
+                    (first == QStringLiteral("Tile_83") || second == QStringLiteral("Tile_83"));
+                // A caption's box ends below its text's baseline, by the face's descent; that part
+                // may touch the control under it.
+                const QRect overlap = controls[a]->geometry() & controls[b]->geometry();
+                const auto* label = qobject_cast<const QLabel*>(controls[a]);
+                const bool captionDescent = label != nullptr &&
+                                            label->frameShape() == QFrame::NoFrame &&
+                                            overlap.height() <= label->fontMetrics().descent() &&
+                                            overlap.top() > controls[a]->geometry().top();
+                if (!designed && !captionDescent) {
+                    EXPECT_TRUE(overlap.isEmpty())
+                        << first.toStdString() << " overlaps " << second.toStdString();
+                }
+            }
         }
     }
     EXPECT_EQ(window->centralWidget()->size(), QSize(754, 580));

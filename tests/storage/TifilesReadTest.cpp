@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "support/TempFolder.h"
-#include "model/TileCatalogue.h"
 #include "formats/MapVariable.h"
-#include "storage/VariableFiles.h"
 #include "formats/OldMapConverter.h"
+#include "model/TileCatalogue.h"
+#include "storage/VariableFiles.h"
+#include "support/TempFolder.h"
 
 namespace zmap {
 namespace {
@@ -78,19 +78,28 @@ TEST_F(TifilesRead, ReadsEveryMapExportInFull) {
     }
 }
 
-TEST_F(TifilesRead, ReadsConverterOutputsOfEveryLength) {
-    for (const std::size_t words : {0u, 1u, 2u, 1608u, 3216u, 5000u}) {
-        SCOPED_TRACE(words);
-        std::string input(105, 'h');
+TEST_F(TifilesRead, ReadsConverterOutputsOfEveryCellValue) {
+    // An old map always holds 3,216 cells; what varies is their values, and with them the sum.
+    const struct {
+        const char* label;
+        unsigned (*value)(std::size_t cell);
+    } patterns[] = {
+        {"empty", [](std::size_t) { return 0u; }},
+        {"every value", [](std::size_t cell) { return static_cast<unsigned>(cell % 256); }},
+        {"all 255", [](std::size_t) { return 255u; }},
+    };
+    for (const auto& pattern : patterns) {
+        SCOPED_TRACE(pattern.label);
+        std::string input = std::string(kOldMapSignature) + std::string(97, 'h');
         std::string content;
-        for (std::size_t i = 0; i < words; ++i) {
-            const char value = static_cast<char>(i % 256);
+        for (std::size_t i = 0; i < kOldMapCellCount; ++i) {
+            const char value = static_cast<char>(pattern.value(i));
             input += {value, '\0'};
             content.push_back(value);
         }
         input += "cs";
         const std::string load = folder.File("old.8xp");
-        const std::string save = folder.File("new" + std::to_string(words) + ".89e");
+        const std::string save = folder.File(std::string(pattern.label) + ".89e");
         WriteBytes(load, input);
         ASSERT_TRUE(ConvertOldMapFile(load, save, "conv").ok());
         ExpectReadInFull(save, "conv", "\x0C\x90" + content);

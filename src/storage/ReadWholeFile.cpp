@@ -1,0 +1,98 @@
+// Whole-file reads with POSIX calls: unlike the stream library, they report a read error as a
+// value (an I/O error, /proc/self/mem) instead of throwing, and let the reader stop at a bound.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+
+#include "storage/Files.h"
+
+namespace zmap {
+
+namespace {
+
+constexpr std::size_t kKiB = 1024;
+constexpr std::size_t kMiB = kKiB * kKiB;
+
+std::string SizeText(std::size_t bytes) {
+    if (bytes >= kMiB && bytes % kMiB == 0) {
+        return std::to_string(bytes / kMiB) + " MiB";
+    }
+    if (bytes >= kKiB && bytes % kKiB == 0) {
+        return std::to_string(bytes / kKiB) + " KiB";
+    }
+    return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
+}
+
+// Closes the descriptor however the read ends.
+class Descriptor {
+  public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+
+  private:
+    int fd_;
+};
+
+}  // namespace
+
+Result ReadWholeFile(const std::string& path, std::string& bytes, std::size_t maxBytes) {
+    // O_NONBLOCK only for the open, so that a pipe without a writer or a device waiting for a
+    // line cannot hang it; the reads below block as usual.
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (file.get() < 0) {
+        return Result::Failure(std::strerror(errno));
+    }
+    const int flags = ::fcntl(file.get(), F_GETFL);
+    if (flags < 0 || ::fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK) < 0) {
+        return Result::Failure(std::strerror(errno));
+    }
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0) {
+        return Result::Failure(std::strerror(errno));
+    }
+    if (S_ISDIR(info.st_mode)) {
+        return Result::Failure(std::strerror(EISDIR));
+    }
+
+    // One byte past the bound tells a file of exactly maxBytes from a longer one.
+    const std::size_t wanted = maxBytes < SIZE_MAX ? maxBytes + 1 : maxBytes;
+    std::string content;
+    if (S_ISREG(info.st_mode) && info.st_size > 0) {
+        content.reserve(std::min(static_cast<std::size_t>(info.st_size), wanted));
+    }
+    std::array<char, 64 * 1024> chunk{};
+    while (content.size() < wanted) {
+        const std::size_t ask = std::min(chunk.size(), wanted - content.size());
+        const ssize_t got = ::read(file.get(), chunk.data(), ask);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return Result::Failure(std::strerror(errno));
+        }
+        if (got == 0) {
+            break;
+        }
+        content.append(chunk.data(), static_cast<std::size_t>(got));
+    }
+    if (content.size() > maxBytes) {
+        return Result::Failure("the file is larger than " + SizeText(maxBytes));
+    }
+    bytes = std::move(content);
+    return Result::Success();
+}
+
+}  // namespace zmap
