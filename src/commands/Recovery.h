@@ -46,6 +46,8 @@ class RecoveryKeeper {
     // lock released) once this editor's own copy holds the map, or the map is clean.
     void TakeOver(const std::string& leftCopyPath);
 
+    // A change is waiting to be written: Poll has work to do.
+    bool Pending() const { return pending_; }
     // Empty when there is no recovery folder, or no name could be locked.
     const std::string& CopyPath() const { return copyPath_; }
     // Why the last write failed; empty after one that worked.

@@ -9,7 +9,22 @@ CrashRecovery::CrashRecovery(Document& document, Platform& platform, QObject* pa
     timer_ = new QTimer(this);
     timer_->setObjectName(QStringLiteral("Tmr_Recovery"));
     timer_->setInterval(kPollMs);
-    connect(timer_, &QTimer::timeout, this, [this] { keeper_.Poll(); });
+    connect(timer_, &QTimer::timeout, this, [this] {
+        keeper_.Poll();
+        if (!keeper_.Pending()) {
+            timer_->stop();
+        }
+    });
+    // After the keeper's own subscription, so it has seen the change by then.
+    subscription_ = document_.Subscribe([this](unsigned) {
+        if (keeper_.Pending() && !timer_->isActive()) {
+            timer_->start();
+        }
+    });
+}
+
+CrashRecovery::~CrashRecovery() {
+    document_.Unsubscribe(subscription_);
 }
 
 void CrashRecovery::StartUp(ToolState& tools, ViewState& view,
@@ -19,7 +34,7 @@ void CrashRecovery::StartUp(ToolState& tools, ViewState& view,
     if (!left_.empty()) {
         QTimer::singleShot(0, this, &CrashRecovery::OfferOthers);
     }
-    if (!keeper_.CopyPath().empty()) {
+    if (keeper_.Pending()) {
         timer_->start();
     }
 }

@@ -12,8 +12,8 @@ class QTimer;
 namespace zmap {
 
 // The window's side of crash recovery: the start-up with the copies left behind, a timer that
-// lets the keeper write this editor's copy when it is due, and the offers of other maps' copies
-// once the window is up.
+// lets the keeper write this editor's copy when it is due (running only while a change waits,
+// so an idle editor is not woken), and the offers of other maps' copies once the window is up.
 class CrashRecovery : public QObject {
     Q_OBJECT
 
@@ -22,6 +22,7 @@ class CrashRecovery : public QObject {
     static constexpr int kPollMs = 500;
 
     CrashRecovery(Document& document, Platform& platform, QObject* parent = nullptr);
+    ~CrashRecovery() override;
 
     // StartUp with recovery: a copy of the command-line map is offered first; the copies of
     // other maps when the event loop next runs, after the start-up map is shown.
@@ -38,6 +39,7 @@ class CrashRecovery : public QObject {
     RecoveryKeeper keeper_;
     std::vector<LeftCopy> left_;
     QTimer* timer_ = nullptr;
+    int subscription_ = 0;
 };
 
 }  // namespace zmap

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -76,6 +77,10 @@ TEST_F(CrashRecoveryWindowTest, AnEditorDroppedWithoutItsExitIsRecoveredAtTheNex
     first->document().MarkDirty();
     ASSERT_TRUE(CopyWritten(*crashing));
     const zmap::Map edited = first->document().Grid();
+    // Nothing waits to be written: the idle editor is not woken for the copy.
+    auto* timer = first->findChild<QTimer*>(QStringLiteral("Tmr_Recovery"));
+    ASSERT_NE(timer, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !timer->isActive(); }, 2000));
 
     // A second editor while the first runs: the first's copy is not offered.
     auto beside = NewPlatform();
