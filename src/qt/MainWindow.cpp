@@ -96,7 +96,7 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
     BuildStatusBar(client);
     BuildMenus();
 
-    recovery_ = std::make_unique<CrashRecovery>(document_, platform_);
+    recovery_ = std::make_unique<CrashRecovery>(document_, platform_, this);
     recovery_->StartUp(tools_, view_, path);
     fileWatch_ = std::make_unique<FileWatch>(document_, platform_);
     document_.Subscribe([this](unsigned changes) { DocumentChanged(changes); });

@@ -143,7 +143,8 @@ class MainWindow : public QMainWindow {
     QPointer<BuilderDialog> groundBuilder_;
     QPointer<BuilderDialog> ceilingBuilder_;
     QPointer<QWidget> converter_;
-    // Last, so they go before the document they follow.
+    // Last, so they go before the document they follow (the recovery is also a child of the
+    // window, for its timer to be found by name; it leaves the window as it goes).
     std::unique_ptr<CrashRecovery> recovery_;
     std::unique_ptr<FileWatch> fileWatch_;
 };
