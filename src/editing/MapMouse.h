@@ -20,6 +20,10 @@ inline constexpr int kShiftKey = 1, kCtrlKey = 2, kAltKey = 4;
 inline constexpr const char* kMapBoxHint =
     "Left Click: Place Tile --- Right Click: Erase Tile --- Hold Shift To Paint Tiles --- Ctrl "
     "To PAN";
+// The hint over the map in edit mode, which names its own gestures.
+inline constexpr const char* kEditModeHint =
+    "Drag: Select Tiles --- Drag The Selection: Move It --- Arrows: Nudge --- Ctrl+X / C / V: "
+    "Cut / Copy / Paste --- Del: Empty --- Right Click: Erase Tile";
 
 // Where the pointer has been: the cell the last write of a Shift stroke or a right-button drag
 // went to, so that the next position is joined to it by a line (nothing between strokes), and

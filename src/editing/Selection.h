@@ -15,10 +15,6 @@ namespace zmap {
 // operation that changes cells is one undo step of the document and marks it changed, and an
 // operation that changes no cell adds no step and leaves Dirty as it was.
 
-inline constexpr const char* kEditModeHint =
-    "Drag: Select Tiles --- Drag The Selection: Move It --- Arrows: Nudge --- Ctrl+X / C / V: "
-    "Cut / Copy / Paste --- Del: Empty --- Right Click: Erase Tile";
-
 // The selection becomes area clipped to the grid (none when it lies wholly outside).
 void SelectArea(Selection& selection, const CellArea& area);
 void SelectAll(Selection& selection);
