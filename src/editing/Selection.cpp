@@ -145,6 +145,7 @@ void SelectionPress(Selection& selection, int row, int column) {
     selection.anchorColumn = column;
     selection.moveDown = 0;
     selection.moveAcross = 0;
+    selection.leftPressCell = false;
     if (selection.area && selection.area->Contains(row, column)) {
         selection.gesture = SelectionGesture::Moving;
         return;
@@ -156,6 +157,9 @@ void SelectionPress(Selection& selection, int row, int column) {
 void SelectionDrag(Selection& selection, int row, int column) {
     row = std::clamp(row, 0, kRows - 1);
     column = std::clamp(column, 0, kColumns - 1);
+    if (row != selection.anchorRow || column != selection.anchorColumn) {
+        selection.leftPressCell = true;
+    }
     switch (selection.gesture) {
         case SelectionGesture::Selecting:
             selection.area = AreaBetween(selection.anchorRow, selection.anchorColumn, row, column);
@@ -175,9 +179,15 @@ void SelectionRelease(Document& document, Selection& selection) {
     selection.gesture = SelectionGesture::None;
     selection.moveDown = 0;
     selection.moveAcross = 0;
-    if (gesture == SelectionGesture::Moving) {
-        MoveSelection(document, selection, down, across);
+    if (gesture != SelectionGesture::Moving) {
+        return;
     }
+    if (!selection.leftPressCell) {
+        // A click inside the selection without a drag selects that one cell, as anywhere else.
+        selection.area = CellArea{selection.anchorRow, selection.anchorColumn, 1, 1};
+        return;
+    }
+    MoveSelection(document, selection, down, across);
 }
 
 }  // namespace zmap

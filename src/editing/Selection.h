@@ -56,7 +56,8 @@ GridCell PasteTarget(const std::optional<GridCell>& pointer, const Selection& se
 
 // The left button in edit mode, over the map at grid cell (row, column): a press inside the
 // selection starts a move, anywhere else a new selection; a drag extends the one or carries
-// the other; the release makes the selection or drops the moved cells (one step).
+// the other; the release makes the selection or drops the moved cells (one step). A click
+// inside the selection that never left its cell selects that one cell.
 void SelectionPress(Selection& selection, int row, int column);
 void SelectionDrag(Selection& selection, int row, int column);
 void SelectionRelease(Document& document, Selection& selection);

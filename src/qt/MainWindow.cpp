@@ -241,6 +241,9 @@ void MainWindow::ShowHint(QObject* watched) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == mapBox_) {
+        return MapBoxEvent(event) || QMainWindow::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::MouseMove) {
         auto* frame = qobject_cast<CaptionFrame*>(watched);
         // A frame's own hint belongs to its bare area only: a move that Qt hands on from a

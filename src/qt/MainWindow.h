@@ -99,6 +99,8 @@ class MainWindow : public QMainWindow {
     // The selection's Edit items (MainWindowSelection.cpp).
     void BuildSelectionItems(QMenu* edit);
     void ShowSelectionItems();
+    void ShowPasteItem();
+    bool MapBoxEvent(QEvent* event);
     void CopyClicked();
     void CutClicked();
     void PasteClicked();

@@ -12,6 +12,7 @@
 #include "qt/BlockClipboard.h"
 #include "qt/CaptionFrame.h"
 #include "qt/MainWindow.h"
+#include "qt/MapBox.h"
 #include "qt/PieceChooserDialog.h"
 
 namespace zmap {
@@ -69,10 +70,33 @@ void MainWindow::BuildSelectionItems(QMenu* edit) {
     connect(fillItem_, &QAction::triggered, this, [this] { ChoosePieces(false); });
 
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
-            [this] { pasteItem_->setEnabled(zmap::ClipboardOffersBlock()); });
-    pasteItem_->setEnabled(zmap::ClipboardOffersBlock());
-    connect(edit, &QMenu::aboutToShow, this, &MainWindow::ShowSelectionItems);
+            &MainWindow::ShowPasteItem);
+    connect(edit, &QMenu::aboutToShow, this, [this] {
+        ShowSelectionItems();
+        ShowPasteItem();
+    });
+    // A key pressed in the map box is matched against the items' shortcuts only after the box
+    // has been asked about it: the items are brought up to date first.
+    mapBox_->installEventFilter(this);
     ShowSelectionItems();
+    ShowPasteItem();
+}
+
+bool MainWindow::MapBoxEvent(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        ShowSelectionItems();
+        ShowPasteItem();
+    }
+    return false;
+}
+
+// Paste can act on anything the clipboard offers as a block or as text; text that is no block
+// is refused with a status message when pasted.
+void MainWindow::ShowPasteItem() {
+    const bool offered = zmap::ClipboardOffersBlock();
+    if (pasteItem_->isEnabled() != offered) {
+        pasteItem_->setEnabled(offered);
+    }
 }
 
 // The items that need a selection follow it; the tick and the menu's opening bring them up to

@@ -19,6 +19,7 @@ struct Selection {
     SelectionGesture gesture = SelectionGesture::None;
     int anchorRow = 0, anchorColumn = 0;  // the press cell
     int moveDown = 0, moveAcross = 0;     // the move drag's travel in cells
+    bool leftPressCell = false;           // whether the pointer has left the press cell
 
     bool IsMoving() const {
         return area && gesture == SelectionGesture::Moving && (moveDown != 0 || moveAcross != 0);

@@ -368,6 +368,21 @@ TEST(SelectionTest, ADragGestureSelectsOrMovesAndTheMoveIsOneStepAtTheRelease) {
     EXPECT_TRUE(document.Undo());
     EXPECT_EQ(document.Grid(), GridWith({{2, 2, 1}, {2, 3, 2}}));
 
+    // A click inside it without a drag selects that one cell; a drag that comes back to its
+    // press cell moves nothing.
+    SelectionPress(selection, 5, 8);
+    SelectionRelease(document, selection);
+    EXPECT_EQ(selection.area, (CellArea{5, 8, 1, 1}));
+    SelectArea(selection, {5, 7, 1, 2});
+    const std::uint64_t unmoved = document.CellsRevision();
+    SelectionPress(selection, 5, 8);
+    SelectionDrag(selection, 9, 9);
+    SelectionDrag(selection, 5, 8);
+    SelectionRelease(document, selection);
+    EXPECT_EQ(selection.area, (CellArea{5, 7, 1, 2}));
+    EXPECT_EQ(document.CellsRevision(), unmoved);
+    EXPECT_TRUE(document.CanRedo()) << "the undone move is still there to redo";
+
     // A press on a cell outside the grid takes the nearest cell inside it.
     SelectionPress(selection, 40, 900);
     EXPECT_EQ(selection.area, (CellArea{15, kLast, 1, 1}));
