@@ -122,8 +122,20 @@ int FillSelection(Document& document, const Selection& selection, int16_t slot) 
     return RewriteCells(document, *selection.area, slot, [](int16_t) { return true; });
 }
 
+namespace {
+
+std::string CellCount(int count) {
+    return std::to_string(count) + (count == 1 ? " cell." : " cells.");
+}
+
+}  // namespace
+
 std::string ReplacedMessage(int count) {
-    return "Replaced " + std::to_string(count) + (count == 1 ? " cell." : " cells.");
+    return "Replaced " + CellCount(count);
+}
+
+std::string FilledMessage(int count) {
+    return "Filled " + CellCount(count);
 }
 
 GridCell PasteTarget(const std::optional<GridCell>& pointer, const Selection& selection,

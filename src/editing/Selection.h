@@ -46,8 +46,10 @@ int ReplaceTiles(Document& document, const Selection& selection, int16_t from, i
 // Writes slot into every selected cell. Returns the number of cells changed.
 int FillSelection(Document& document, const Selection& selection, int16_t slot);
 
-// The status line's report of a replace or a fill: "Replaced 37 cells.".
+// The status line's reports of a replace ("Replaced 37 cells.") and of a fill ("Filled 4
+// cells.").
 std::string ReplacedMessage(int count);
+std::string FilledMessage(int count);
 
 // Where a paste puts the block's top-left cell: the pointer's cell when the pointer is over the
 // map, else the selection's top-left cell, else the first visible cell.

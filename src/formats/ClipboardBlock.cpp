@@ -60,13 +60,6 @@ class Reader {
     std::size_t at_ = 0;
 };
 
-Result CheckSize(std::size_t size) {
-    if (size > kLongestClipboardText) {
-        return Result::Failure("the clipboard text is too long for a block of tiles");
-    }
-    return {};
-}
-
 Result CheckShape(int rows, int columns) {
     if (rows > kRows) {
         return Result::Failure("a block has at most 16 rows");
@@ -152,6 +145,13 @@ Result ReadBracedRows(Reader& in, Block& block) {
 
 }  // namespace
 
+Result CheckClipboardSize(std::size_t size) {
+    if (size > kLongestClipboardText) {
+        return Result::Failure("the clipboard text is too long for a block of tiles");
+    }
+    return {};
+}
+
 std::string BlockText(const Block& block) {
     std::string text;
     for (int row = 0; row < block.rows; ++row) {
@@ -172,7 +172,7 @@ std::string BlockText(const Block& block) {
 }
 
 Result ReadBlockText(std::string_view text, Block& block) {
-    if (Result size = CheckSize(text.size()); !size.ok()) {
+    if (Result size = CheckClipboardSize(text.size()); !size.ok()) {
         return size;
     }
     Reader in(text);
@@ -196,7 +196,7 @@ std::string BlockData(const Block& block) {
 }
 
 Result ReadBlockData(std::string_view data, Block& block) {
-    if (Result size = CheckSize(data.size()); !size.ok()) {
+    if (Result size = CheckClipboardSize(data.size()); !size.ok()) {
         return size;
     }
     const auto notABlock = [] { return Result::Failure("the clipboard data is not a block"); };

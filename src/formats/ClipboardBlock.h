@@ -27,6 +27,9 @@ namespace zmap {
 inline constexpr std::size_t kLongestClipboardText = 4u << 20;  // 4 MiB
 inline constexpr const char* kBlockMimeType = "application/x-zmapedit-block";
 
+// The readers' first check, for a caller that can refuse a long text before converting it.
+Result CheckClipboardSize(std::size_t size);
+
 std::string BlockText(const Block& block);
 Result ReadBlockText(std::string_view text, Block& block);
 

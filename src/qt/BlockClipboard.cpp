@@ -34,7 +34,13 @@ zmap::Result ReadBlockFromClipboard(zmap::Block& block) {
         return zmap::ReadBlockData(std::string_view(own.constData(), own.size()), block);
     }
     if (data->hasText()) {
-        const QByteArray text = data->text().toUtf8();
+        const QString shown = data->text();
+        // Text too long in characters is too long in bytes: refused before it is converted.
+        if (zmap::Result size = zmap::CheckClipboardSize(static_cast<std::size_t>(shown.size()));
+            !size.ok()) {
+            return size;
+        }
+        const QByteArray text = shown.toUtf8();
         return zmap::ReadBlockText(std::string_view(text.constData(), text.size()), block);
     }
     return zmap::Result::Failure("the clipboard holds no tiles");

@@ -152,11 +152,13 @@ void MainWindow::ChoosePieces(bool replace) {
         pictures_, preselected, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
-        const int count =
-            dialog->purpose() == PieceChooserDialog::Purpose::Replace
-                ? zmap::ReplaceTiles(document_, selection_, dialog->from(), dialog->to())
-                : zmap::FillSelection(document_, selection_, dialog->to());
-        captions_.status = zmap::ReplacedMessage(count);
+        if (dialog->purpose() == PieceChooserDialog::Purpose::Replace) {
+            captions_.status = zmap::ReplacedMessage(
+                zmap::ReplaceTiles(document_, selection_, dialog->from(), dialog->to()));
+        } else {
+            captions_.status =
+                zmap::FilledMessage(zmap::FillSelection(document_, selection_, dialog->to()));
+        }
     });
     dialog->open();
 }

@@ -320,6 +320,7 @@ TEST(SelectionTest, ReplaceWithinTheSelectionOrTheWholeLevelAndFill) {
     EXPECT_EQ(ReplacedMessage(37), "Replaced 37 cells.");
     EXPECT_EQ(ReplacedMessage(1), "Replaced 1 cell.");
     EXPECT_EQ(ReplacedMessage(0), "Replaced 0 cells.");
+    EXPECT_EQ(FilledMessage(4), "Filled 4 cells.");
 }
 
 TEST(SelectionTest, PasteGoesToThePointerElseTheSelectionElseTheFirstVisibleCell) {

@@ -278,7 +278,7 @@ TEST_F(SelectionWindowTest, ReplaceAndFillAskForPiecesByPictureAndName) {
     EXPECT_EQ(piece->count(), 95);
     piece->setCurrentIndex(piece->findData(9));
     fill->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
-    EXPECT_EQ(e.Status(), QStringLiteral("Replaced 4 cells."));
+    EXPECT_EQ(e.Status(), QStringLiteral("Filled 4 cells."));
     EXPECT_EQ(e.grid().Get(1, 1), 9);
     e.Item("UndoItm")->trigger();
     EXPECT_EQ(e.grid().Get(1, 1), zmap::kEmptyCell);
