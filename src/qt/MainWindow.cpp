@@ -75,7 +75,8 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
 
     mapBox_ = new MapBox(zmap::MapMouseTarget{document_, view_, scrollBar_, tools_, captions_,
                                               zmap::TabSizes{pictures_.scrollTabUp.Width(),
-                                                             pictures_.scrollTabVertUp.Height()}},
+                                                             pictures_.scrollTabVertUp.Height()},
+                                              &selection_, &pointer_},
                          buffer_, client);
     mapBox_->setObjectName(QStringLiteral("MapBox"));
     mapBox_->setGeometry(96, 16, zmap::kBoxOuterWidth, zmap::kBoxOuterHeight);
@@ -111,8 +112,8 @@ void MainWindow::DocumentChanged(unsigned changes) {
 }
 
 void MainWindow::tick() {
-    const zmap::FrameSources sources{document_, view_, scrollBar_, tools_.InBuildMode(),
-                                     options_.background};
+    const zmap::FrameSources sources{
+        document_, view_, scrollBar_, tools_.InBuildMode(), options_.background, &selection_};
     zmap::RedrawTick(sources, pictures_, buffer_, chrome_, isMinimized());
     if (chrome_.frameChanged) {
         mapBox_->update();
@@ -152,7 +153,9 @@ void MainWindow::ShowChrome() {
     if (shownTool_ != tools_.currentTool) {
         shownTool_ = tools_.currentTool;
         mapBox_->setCursor(shownTool_ == zmap::kEditTool ? Qt::CrossCursor : Qt::ArrowCursor);
+        ShowToolMarker();
     }
+    ShowSelectionItems();
 }
 
 void MainWindow::ShowSelection() {
@@ -238,6 +241,9 @@ void MainWindow::ShowHint(QObject* watched) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == mapBox_) {
+        return MapBoxEvent(event) || QMainWindow::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::MouseMove) {
         auto* frame = qobject_cast<CaptionFrame*>(watched);
         // A frame's own hint belongs to its bare area only: a move that Qt hands on from a

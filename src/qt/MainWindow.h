@@ -8,6 +8,7 @@
 #include <string>
 
 #include "editing/Builders.h"
+#include "editing/MapMouse.h"
 #include "editing/ToolState.h"
 #include "model/Document.h"
 #include "model/TileCatalogue.h"
@@ -15,10 +16,12 @@
 #include "view/Pictures.h"
 #include "view/RedrawTick.h"
 #include "view/ScrollBarState.h"
+#include "view/SelectionState.h"
 #include "view/ViewState.h"
 
 class QAction;
 class QComboBox;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -62,6 +65,7 @@ class MainWindow : public QMainWindow {
     const zmap::ScrollBarState& scrollBar() const { return scrollBar_; }
     const zmap::StatusCaptions& captions() const { return captions_; }
     const zmap::OptionTexts& options() const { return options_; }
+    zmap::Selection& selection() { return selection_; }
     // Runs one redraw tick now.
     void tick();
 
@@ -92,6 +96,18 @@ class MainWindow : public QMainWindow {
     void OpenConverter();
     void ShowHint(QObject* watched);
 
+    // The selection's Edit items (MainWindowSelection.cpp).
+    void BuildSelectionItems(QMenu* edit);
+    void ShowSelectionItems();
+    void ShowPasteItem();
+    bool MapBoxEvent(QEvent* event);
+    void CopyClicked();
+    void CutClicked();
+    void PasteClicked();
+    void DeleteClicked();
+    void ChoosePieces(bool replace);
+    void ShowToolMarker();
+
     // What the tick shows besides the map.
     void ShowSelection();
     void ShowChrome();
@@ -103,6 +119,8 @@ class MainWindow : public QMainWindow {
     zmap::ToolState tools_;
     zmap::OptionTexts options_;
     zmap::StatusCaptions captions_;
+    zmap::Selection selection_;
+    zmap::PointerTrack pointer_;
     zmap::Pictures pictures_;
     zmap::Canvas buffer_;
     zmap::ViewChrome chrome_;
@@ -132,6 +150,14 @@ class MainWindow : public QMainWindow {
     std::array<QAction*, 11> zoomItems_{};  // the ten fixed zooms, then Other...
     QAction* undoItem_ = nullptr;
     QAction* redoItem_ = nullptr;
+    QAction* cutItem_ = nullptr;
+    QAction* copyItem_ = nullptr;
+    QAction* pasteItem_ = nullptr;
+    QAction* deleteItem_ = nullptr;
+    QAction* deselectItem_ = nullptr;
+    QAction* fillItem_ = nullptr;
+    QFrame* toolMarker_ = nullptr;
+    bool shownHasSelection_ = true;  // the items start enabled, so the first showing counts
 
     int shownSlot_ = -2;  // the slot shown with the border; -2 before the first tick
     int shownTool_ = -1;

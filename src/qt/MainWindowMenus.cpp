@@ -65,6 +65,7 @@ void MainWindow::BuildMenus() {
     redoItem_ = AddItem(edit, "RedoItm", "&Redo");
     redoItem_->setShortcuts(WithSystemKeys(QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence::Redo));
     connect(redoItem_, &QAction::triggered, this, [this] { document_.Redo(); });
+    BuildSelectionItems(edit);
     connect(edit, &QMenu::aboutToShow, this, &MainWindow::ShowEditItems);
     ShowEditItems();
 

@@ -1,10 +1,12 @@
 #include "qt/MapBox.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
 
 #include "editing/MapWheel.h"
+#include "editing/Selection.h"
 #include "pictures/PictureLoader.h"
 #include "qt/MouseBits.h"
 #include "raster/Canvas.h"
@@ -97,6 +99,51 @@ void MapBox::wheelEvent(QWheelEvent* event) {
     }
     const QPointF at = event->position() - QPointF(kFrameWidth, kFrameWidth);
     zmap::MouseMove(target_, 0, 0, static_cast<float>(at.x()), static_cast<float>(at.y()));
+}
+
+void MapBox::keyPressEvent(QKeyEvent* event) {
+    if (HandleSelectionKey(event)) {
+        event->accept();
+        return;
+    }
+    QFrame::keyPressEvent(event);
+}
+
+bool MapBox::HandleSelectionKey(QKeyEvent* event) {
+    zmap::Selection* selection = target_.selection;
+    if (selection == nullptr || !selection->area || target_.tools.InBuildMode() ||
+        (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier ||
+        selection->gesture != zmap::SelectionGesture::None) {
+        return false;
+    }
+    int down = 0, across = 0;
+    switch (event->key()) {
+        case Qt::Key_Left:
+            across = -1;
+            break;
+        case Qt::Key_Right:
+            across = 1;
+            break;
+        case Qt::Key_Up:
+            down = -1;
+            break;
+        case Qt::Key_Down:
+            down = 1;
+            break;
+        default:
+            return false;
+    }
+    // Each press is a step of its own, so a held key undoes one cell at a time.
+    zmap::NudgeSelection(target_.document, *selection, down, across);
+    return true;
+}
+
+// The pointer is no longer over the map: a paste goes to the selection or the view.
+void MapBox::leaveEvent(QEvent* event) {
+    if (target_.pointer != nullptr) {
+        target_.pointer->overMap.reset();
+    }
+    QFrame::leaveEvent(event);
 }
 
 }  // namespace zmap

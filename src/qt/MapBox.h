@@ -28,8 +28,13 @@ class MapBox : public QFrame {
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
   private:
+    // The arrow keys move the selection one cell in edit mode; true when the key was used.
+    bool HandleSelectionKey(QKeyEvent* event);
+
     enum class WheelAction { ScrollAcross, ScrollDown, Zoom };
 
     zmap::MapMouseTarget target_;

@@ -11,6 +11,7 @@
 #include "view/DrawMap.h"
 #include "view/Pictures.h"
 #include "view/ScrollBarState.h"
+#include "view/SelectionState.h"
 #include "view/ViewState.h"
 
 namespace zmap {
@@ -27,6 +28,7 @@ struct FrameSources {
     const ScrollBarState& scrollBar;
     bool buildMode = true;
     std::string_view backgroundText = "White";
+    const Selection* selection = nullptr;  // the edit-mode selection, if the window has one
 };
 
 // Everything a frame's pixels depend on. The grid enters by its document and revision, so
@@ -42,6 +44,7 @@ struct FrameKey {
     const Pictures* source;
     const Pixel* destination;
     int width, height;
+    Selection selection;
 
     friend bool operator==(const FrameKey&, const FrameKey&) = default;
 };
@@ -73,10 +76,10 @@ struct ViewChrome {
     ScaledPictures scaled;
 };
 
-// One tick of the redraw loop: composes the whole frame in buffer (background, map, cursor,
-// calculator-screen line, scroll bars, in that order) and updates the highlight, the warning,
-// the zoom label, the title and the interval for the next tick. The window shows the buffer
-// (when frameChanged) and chrome afterwards; pending events have already run between ticks.
+// One tick of the redraw loop: composes the whole frame in buffer (background, map, selection,
+// cursor, calculator-screen line, scroll bars, in that order) and updates the highlight, the
+// warning, the zoom label, the title and the interval for the next tick. The window shows the
+// buffer (when frameChanged) and chrome afterwards; pending events have already run between ticks.
 void RedrawTick(const FrameSources& sources, const Pictures& pictures, Canvas& buffer,
                 ViewChrome& chrome, bool minimised);
 

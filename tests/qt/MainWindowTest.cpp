@@ -370,7 +370,19 @@ TEST_F(MainWindowTest, MenusReadInTheirOrderWithCaptionsAndShortcuts) {
                        {"ExportItm", "&Export To 89e", "", true},
                        {"", "", "", true},
                        {"ExitItm", "E&xit", "", true}});
-    check("EditMenu", {{"UndoItm", "&Undo", "Ctrl+Z", true}, {"RedoItm", "&Redo", "Ctrl+Y", true}});
+    check("EditMenu", {{"UndoItm", "&Undo", "Ctrl+Z", true},
+                       {"RedoItm", "&Redo", "Ctrl+Y", true},
+                       {"", "", "", true},
+                       {"CutItm", "Cu&t", "Ctrl+X", true},
+                       {"CopyItm", "&Copy", "Ctrl+C", true},
+                       {"PasteItm", "&Paste", "Ctrl+V", true},
+                       {"DeleteItm", "&Delete", "Del", true},
+                       {"", "", "", true},
+                       {"SelectAllItm", "Select &All", "Ctrl+A", true},
+                       {"DeselectItm", "D&eselect", "Esc", true},
+                       {"", "", "", true},
+                       {"ReplaceTilesItm", "Replace Tiles…", "Ctrl+H", true},
+                       {"FillSelectionItm", "Fill Selection", "", true}});
     check("ToolsMenu", {{"BuildGroundItm", "Build &Ground", "", true},
                         {"BuildCeilingItm", "Build &Ceiling", "", true},
                         {"", "", "", true},
@@ -389,6 +401,7 @@ TEST_F(MainWindowTest, MenusReadInTheirOrderWithCaptionsAndShortcuts) {
     EXPECT_EQ(bar, QStringList({"FileMenu", "EditMenu", "ToolsMenu"}));
     EXPECT_TRUE(Item("UndoItm")->shortcuts().contains(QKeySequence(QKeySequence::Undo)));
     EXPECT_TRUE(Item("RedoItm")->shortcuts().contains(QKeySequence(QKeySequence::Redo)));
+    EXPECT_TRUE(Item("DeleteItm")->shortcuts().contains(QKeySequence(Qt::Key_Backspace)));
 }
 
 TEST_F(MainWindowTest, EveryShortcutTriggersItsItem) {
