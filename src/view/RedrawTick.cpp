@@ -1,6 +1,7 @@
 #include "view/RedrawTick.h"
 
 #include "view/DrawCursor.h"
+#include "view/DrawGrid.h"
 #include "view/DrawMap.h"
 #include "view/DrawScrollBar.h"
 
@@ -56,7 +57,8 @@ FrameKey KeyOf(const FrameSources& sources, const Pictures& pictures, const Canv
             &pictures,
             buffer.Pixels(),
             buffer.Width(),
-            buffer.Height()};
+            buffer.Height(),
+            sources.showGrid};
 }
 
 bool ShowsWarning(std::string_view text) {
@@ -85,6 +87,9 @@ void RedrawTick(const FrameSources& sources, const Pictures& pictures, Canvas& b
         // Clearing and the map layer in one pass; what the scroll bars cover later is skipped.
         ClearAndDrawMap(sources.document.Grid(), sources.view, pictures, chrome.bufferBackground,
                         AreaLeftByScrollBars(pictures, buffer), buffer, chrome.scaled);
+        if (sources.showGrid) {
+            DrawGrid(sources.view, buffer);
+        }
         if (sources.buildMode) {
             DrawCursor(sources.view, pictures, buffer);
         }
