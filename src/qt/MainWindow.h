@@ -31,6 +31,7 @@ class SelectionRing;
 class BuilderDialog;
 class CaptionFrame;
 class ClickableLabel;
+class LevelOverview;
 class MapBox;
 
 class Platform;
@@ -72,6 +73,8 @@ class MainWindow : public QMainWindow {
   private:
     // Building the window, one part each.
     void BuildMenus();
+    void BuildViewMenu();
+    void SaveViewWindows();
     void BuildViewLabels(QWidget* client);
     void BuildPalette(QWidget* client);
     void BuildTools(QWidget* client);
@@ -114,6 +117,7 @@ class MainWindow : public QMainWindow {
     QLabel* warning_ = nullptr;
     QLabel* status_ = nullptr;
     QLabel* xyPos_ = nullptr;
+    QLabel* piece_ = nullptr;
     SelectionRing* sel_ = nullptr;
     CaptionFrame* pieces_ = nullptr;
     CaptionFrame* enemies_ = nullptr;
@@ -132,11 +136,17 @@ class MainWindow : public QMainWindow {
     std::array<QAction*, 11> zoomItems_{};  // the ten fixed zooms, then Other...
     QAction* undoItem_ = nullptr;
     QAction* redoItem_ = nullptr;
+    LevelOverview* overview_ = nullptr;
+    QAction* overviewItem_ = nullptr;
+    QAction* gridItem_ = nullptr;
+    bool showGrid_ = false;
+    zmap::TabSizes mapTabs_;
 
     int shownSlot_ = -2;  // the slot shown with the border; -2 before the first tick
     int shownTool_ = -1;
     std::string shownStatus_;
     std::string shownXYPos_;
+    int shownPieceSlot_ = -1;
     QPointer<BuilderDialog> groundBuilder_;
     QPointer<BuilderDialog> ceilingBuilder_;
     QPointer<QWidget> converter_;

@@ -67,6 +67,7 @@ void MainWindow::BuildMenus() {
     connect(redoItem_, &QAction::triggered, this, [this] { document_.Redo(); });
     connect(edit, &QMenu::aboutToShow, this, &MainWindow::ShowEditItems);
     ShowEditItems();
+    BuildViewMenu();
 
     QMenu* tools = menuBar()->addMenu(QStringLiteral("Tools"));
     tools->setObjectName(QStringLiteral("ToolsMenu"));

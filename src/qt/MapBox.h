@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QFrame>
+#include <functional>
 
 #include "editing/MapMouse.h"
 
 namespace zmap {
 
 class Canvas;
+class Platform;
 
 // The visible map: a 649 x 280 box with a 2-pixel frame that shows the off-screen buffer on its
 // 645 x 276 drawing surface. Its mouse events go to the map mouse handlers in the surface's
@@ -22,21 +24,36 @@ class MapBox : public QFrame {
 
     MapBox(zmap::MapMouseTarget target, const zmap::Canvas& buffer, QWidget* parent);
 
+    // What the keys need besides the view: the platform for the zoom limit messages, and the
+    // eyedropper (the key I while the pointer is over the map), which changes the palette.
+    void SetKeyActions(zmap::Platform& platform, std::function<void()> pickPiece);
+
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
   private:
     enum class WheelAction { ScrollAcross, ScrollDown, Zoom };
+
+    // After the view has moved under a still pointer: a bare move at the same place brings the
+    // cursor and the coordinates caption up to date.
+    void FollowPointer(QPointF at, Qt::MouseButtons buttons);
 
     zmap::MapMouseTarget target_;
     const zmap::Canvas& buffer_;
     // The part of a notch a trackpad has sent so far, for the action it was sent for.
     int wheelPending_ = 0;
     WheelAction wheelAction_ = WheelAction::ScrollAcross;
+    zmap::Platform* platform_ = nullptr;
+    std::function<void()> pickPiece_;
+    // Whether the pointer is over the map area, and where, as the last move left it.
+    bool pointerOverMap_ = false;
+    QPointF pointer_;
 };
 
 }  // namespace zmap
