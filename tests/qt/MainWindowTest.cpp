@@ -32,6 +32,7 @@
 #include "qt/ConvertDialog.h"
 #include "qt/SelectionRing.h"
 #include "support/FakePlatform.h"
+#include "support/IsolatedSettings.h"
 #include "support/QtTestEnvironment.h"
 
 namespace {
@@ -49,6 +50,7 @@ class MainWindowTest : public ::testing::Test {
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(folder);
         platform.programFolder = folder.string();
+        zmap::test_support::UseIsolatedSettings();
         window = std::make_unique<zmap::MainWindow>(platform);
         window->show();
     }
@@ -369,6 +371,8 @@ TEST_F(MainWindowTest, MenusReadInTheirOrderWithCaptionsAndShortcuts) {
                        {"", "", "", true},
                        {"ExitItm", "E&xit", "", true}});
     check("EditMenu", {{"UndoItm", "&Undo", "Ctrl+Z", true}, {"RedoItm", "&Redo", "Ctrl+Y", true}});
+    check("ViewMenu", {{"LevelOverviewItm", "&Level Overview", "Ctrl+L", true},
+                       {"ShowGridItm", "Show &Grid", "Ctrl+G", true}});
     check("ToolsMenu", {{"BuildGroundItm", "Build &Ground", "", true},
                         {"BuildCeilingItm", "Build &Ceiling", "", true},
                         {"", "", "", true},
@@ -379,12 +383,12 @@ TEST_F(MainWindowTest, MenusReadInTheirOrderWithCaptionsAndShortcuts) {
                         {"", "", "", false},
                         {"ConvertItm", "&Convert KT 1.2 Map...", "", false}});
 
-    // Edit sits between File and Tools; both keys of each item work.
+    // Edit and View sit between File and Tools; both keys of each item work.
     QStringList bar;
     for (QAction* menu : window->menuBar()->actions()) {
         bar << menu->menu()->objectName();
     }
-    EXPECT_EQ(bar, QStringList({"FileMenu", "EditMenu", "ToolsMenu"}));
+    EXPECT_EQ(bar, QStringList({"FileMenu", "EditMenu", "ViewMenu", "ToolsMenu"}));
     EXPECT_TRUE(Item("UndoItm")->shortcuts().contains(QKeySequence(QKeySequence::Undo)));
     EXPECT_TRUE(Item("RedoItm")->shortcuts().contains(QKeySequence(QKeySequence::Redo)));
 }
@@ -561,7 +565,8 @@ TEST_F(MainWindowTest, ControlsSitAtTheirDesignedPlaces) {
         {"Tool_2", "Frm_Tools", {16, 64, 51, 20}},
         {"Tool_3", "Frm_Tools", {16, 88, 51, 20}},
         {"StatusBar", "Client", {0, 560, 753, 20}},
-        {"Lbl_Status", "StatusBar", {0, 0, 633, 17}},
+        {"Lbl_Status", "StatusBar", {0, 0, 513, 17}},
+        {"Lbl_Piece", "StatusBar", {520, 0, 113, 17}},
         {"Lbl_XYPos", "StatusBar", {640, 0, 105, 17}},
         {"Frm_Options", "Client", {8, 10, 81, 161}},
         {"Lbl_MagBGColor", "Frm_Options", {8, 13, 0, 0}},
