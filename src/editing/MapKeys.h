@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "platform/Platform.h"
 #include "view/ViewGeometry.h"
 #include "view/ViewState.h"

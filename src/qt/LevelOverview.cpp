@@ -12,8 +12,8 @@ namespace zmap {
 
 LevelOverview::LevelOverview(zmap::Document& document, const zmap::Pictures& pictures,
                              CentreRequest centreOn, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::CustomizeWindowHint),
+    : QWidget(parent,
+              Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       document_(document),
       pictures_(pictures),
       centreOn_(std::move(centreOn)) {

@@ -21,8 +21,8 @@ class LevelOverview : public QWidget {
   public:
     using CentreRequest = std::function<void(int column, int row)>;
 
-    LevelOverview(zmap::Document& document, const zmap::Pictures& pictures,
-                  CentreRequest centreOn, QWidget* parent);
+    LevelOverview(zmap::Document& document, const zmap::Pictures& pictures, CentreRequest centreOn,
+                  QWidget* parent);
     ~LevelOverview() override;
 
     // What the map shows now; the window repaints only when either differs from the last.

@@ -76,9 +76,9 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     mapTabs_ = zmap::TabSizes{pictures_.scrollTabUp.Width(), pictures_.scrollTabVertUp.Height()};
-    mapBox_ = new MapBox(
-        zmap::MapMouseTarget{document_, view_, scrollBar_, tools_, captions_, mapTabs_}, buffer_,
-        client);
+    mapBox_ =
+        new MapBox(zmap::MapMouseTarget{document_, view_, scrollBar_, tools_, captions_, mapTabs_},
+                   buffer_, client);
     mapBox_->setObjectName(QStringLiteral("MapBox"));
     mapBox_->SetKeyActions(platform_, [this] {
         zmap::PickPieceUnderCursor(tools_, document_, view_);
@@ -119,8 +119,8 @@ void MainWindow::DocumentChanged(unsigned changes) {
 }
 
 void MainWindow::tick() {
-    const zmap::FrameSources sources{document_, view_, scrollBar_, tools_.InBuildMode(),
-                                     options_.background, showGrid_};
+    const zmap::FrameSources sources{
+        document_, view_, scrollBar_, tools_.InBuildMode(), options_.background, showGrid_};
     zmap::RedrawTick(sources, pictures_, buffer_, chrome_, isMinimized());
     if (chrome_.frameChanged) {
         mapBox_->update();
@@ -159,8 +159,7 @@ void MainWindow::ShowChrome() {
         xyPos_->setText(AsShown(shownXYPos_));
     }
     // The piece in the cell under the pointer, once the pointer has been over the map.
-    const int pieceSlot =
-        captions_.xyPos.empty() ? -1 : zmap::SlotUnderCursor(document_, view_);
+    const int pieceSlot = captions_.xyPos.empty() ? -1 : zmap::SlotUnderCursor(document_, view_);
     if (pieceSlot != shownPieceSlot_) {
         shownPieceSlot_ = pieceSlot;
         piece_->setText(FromStd(std::string(zmap::PieceName(pieceSlot))));

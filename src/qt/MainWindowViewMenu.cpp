@@ -44,8 +44,8 @@ void MainWindow::BuildViewMenu() {
     overview_->restoreGeometry(settings.value(kOverviewGeometryKey).toByteArray());
     overview_->ShowView(view_, chrome_.bufferBackground);
 
-    overviewItem_ =
-        AddCheckItem(view, "LevelOverviewItm", "&Level Overview", QKeySequence(Qt::CTRL | Qt::Key_L));
+    overviewItem_ = AddCheckItem(view, "LevelOverviewItm", "&Level Overview",
+                                 QKeySequence(Qt::CTRL | Qt::Key_L));
     connect(overviewItem_, &QAction::toggled, this, [this](bool open) {
         overview_->setVisible(open);
         QSettings().setValue(kOverviewOpenKey, open);
@@ -57,6 +57,10 @@ void MainWindow::BuildViewMenu() {
         showGrid_ = on;
         QSettings().setValue(kShowGridKey, on);
     });
+
+    // The keys work while the overview is the active window as well.
+    overview_->addAction(overviewItem_);
+    overview_->addAction(gridItem_);
 
     // A damaged value reads as the default: closed, no grid.
     overviewItem_->setChecked(settings.value(kOverviewOpenKey, false).toBool());

@@ -77,9 +77,9 @@ struct ViewChrome {
 };
 
 // One tick of the redraw loop: composes the whole frame in buffer (background, map, grid when
-// on, cursor, calculator-screen line, scroll bars, in that order) and updates the highlight, the warning,
-// the zoom label, the title and the interval for the next tick. The window shows the buffer
-// (when frameChanged) and chrome afterwards; pending events have already run between ticks.
+// on, cursor, calculator-screen line, scroll bars, in that order) and updates the highlight, the
+// warning, the zoom label, the title and the interval for the next tick. The window shows the
+// buffer (when frameChanged) and chrome afterwards; pending events have already run between ticks.
 void RedrawTick(const FrameSources& sources, const Pictures& pictures, Canvas& buffer,
                 ViewChrome& chrome, bool minimised);
 

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "editing/MapWheel.h"
 #include "editing/OverviewNavigation.h"
@@ -49,8 +49,7 @@ TEST(MapKeys, EachKeyMovesTheViewWithinTheScrollRanges) {
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(::testing::Message() << "key " << static_cast<int>(c.key) << " at zoom "
-                                          << c.zoom << " scroll " << c.scrollX << ","
-                                          << c.scrollY);
+                                          << c.zoom << " scroll " << c.scrollX << "," << c.scrollY);
         FakePlatform platform;
         platform.shiftDown = true;  // "+" often needs Shift: still one step
         ViewState view{static_cast<int16_t>(c.zoom), static_cast<int16_t>(c.scrollX),
@@ -107,19 +106,19 @@ TEST(WheelZoomAround, KeepsTheCellUnderThePointerWhereTheLimitsAllow) {
         double x, y;
     };
     const Case kCases[] = {
-        {16, 100, 0, 1, 320.0, 100.0}, {16, 100, 0, -1, 320.0, 100.0},
-        {16, 100, 0, 5, 600.5, 250.0}, {7, 200, 0, 9, 13.0, 200.0},
+        {16, 100, 0, 1, 320.0, 100.0},  {16, 100, 0, -1, 320.0, 100.0},
+        {16, 100, 0, 5, 600.5, 250.0},  {7, 200, 0, 9, 13.0, 200.0},
         {32, 300, 65, -3, 410.0, 30.0}, {16, 0, 0, 16, 200.0, 200.0},
     };
     for (const Case& c : kCases) {
-        SCOPED_TRACE(::testing::Message() << "zoom " << c.zoom << " by " << c.notches << " at "
-                                          << c.x << "," << c.y);
+        SCOPED_TRACE(::testing::Message()
+                     << "zoom " << c.zoom << " by " << c.notches << " at " << c.x << "," << c.y);
         ViewState view{static_cast<int16_t>(c.zoom), static_cast<int16_t>(c.scrollX),
                        static_cast<int16_t>(c.scrollY), 0, 0};
         const auto cellUnderPointer = [&] {
-            return std::pair{static_cast<int>(std::floor(view.scrollX + c.x / view.zoomSize)),
-                             static_cast<int>(
-                                 std::floor(RowOffset(view.scrollY) + c.y / view.zoomSize))};
+            return std::pair{
+                static_cast<int>(std::floor(view.scrollX + c.x / view.zoomSize)),
+                static_cast<int>(std::floor(RowOffset(view.scrollY) + c.y / view.zoomSize))};
         };
         const auto before = cellUnderPointer();
         WheelZoomAround(view, tabs, c.notches, c.x, c.y);
@@ -155,13 +154,13 @@ TEST(CentreViewOn, CentresTheColumnAndWhenRowsAreHiddenTheRow) {
         {16, 0, 500, 0, 471, 0},  // clamped as the tab's travel is
         {2, 0, 250, 9, 94, 0},
         {32, 0, 250, 12, 231 + 10, 8},  // 8 rows in view: rows 8..15
-        {32, 65, 10, 0, 1, 0},  // 19 whole columns: 9 left of the centre
+        {32, 65, 10, 0, 1, 0},          // 19 whole columns: 9 left of the centre
         {64, 0, 100, 15, 100 - 4, 13},
         {16, 0, -5, 99, 0, 0},  // outside the level: its nearest edge cell
     };
     for (const Case& c : kCases) {
-        SCOPED_TRACE(::testing::Message() << "zoom " << c.zoom << " cell " << c.column << ","
-                                          << c.row);
+        SCOPED_TRACE(::testing::Message()
+                     << "zoom " << c.zoom << " cell " << c.column << "," << c.row);
         ViewState view{static_cast<int16_t>(c.zoom), 7, static_cast<int16_t>(c.scrollY), 2, 2};
         CentreViewOn(view, tabs, c.column, c.row);
         EXPECT_EQ(view.scrollX, c.expectX);

@@ -8,8 +8,8 @@ namespace {
 class PiecePickingTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        document.SetCell(4, 12, 7);   // under the cursor below
-        document.SetCell(4, 13, 56);  // a slot without a code
+        document.SetCell(4, 12, 7);    // under the cursor below
+        document.SetCell(4, 13, 56);   // a slot without a code
         document.SetCell(4, 14, 300);  // not a slot
         view.scrollX = 10;
         view.scrollY = 13;  // two rows scrolled away
@@ -34,9 +34,8 @@ TEST_F(PiecePickingTest, EmptyCodeLessOrForeignCellsAndEditModeLeaveTheSelection
         int16_t tool;
         int slotUnderCursor;
     };
-    for (const Case& c : {Case{3, kBuildTool, 56}, Case{4, kBuildTool, -1},
-                          Case{5, kBuildTool, -1}, Case{2, kEditTool, 7},
-                          Case{480, kBuildTool, -1}}) {
+    for (const Case& c : {Case{3, kBuildTool, 56}, Case{4, kBuildTool, -1}, Case{5, kBuildTool, -1},
+                          Case{2, kEditTool, 7}, Case{480, kBuildTool, -1}}) {
         view.cursorX = static_cast<int16_t>(c.cursorX);
         tools.currentTool = c.tool;
         tools.selectedSlot = c.tool == kEditTool ? -1 : 3;

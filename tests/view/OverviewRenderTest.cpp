@@ -60,13 +60,13 @@ TEST(OverviewRender, FrameMarksTheCellsTheMapAreaShows) {
         Rect frame;  // in overview pixels; empty when no cell is shown
     };
     const Case kCases[] = {
-        {{16, 0, 0, 0, 0}, {0, 0, 80, 32}},       // 39 whole columns and a part of the 40th
-        {{16, 471, 0, 0, 0}, {942, 0, 60, 32}},   // the last scroll position: up to column 500
-        {{2, 0, 0, 0, 0}, {0, 0, 626, 32}},       // 312.5 columns at 12.5 %
-        {{2, 471, 0, 0, 0}, {942, 0, 60, 32}},    // the rest is black past the level's end
-        {{24, 471, 0, 0, 0}, {942, 0, 54, 22}},   // 27 columns, 11 rows (the last one in part)
-        {{32, 10, 65, 0, 0}, {20, 16, 40, 16}},   // rows 8..15
-        {{16, 0, 130, 0, 0}, {0, 0, 0, 0}},       // every row scrolled away: no frame
+        {{16, 0, 0, 0, 0}, {0, 0, 80, 32}},      // 39 whole columns and a part of the 40th
+        {{16, 471, 0, 0, 0}, {942, 0, 60, 32}},  // the last scroll position: up to column 500
+        {{2, 0, 0, 0, 0}, {0, 0, 626, 32}},      // 312.5 columns at 12.5 %
+        {{2, 471, 0, 0, 0}, {942, 0, 60, 32}},   // the rest is black past the level's end
+        {{24, 471, 0, 0, 0}, {942, 0, 54, 22}},  // 27 columns, 11 rows (the last one in part)
+        {{32, 10, 65, 0, 0}, {20, 16, 40, 16}},  // rows 8..15
+        {{16, 0, 130, 0, 0}, {0, 0, 0, 0}},      // every row scrolled away: no frame
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(::testing::Message() << "zoom " << c.view.zoomSize << " scroll "
