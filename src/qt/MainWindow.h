@@ -37,7 +37,8 @@ class MapBox;
 class Platform;
 
 // The editor's main window `Main`: the map box, the palette, tools, options and warp panels,
-// the status line and the File, Edit and Tools menus, every control at its fixed place. It owns
+// the status line and the File, Edit, View and Tools menus, every control at its fixed place,
+// and the level overview tool window. It owns
 // the document and the state of the view, the scroll bars, the tools, the options and the
 // status line for the whole run; its handlers hand each piece to the editing and command logic
 // that reads or changes it. The redraw tick (Tmr_Draw) composes the map view when an input of

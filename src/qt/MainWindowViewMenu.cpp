@@ -41,14 +41,23 @@ void MainWindow::BuildViewMenu() {
             overview_->ShowView(view_, chrome_.bufferBackground);
         },
         this);
-    overview_->restoreGeometry(settings.value(kOverviewGeometryKey).toByteArray());
+    bool placed = overview_->restoreGeometry(settings.value(kOverviewGeometryKey).toByteArray());
     overview_->ShowView(view_, chrome_.bufferBackground);
 
     overviewItem_ = AddCheckItem(view, "LevelOverviewItm", "&Level Overview",
                                  QKeySequence(Qt::CTRL | Qt::Key_L));
-    connect(overviewItem_, &QAction::toggled, this, [this](bool open) {
+    connect(overviewItem_, &QAction::toggled, this, [this, placed](bool open) mutable {
+        if (open && !placed) {
+            // First opened without a remembered place: just below the main window.
+            overview_->move(frameGeometry().bottomLeft() + QPoint(0, 1));
+            placed = true;
+        }
         overview_->setVisible(open);
-        QSettings().setValue(kOverviewOpenKey, open);
+        QSettings remembered;
+        remembered.setValue(kOverviewOpenKey, open);
+        if (!open) {
+            remembered.setValue(kOverviewGeometryKey, overview_->saveGeometry());
+        }
     });
     overview_->SetClosedByUser([this] { overviewItem_->setChecked(false); });
 
