@@ -12,11 +12,13 @@
 #include "commands/FileCommands.h"
 #include "editing/MapMouse.h"
 #include "editing/Palette.h"
+#include "editing/PiecePicking.h"
 #include "pictures/PictureLoader.h"
 #include "platform/Platform.h"
 #include "qt/BuilderDialog.h"
 #include "qt/CaptionFrame.h"
 #include "qt/ClickableLabel.h"
+#include "qt/LevelOverview.h"
 #include "qt/MapBox.h"
 #include "qt/SelectionRing.h"
 #include "qt/ShiftReleaseWatcher.h"
@@ -73,12 +75,15 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
     setCentralWidget(client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
+    mapTabs_ = zmap::TabSizes{pictures_.scrollTabUp.Width(), pictures_.scrollTabVertUp.Height()};
     mapBox_ = new MapBox(zmap::MapMouseTarget{document_, view_, scrollBar_, tools_, captions_,
-                                              zmap::TabSizes{pictures_.scrollTabUp.Width(),
-                                                             pictures_.scrollTabVertUp.Height()},
-                                              &selection_, &pointer_},
+                                              mapTabs_, &selection_, &pointer_},
                          buffer_, client);
     mapBox_->setObjectName(QStringLiteral("MapBox"));
+    mapBox_->SetKeyActions(platform_, [this] {
+        zmap::PickPieceUnderCursor(tools_, document_, view_);
+        ShowSelection();
+    });
     mapBox_->setGeometry(96, 16, zmap::kBoxOuterWidth, zmap::kBoxOuterHeight);
 
     BuildViewLabels(client);
@@ -103,7 +108,9 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
     drawTimer_->start();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    delete overview_;  // it listens to the document, which goes before the child windows do
+}
 
 void MainWindow::DocumentChanged(unsigned changes) {
     if ((changes & zmap::kHistoryChanged) != 0) {
@@ -113,11 +120,13 @@ void MainWindow::DocumentChanged(unsigned changes) {
 
 void MainWindow::tick() {
     const zmap::FrameSources sources{
-        document_, view_, scrollBar_, tools_.InBuildMode(), options_.background, &selection_};
+        document_, view_, scrollBar_, tools_.InBuildMode(), options_.background, &selection_,
+        showGrid_};
     zmap::RedrawTick(sources, pictures_, buffer_, chrome_, isMinimized());
     if (chrome_.frameChanged) {
         mapBox_->update();
     }
+    overview_->ShowView(view_, chrome_.bufferBackground);
     ShowChrome();
 }
 
@@ -149,6 +158,12 @@ void MainWindow::ShowChrome() {
     if (captions_.xyPos != shownXYPos_) {
         shownXYPos_ = captions_.xyPos;
         xyPos_->setText(AsShown(shownXYPos_));
+    }
+    // The piece in the cell under the pointer, once the pointer has been over the map.
+    const int pieceSlot = captions_.xyPos.empty() ? -1 : zmap::SlotUnderCursor(document_, view_);
+    if (pieceSlot != shownPieceSlot_) {
+        shownPieceSlot_ = pieceSlot;
+        piece_->setText(FromStd(std::string(zmap::PieceName(pieceSlot))));
     }
     if (shownTool_ != tools_.currentTool) {
         shownTool_ = tools_.currentTool;
@@ -264,6 +279,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     drawTimer_->stop();
+    SaveViewWindows();
     zmap::ShutDown(platform_);
     event->accept();
 }

@@ -34,12 +34,14 @@ class SelectionRing;
 class BuilderDialog;
 class CaptionFrame;
 class ClickableLabel;
+class LevelOverview;
 class MapBox;
 
 class Platform;
 
 // The editor's main window `Main`: the map box, the palette, tools, options and warp panels,
-// the status line and the File, Edit and Tools menus, every control at its fixed place. It owns
+// the status line and the File, Edit, View and Tools menus, every control at its fixed place,
+// and the level overview tool window. It owns
 // the document and the state of the view, the scroll bars, the tools, the options and the
 // status line for the whole run; its handlers hand each piece to the editing and command logic
 // that reads or changes it. The redraw tick (Tmr_Draw) composes the map view when an input of
@@ -76,6 +78,8 @@ class MainWindow : public QMainWindow {
   private:
     // Building the window, one part each.
     void BuildMenus();
+    void BuildViewMenu();
+    void SaveViewWindows();
     void BuildViewLabels(QWidget* client);
     void BuildPalette(QWidget* client);
     void BuildTools(QWidget* client);
@@ -132,6 +136,7 @@ class MainWindow : public QMainWindow {
     QLabel* warning_ = nullptr;
     QLabel* status_ = nullptr;
     QLabel* xyPos_ = nullptr;
+    QLabel* piece_ = nullptr;
     SelectionRing* sel_ = nullptr;
     CaptionFrame* pieces_ = nullptr;
     CaptionFrame* enemies_ = nullptr;
@@ -158,11 +163,17 @@ class MainWindow : public QMainWindow {
     QAction* fillItem_ = nullptr;
     QFrame* toolMarker_ = nullptr;
     bool shownHasSelection_ = true;  // the items start enabled, so the first showing counts
+    LevelOverview* overview_ = nullptr;
+    QAction* overviewItem_ = nullptr;
+    QAction* gridItem_ = nullptr;
+    bool showGrid_ = false;
+    zmap::TabSizes mapTabs_;
 
     int shownSlot_ = -2;  // the slot shown with the border; -2 before the first tick
     int shownTool_ = -1;
     std::string shownStatus_;
     std::string shownXYPos_;
+    int shownPieceSlot_ = -1;
     QPointer<BuilderDialog> groundBuilder_;
     QPointer<BuilderDialog> ceilingBuilder_;
     QPointer<QWidget> converter_;

@@ -1,6 +1,7 @@
 #include "view/RedrawTick.h"
 
 #include "view/DrawCursor.h"
+#include "view/DrawGrid.h"
 #include "view/DrawMap.h"
 #include "view/DrawScrollBar.h"
 #include "view/DrawSelection.h"
@@ -58,7 +59,8 @@ FrameKey KeyOf(const FrameSources& sources, const Pictures& pictures, const Canv
             buffer.Pixels(),
             buffer.Width(),
             buffer.Height(),
-            sources.selection != nullptr ? *sources.selection : Selection{}};
+            sources.selection != nullptr ? *sources.selection : Selection{},
+            sources.showGrid};
 }
 
 bool ShowsWarning(std::string_view text) {
@@ -92,6 +94,9 @@ void RedrawTick(const FrameSources& sources, const Pictures& pictures, Canvas& b
         ClearAndDrawMap(preview ? *preview : sources.document.Grid(), sources.view, pictures,
                         chrome.bufferBackground, AreaLeftByScrollBars(pictures, buffer), buffer,
                         chrome.scaled);
+        if (sources.showGrid) {
+            DrawGrid(sources.view, buffer);
+        }
         DrawSelection(selection, sources.view, buffer);
         if (sources.buildMode) {
             DrawCursor(sources.view, pictures, buffer);

@@ -21,7 +21,8 @@ inline constexpr int kMinimisedTickMs = 500;
 inline constexpr Pixel kCalcTopLineColour = Rgb(0, 0, 255);
 
 // What a tick reads: the level, the view, the scroll bars, whether build mode is on (it shows
-// the cursor and the highlight), and the background name as typed into Drop_MapBGColor.
+// the cursor and the highlight), the background name as typed into Drop_MapBGColor, and
+// whether the grid lines are on.
 struct FrameSources {
     const Document& document;
     const ViewState& view;
@@ -29,6 +30,7 @@ struct FrameSources {
     bool buildMode = true;
     std::string_view backgroundText = "White";
     const Selection* selection = nullptr;  // the edit-mode selection, if the window has one
+    bool showGrid = false;
 };
 
 // Everything a frame's pixels depend on. The grid enters by its document and revision, so
@@ -45,6 +47,7 @@ struct FrameKey {
     const Pixel* destination;
     int width, height;
     Selection selection;
+    bool showGrid;
 
     friend bool operator==(const FrameKey&, const FrameKey&) = default;
 };
@@ -76,8 +79,8 @@ struct ViewChrome {
     ScaledPictures scaled;
 };
 
-// One tick of the redraw loop: composes the whole frame in buffer (background, map, selection,
-// cursor, calculator-screen line, scroll bars, in that order) and updates the highlight, the
+// One tick of the redraw loop: composes the whole frame in buffer (background, map, grid when
+// on, selection, cursor, calculator-screen line, scroll bars, in that order) and updates the
 // warning, the zoom label, the title and the interval for the next tick. The window shows the
 // buffer (when frameChanged) and chrome afterwards; pending events have already run between ticks.
 void RedrawTick(const FrameSources& sources, const Pictures& pictures, Canvas& buffer,
