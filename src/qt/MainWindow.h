@@ -68,6 +68,8 @@ class MainWindow : public QMainWindow {
   protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     // Building the window, one part each.
@@ -86,6 +88,13 @@ class MainWindow : public QMainWindow {
     void ToolsMenuAboutToShow();
     void NewClicked();
     void OpenClicked();
+    void SaveClicked();
+    void SaveAsClicked();
+    // The open map's file goes to the front of the recent maps.
+    void RememberOpenMap();
+    void OpenRecent(const std::string& path);
+    void ClearRecent();
+    void ShowRecentItems();
     void ShowEditItems();
     void DocumentChanged(unsigned changes);
     void OpenBuilder(zmap::Strip strip);
@@ -132,6 +141,7 @@ class MainWindow : public QMainWindow {
     std::array<QAction*, 11> zoomItems_{};  // the ten fixed zooms, then Other...
     QAction* undoItem_ = nullptr;
     QAction* redoItem_ = nullptr;
+    QMenu* recentMenu_ = nullptr;
 
     int shownSlot_ = -2;  // the slot shown with the border; -2 before the first tick
     int shownTool_ = -1;
