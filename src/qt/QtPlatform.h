@@ -8,8 +8,9 @@
 namespace zmap {
 
 // The platform seam on Qt: message and input boxes, the file dialogs, the Shift key, a text
-// viewer, the program's folder, deleting files and the user's private folder. Dialogs are parented to the window given
-// with SetDialogParent (the main window once it exists), so they stay on top of it.
+// viewer, the program's folder, deleting files and the user's private folder. Dialogs are
+// parented to the window given with SetDialogParent (the main window once it exists), so they
+// stay on top of it.
 class QtPlatform : public Platform {
   public:
     void SetDialogParent(QWidget* parent) { parent_ = parent; }

@@ -67,13 +67,16 @@ TEST(FileHistoryTest, StoredListsAreCleanedOfWhatNoEditorWrote) {
     const Case cases[] = {
         {"nothing stored", {}, {}},
         {"empty and relative entries", {"", "level.zmp", "/a.zmp", "@Invalid()"}, {"/a.zmp"}},
-        {"repeats, also spelt differently", {"/a.zmp", "/b.zmp", "/x/../a.zmp"}, {"/a.zmp", "/b.zmp"}},
+        {"repeats, also spelt differently",
+         {"/a.zmp", "/b.zmp", "/x/../a.zmp"},
+         {"/a.zmp", "/b.zmp"}},
         {"more than eight",
-         {Numbered(1), Numbered(2), Numbered(3), Numbered(4), Numbered(5), Numbered(6),
-          Numbered(7), Numbered(8), Numbered(9)},
-         {Numbered(1), Numbered(2), Numbered(3), Numbered(4), Numbered(5), Numbered(6),
-          Numbered(7), Numbered(8)}},
-        {"spaces and non-ASCII letters", {"/Cartes du ch\xC3\xA2teau/\xC3\xA9t\xC3\xA9 1.zmp"},
+         {Numbered(1), Numbered(2), Numbered(3), Numbered(4), Numbered(5), Numbered(6), Numbered(7),
+          Numbered(8), Numbered(9)},
+         {Numbered(1), Numbered(2), Numbered(3), Numbered(4), Numbered(5), Numbered(6), Numbered(7),
+          Numbered(8)}},
+        {"spaces and non-ASCII letters",
+         {"/Cartes du ch\xC3\xA2teau/\xC3\xA9t\xC3\xA9 1.zmp"},
          {"/Cartes du ch\xC3\xA2teau/\xC3\xA9t\xC3\xA9 1.zmp"}},
     };
     for (const Case& c : cases) {
