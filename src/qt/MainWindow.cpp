@@ -58,6 +58,19 @@ std::optional<std::string> DraggedMap(const QMimeData* data) {
     return path;
 }
 
+// The editor only reads the map, so it takes a copy (or a link) and never a move: a source that
+// saw its file moved would delete it.
+bool AcceptWithoutMoving(QDropEvent* event) {
+    for (const Qt::DropAction action : {Qt::CopyAction, Qt::LinkAction}) {
+        if (event->possibleActions().testFlag(action)) {
+            event->setDropAction(action);
+            event->accept();
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string>& path,
@@ -277,16 +290,15 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
     if (DraggedMap(event->mimeData())) {
-        event->acceptProposedAction();
+        AcceptWithoutMoving(event);
     }
 }
 
 void MainWindow::dropEvent(QDropEvent* event) {
     const std::optional<std::string> path = DraggedMap(event->mimeData());
-    if (!path) {
+    if (!path || !AcceptWithoutMoving(event)) {
         return;
     }
-    event->acceptProposedAction();
     // The drop ends first: a question asked inside it would hold the file manager's drag until
     // it was answered.
     QMetaObject::invokeMethod(

@@ -81,16 +81,24 @@ class MainWindowFilesTest : public ::testing::Test {
 
     int16_t Piece() { return window->document().Grid().Get(15, 500); }
 
-    // A drag over the map box that the window lets through to its drop handler. True when the
-    // window accepted the drag.
+    // A drag over the map box that the window lets through to its drop handler, offering a copy
+    // and a move as a file manager does. True when the window accepted the drag, which it must
+    // take as a copy.
     bool DragAndDrop(QMimeData& data) {
         QWidget* target = Find("MapBox");
         const QPoint at(40, 40);
-        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
+        QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, Qt::ShiftModifier);
+        enter.setDropAction(Qt::MoveAction);
         QApplication::sendEvent(target, &enter);
-        QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QDropEvent drop(QPointF(at), offered, &data, Qt::LeftButton, Qt::ShiftModifier);
+        drop.setDropAction(Qt::MoveAction);
         QApplication::sendEvent(target, &drop);
         QApplication::processEvents();  // the map opens after the drop has ended
+        if (enter.isAccepted()) {
+            EXPECT_EQ(enter.dropAction(), Qt::CopyAction);
+            EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
+        }
         return enter.isAccepted();
     }
 
