@@ -46,9 +46,10 @@ TEST_F(SettingsTest, AMissingOrDamagedSettingsFileIsAnEmptyHistoryAndCanBeWritte
         const char* what;
         QByteArray bytes;  // empty: no file at all
     };
+    static const char kJunk[] = "\x00\xff[files]\nrecent=@Variant(\x01\x02\n[[[\n=\n";
     const Case cases[] = {
         {"no file", QByteArray()},
-        {"binary junk", QByteArray("\x00\xff[files]\nrecent=@Variant(\x01\x02\n[[[\n=\n", 40)},
+        {"binary junk", QByteArray(kJunk, sizeof kJunk - 1)},
         {"values of another type",
          QByteArray("[files]\nrecent=@Variant(\\0\\0\\0\\x7f\\0\\0)\nlastFolder=@Invalid()\n")},
         {"a number for the list", QByteArray("[files]\nrecent=12\nlastFolder=\n")},
