@@ -2,14 +2,19 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QUrl>
 
 #include "commands/FileCommands.h"
+#include "commands/RecentFiles.h"
 #include "editing/MapMouse.h"
 #include "editing/Palette.h"
 #include "editing/PiecePicking.h"
@@ -39,6 +44,33 @@ QString FromStd(const std::string& text) {
 // as a single one.
 QString AsShown(const std::string& text) {
     return FromStd(text).replace(QStringLiteral("&&"), QStringLiteral("&"));
+}
+
+// The map a drag carries: exactly one local file, a map file. Several files, a folder, text or
+// a remote address are no map to open.
+std::optional<std::string> DraggedMap(const QMimeData* data) {
+    if (data == nullptr || !data->hasUrls() || data->urls().size() != 1 ||
+        !data->urls().front().isLocalFile()) {
+        return std::nullopt;
+    }
+    std::string path = data->urls().front().toLocalFile().toStdString();
+    if (!zmap::IsMapFile(path)) {
+        return std::nullopt;
+    }
+    return path;
+}
+
+// The editor only reads the map, so it takes a copy (or a link) and never a move: a source that
+// saw its file moved would delete it.
+bool AcceptWithoutMoving(QDropEvent* event) {
+    for (const Qt::DropAction action : {Qt::CopyAction, Qt::LinkAction}) {
+        if (event->possibleActions().testFlag(action)) {
+            event->setDropAction(action);
+            event->accept();
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -95,6 +127,10 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
     BuildMenus();
 
     zmap::StartUp(document_, tools_, view_, platform_, path);
+    if (document_.HasFilePath()) {
+        RememberOpenMap();
+    }
+    setAcceptDrops(true);
     document_.Subscribe([this](unsigned changes) { DocumentChanged(changes); });
     ShowEditItems();
     ShowSelection();
@@ -271,6 +307,29 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (DraggedMap(event->mimeData())) {
+        AcceptWithoutMoving(event);
+    }
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const std::optional<std::string> path = DraggedMap(event->mimeData());
+    if (!path || !AcceptWithoutMoving(event)) {
+        return;
+    }
+    // The drop ends first: a question asked inside it would hold the file manager's drag until
+    // it was answered.
+    QMetaObject::invokeMethod(
+        this,
+        [this, map = *path] {
+            if (zmap::OpenMapFile(document_, platform_, map)) {
+                RememberOpenMap();
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -74,6 +74,8 @@ class MainWindow : public QMainWindow {
   protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     // Building the window, one part each.
@@ -94,6 +96,13 @@ class MainWindow : public QMainWindow {
     void ToolsMenuAboutToShow();
     void NewClicked();
     void OpenClicked();
+    void SaveClicked();
+    void SaveAsClicked();
+    // The open map's file goes to the front of the recent maps.
+    void RememberOpenMap();
+    void OpenRecent(const std::string& path);
+    void ClearRecent();
+    void ShowRecentItems();
     void ShowEditItems();
     void DocumentChanged(unsigned changes);
     void OpenBuilder(zmap::Strip strip);
@@ -168,6 +177,7 @@ class MainWindow : public QMainWindow {
     QAction* gridItem_ = nullptr;
     bool showGrid_ = false;
     zmap::TabSizes mapTabs_;
+    QMenu* recentMenu_ = nullptr;
 
     int shownSlot_ = -2;  // the slot shown with the border; -2 before the first tick
     int shownTool_ = -1;

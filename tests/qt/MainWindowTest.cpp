@@ -365,6 +365,7 @@ TEST_F(MainWindowTest, MenusReadInTheirOrderWithCaptionsAndShortcuts) {
     };
     check("FileMenu", {{"NewItm", "&New", "Ctrl+N", true},
                        {"OpenItm", "&Open", "Ctrl+O", true},
+                       {"OpenRecentMenu", "Open &Recent", "", true},
                        {"", "", "", true},
                        {"SaveItm", "&Save", "Ctrl+S", true},
                        {"SaveAsItm", "S&ave As...", "Ctrl+D", true},

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,21 @@ public:
     }
     std::string ProgramFolder() override { return programFolder; }
     void DeleteFile(const std::string& path) override { deletedFiles.push_back(path); }
+
+    // Folders the program cannot write in; the private folder and whether it can be made.
+    std::set<std::string> readOnlyFolders;
+    std::string privateFolder = "private";
+    bool privateFolderMade = true;
+    std::vector<std::string> madeFolders;
+
+    bool IsFolderWritable(const std::string& folder) override {
+        return readOnlyFolders.count(folder) == 0;
+    }
+    std::string PrivateFolder() override { return privateFolder; }
+    bool MakePrivateFolder(const std::string& folder) override {
+        madeFolders.push_back(folder);
+        return privateFolderMade;
+    }
 
 private:
     template <typename T>
