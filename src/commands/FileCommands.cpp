@@ -1,5 +1,7 @@
 #include "commands/FileCommands.h"
 
+#include <utility>
+
 #include "model/MapText.h"
 #include "storage/Files.h"
 #include "storage/MapFile.h"
@@ -8,14 +10,31 @@ namespace zmap {
 
 namespace {
 
+constexpr const char* kScratchFileName = "Temp.txt";
+
+struct ScratchFolder {
+    std::string folder;
+    bool isPrivate = false;
+};
+
+// An installed program's folder is read-only; the user's own folder takes the scratch file then.
+ScratchFolder ScratchFolderOf(Platform& platform) {
+    std::string program = platform.ProgramFolder();
+    if (platform.IsFolderWritable(program)) {
+        return {std::move(program), false};
+    }
+    return {platform.PrivateFolder(), true};
+}
+
 bool AskYesNo(Platform& platform, const char* text, const char* title) {
     return platform.ShowMessage(text, title, MessageButtons::YesNo) == MessageAnswer::Yes;
 }
 
-FileDialogRequest MapFileDialog(const char* title) {
+FileDialogRequest MapFileDialog(const char* title, const std::string& start) {
     FileDialogRequest request;
     request.title = title;
     request.filter = kMapFileFilter;
+    request.initialName = start;
     return request;
 }
 
@@ -84,16 +103,12 @@ void NewMap(Document& document, Platform& platform) {
     document.MarkClean();
 }
 
-bool OpenMap(Document& document, Platform& platform) {
-    if (document.IsDirty() &&
-        !AskYesNo(platform, "Open Map? Any Unsaved Changes Will Be Lost!", "Open Map?")) {
-        return false;
-    }
-    // No must-exist check in the dialog: a missing file gets the load error like any other.
-    const std::string path = platform.OpenFileDialog(MapFileDialog(kOpenDialogTitle));
-    if (path.empty()) {
-        return false;
-    }
+bool MayOpenAnotherMap(const Document& document, Platform& platform) {
+    return !document.IsDirty() ||
+           AskYesNo(platform, "Open Map? Any Unsaved Changes Will Be Lost!", "Open Map?");
+}
+
+bool LoadAsOpenMap(Document& document, Platform& platform, const std::string& path) {
     if (!LoadMap(document, platform, path)) {
         return false;
     }
@@ -102,8 +117,24 @@ bool OpenMap(Document& document, Platform& platform) {
     return true;
 }
 
-bool SaveMapAs(Document& document, Platform& platform) {
-    FileDialogRequest request = MapFileDialog(kSaveDialogTitle);
+bool OpenMap(Document& document, Platform& platform, const std::string& dialogStart) {
+    if (!MayOpenAnotherMap(document, platform)) {
+        return false;
+    }
+    // No must-exist check in the dialog: a missing file gets the load error like any other.
+    const std::string path = platform.OpenFileDialog(MapFileDialog(kOpenDialogTitle, dialogStart));
+    if (path.empty()) {
+        return false;
+    }
+    return LoadAsOpenMap(document, platform, path);
+}
+
+bool OpenMapFile(Document& document, Platform& platform, const std::string& path) {
+    return MayOpenAnotherMap(document, platform) && LoadAsOpenMap(document, platform, path);
+}
+
+bool SaveMapAs(Document& document, Platform& platform, const std::string& dialogStart) {
+    FileDialogRequest request = MapFileDialog(kSaveDialogTitle, dialogStart);
     request.confirmOverwrite = true;  // replacing a file is asked about first
     std::string path = platform.SaveFileDialog(request);
     if (path.empty()) {
@@ -122,9 +153,9 @@ bool SaveMapAs(Document& document, Platform& platform) {
     return true;
 }
 
-bool SaveMap(Document& document, Platform& platform) {
+bool SaveMap(Document& document, Platform& platform, const std::string& dialogStart) {
     if (!document.HasFilePath()) {
-        return SaveMapAs(document, platform);
+        return SaveMapAs(document, platform, dialogStart);
     }
     if (!WriteMap(document, platform, document.FilePath())) {
         return false;
@@ -134,7 +165,16 @@ bool SaveMap(Document& document, Platform& platform) {
 }
 
 void BuildMatrixCode(const Document& document, Platform& platform) {
-    const std::string path = ScratchFilePath(platform);
+    const ScratchFolder scratch = ScratchFolderOf(platform);
+    if (scratch.folder.empty()) {
+        ShowSaveError(platform, kScratchFileName, Result::Failure("No folder to write it in"));
+        return;
+    }
+    const std::string path = scratch.folder + "/" + kScratchFileName;
+    if (scratch.isPrivate && !platform.MakePrivateFolder(scratch.folder)) {
+        ShowSaveError(platform, path, Result::Failure("Cannot create the folder"));
+        return;
+    }
     const Result written = WriteFileAtomically(path, MapTextOf(document.Grid()));
     if (!written.ok()) {
         ShowSaveError(platform, path, written);
@@ -147,7 +187,8 @@ void BuildMatrixCode(const Document& document, Platform& platform) {
 }
 
 std::string ScratchFilePath(Platform& platform) {
-    return platform.ProgramFolder() + "/Temp.txt";
+    const ScratchFolder scratch = ScratchFolderOf(platform);
+    return scratch.folder.empty() ? std::string() : scratch.folder + "/" + kScratchFileName;
 }
 
 bool MayExit(const Document& document, Platform& platform) {
@@ -156,7 +197,10 @@ bool MayExit(const Document& document, Platform& platform) {
 }
 
 void ShutDown(Platform& platform) {
-    platform.DeleteFile(ScratchFilePath(platform));
+    const std::string path = ScratchFilePath(platform);
+    if (!path.empty()) {
+        platform.DeleteFile(path);
+    }
 }
 
 }  // namespace zmap

@@ -40,22 +40,36 @@ void NewMap(Document& document, Platform& platform);
 
 // Asks (when there are unsaved changes) and then for a file, and loads it; the loaded map's
 // history starts there. A cancelled dialog, a No or a failed load change nothing and give
-// false; true when a map was loaded.
-bool OpenMap(Document& document, Platform& platform);
+// false; true when a map was loaded. The dialog starts at dialogStart (empty: its own choice).
+bool OpenMap(Document& document, Platform& platform, const std::string& dialogStart = {});
+
+// Open without the dialog, for a map named by the desktop (a file dropped on the window): asks
+// when there are unsaved changes, then loads the map at path. True when it was loaded.
+bool OpenMapFile(Document& document, Platform& platform, const std::string& path);
+
+// Whether another map may replace this one: asks when there are unsaved changes.
+bool MayOpenAnotherMap(const Document& document, Platform& platform);
+
+// Loads the map at path as the open map: no unsaved changes, its history starting afresh. On
+// failure it shows the load error, changes nothing and returns false.
+bool LoadAsOpenMap(Document& document, Platform& platform, const std::string& path);
 
 // Writes the map to the current file, or runs Save As when there is none. False when the user
 // cancelled or the write failed (the failure is shown; Dirty stays set).
-bool SaveMap(Document& document, Platform& platform);
+bool SaveMap(Document& document, Platform& platform, const std::string& dialogStart = {});
 
 // Asks for a file name (".zmp" is appended when the name holds no ".zmp" in that letter case),
 // writes the map there and makes it the current file, named after the path as Open names it.
-// False when cancelled or failed; a failure changes nothing of the document.
-bool SaveMapAs(Document& document, Platform& platform);
+// False when cancelled or failed; a failure changes nothing of the document. The dialog starts at
+// dialogStart (a folder, or a file whose name it offers).
+bool SaveMapAs(Document& document, Platform& platform, const std::string& dialogStart = {});
 
 // Writes the bare map text to the scratch file and opens it in a text viewer.
 void BuildMatrixCode(const Document& document, Platform& platform);
 
-// "Temp.txt" in the program's folder.
+// "Temp.txt" in the program's folder when files can be created there (a run from the build
+// folder), else in the user's private folder (an installed program); empty when the private
+// folder is unknown.
 std::string ScratchFilePath(Platform& platform);
 
 // Exit and the close box: true when the editor may end, asking first when there are unsaved

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "editing/Rounding.h"
+#include "editing/Selection.h"
+#include "editing/StrokeLine.h"
 #include "model/TileCatalogue.h"
 
 namespace zmap {
@@ -56,6 +58,36 @@ bool WriteCursorCell(const MapMouseTarget& target, int16_t slot) {
     return target.document.SetCell(CursorRow(target.view), CursorColumn(target.view), slot);
 }
 
+GridCell CursorCell(const ViewState& view) {
+    return {CursorRow(view), CursorColumn(view)};
+}
+
+// A write of a stroke move: every cell on the line from the stroke's last cell to the cursor
+// cell (the last cell itself was written before), or the cursor cell alone at the stroke's
+// start. Cells outside the grid are skipped; Dirty is set when one inside was written.
+void WriteStroke(const MapMouseTarget& target, const std::optional<GridCell>& from, int16_t slot) {
+    const GridCell here = CursorCell(target.view);
+    bool wrote = false;
+    if (from) {
+        const std::vector<GridCell> line = CellsOnLine(*from, here);
+        for (std::size_t i = 1; i < line.size(); ++i) {
+            wrote = target.document.SetCell(line[i].row, line[i].column, slot) || wrote;
+        }
+    } else {
+        wrote = WriteCursorCell(target, slot);
+    }
+    if (wrote) {
+        target.document.MarkDirty();
+    }
+    if (target.pointer != nullptr) {
+        target.pointer->strokeEnd = here;
+    }
+}
+
+bool SelectingInEditMode(const MapMouseTarget& target) {
+    return target.selection != nullptr && !target.tools.InBuildMode();
+}
+
 bool HasSlotToPlace(const ToolState& tools) {
     return TileCode(tools.selectedSlot).has_value();
 }
@@ -84,7 +116,14 @@ void HandleMove(const MapMouseTarget& target, int buttons, int modifiers, double
     ScrollBarState& bars = target.scrollBar;
     ViewState& view = target.view;
     const TabSizes& tabs = target.tabs;
-    target.captions.status = kMapBoxHint;
+    target.captions.status = SelectingInEditMode(target) ? kEditModeHint : kMapBoxHint;
+    // Only a stroke write below keeps the stroke going; any other move ends it.
+    std::optional<GridCell> strokeEnd;
+    if (target.pointer != nullptr) {
+        strokeEnd = target.pointer->strokeEnd;
+        target.pointer->strokeEnd.reset();
+        target.pointer->overMap.reset();
+    }
     const bool left = buttons == kLeftButton;
 
     // Ctrl alone turns on pan mode: both axes follow the pointer as in a tab drag, measured
@@ -150,20 +189,19 @@ void HandleMove(const MapMouseTarget& target, int buttons, int modifiers, double
     ApplyCursorCellRule(view, x, y);
     target.captions.xyPos =
         std::to_string(CursorColumn(view)) + ", " + std::to_string(CursorRow(view));
+    if (target.pointer != nullptr) {
+        target.pointer->overMap = CursorCell(view);
+    }
 
     // A write outside the grid is skipped and leaves Dirty as it was.
     if (buttons == kRightButton) {
-        if (WriteCursorCell(target, kEmptyCell)) {
-            target.document.MarkDirty();
-        }
+        WriteStroke(target, strokeEnd, kEmptyCell);
         return;
     }
     if (modifiers == kShiftKey && HasSlotToPlace(target.tools)) {
         // A Shift stroke with no button held is a step of its own, until Shift goes up.
         target.document.BeginStep();
-        if (WriteCursorCell(target, target.tools.selectedSlot)) {
-            target.document.MarkDirty();
-        }
+        WriteStroke(target, strokeEnd, target.tools.selectedSlot);
     }
 }
 
@@ -178,7 +216,14 @@ void MouseDown(const MapMouseTarget& target, int buttons, int modifiers, float x
     target.document.BeginStep();
     target.scrollBar.anchorX = RoundToInt16(x);
     target.scrollBar.anchorY = RoundToInt16(y);
+    if (target.pointer != nullptr) {
+        target.pointer->strokeEnd.reset();
+    }
     HandleMove(target, buttons, modifiers, x, y);
+    if (SelectingInEditMode(target) && buttons == kLeftButton && !target.scrollBar.Dragging() &&
+        !OutsideMapArea(x, y)) {
+        SelectionPress(*target.selection, CursorRow(target.view), CursorColumn(target.view));
+    }
 }
 
 void MouseMove(const MapMouseTarget& target, int buttons, int modifiers, float x, float y) {
@@ -186,14 +231,33 @@ void MouseMove(const MapMouseTarget& target, int buttons, int modifiers, float x
         return;
     }
     HandleMove(target, buttons, modifiers, x, y);
+    Selection* selection = target.selection;
+    if (selection == nullptr || selection->gesture == SelectionGesture::None) {
+        return;
+    }
+    if ((buttons & kLeftButton) == 0) {
+        SelectionRelease(target.document, *selection);  // the release went elsewhere
+    } else if (!target.scrollBar.Dragging() && !OutsideMapArea(x, y)) {
+        SelectionDrag(*selection, CursorRow(target.view), CursorColumn(target.view));
+    }
 }
 
 void MouseUp(const MapMouseTarget& target, int buttons, int /*modifiers*/, float x, float y) {
     if (!IsFinite(x, y)) {
         return;
     }
-    // The release that ends a tab drag or a pan writes nothing, wherever it happens.
     ScrollBarState& bars = target.scrollBar;
+    Selection* selection = target.selection;
+    if (buttons == kLeftButton && selection != nullptr &&
+        selection->gesture != SelectionGesture::None) {
+        // The release cell ends the selection or the move; outside the map the last one counts.
+        if (!bars.Dragging() && !OutsideMapArea(x, y)) {
+            ApplyCursorCellRule(target.view, x, y);
+            SelectionDrag(*selection, CursorRow(target.view), CursorColumn(target.view));
+        }
+        SelectionRelease(target.document, *selection);
+    }
+    // The release that ends a tab drag or a pan writes nothing, wherever it happens.
     if (bars.Dragging()) {
         bars.horizontalDragging = false;
         bars.verticalDragging = false;
@@ -205,6 +269,11 @@ void MouseUp(const MapMouseTarget& target, int buttons, int /*modifiers*/, float
     ApplyCursorCellRule(target.view, x, y);
     // Unlike a move, a release counts as a change even when its cell lies outside the grid.
     if (buttons == kRightButton) {
+        // The last stretch of a quick drag, from its last move to the release, is erased too.
+        if (target.pointer != nullptr && target.pointer->strokeEnd) {
+            WriteStroke(target, target.pointer->strokeEnd, kEmptyCell);
+            target.pointer->strokeEnd.reset();
+        }
         WriteCursorCell(target, kEmptyCell);
         target.document.MarkDirty();
     } else if ((buttons == kLeftButton || buttons == kMiddleButton) &&

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <optional>
+
 #include "editing/ToolState.h"
+#include "model/Block.h"
 #include "model/Document.h"
 #include "view/ScrollBarState.h"
+#include "view/SelectionState.h"
 #include "view/ViewGeometry.h"
 #include "view/ViewState.h"
 
@@ -16,10 +20,22 @@ inline constexpr int kShiftKey = 1, kCtrlKey = 2, kAltKey = 4;
 inline constexpr const char* kMapBoxHint =
     "Left Click: Place Tile --- Right Click: Erase Tile --- Hold Shift To Paint Tiles --- Ctrl "
     "To PAN";
+// The hint over the map in edit mode, which names its own gestures.
+inline constexpr const char* kEditModeHint =
+    "Drag: Select Tiles --- Drag The Selection: Move It --- Arrows: Nudge --- Ctrl+X / C / V: "
+    "Cut / Copy / Paste --- Del: Empty --- Right Click: Erase Tile";
+
+// Where the pointer has been: the cell the last write of a Shift stroke or a right-button drag
+// went to, so that the next position is joined to it by a line (nothing between strokes), and
+// the grid cell under the pointer while it is over the map area (for a paste).
+struct PointerTrack {
+    std::optional<GridCell> strokeEnd;
+    std::optional<GridCell> overMap;
+};
 
 // What the map box's mouse handlers read and change: the level (cells written), the view
 // (cursor, scrolling, the corner box's zoom), the scroll bars, the tools (read only) and the
-// status captions.
+// status captions; and when given, the edit-mode selection and the pointer's track.
 struct MapMouseTarget {
     Document& document;
     ViewState& view;
@@ -27,12 +43,16 @@ struct MapMouseTarget {
     const ToolState& tools;
     StatusCaptions& captions;
     TabSizes tabs;
+    Selection* selection = nullptr;
+    PointerTrack* pointer = nullptr;
 };
 
 // The three handlers of the map box. Positions are in the box's drawing coordinates and are
 // compared unrounded; events with a non-finite position are ignored. A press opens an edit
 // step of the document; EndMapGesture closes it once no button is held. A Shift stroke, which
-// paints with no button held, opens a step that the release of Shift closes.
+// paints with no button held, opens a step that the release of Shift closes. Shift painting and
+// right-button erasing write every cell on the line from the last written cell to the pointer's.
+// In edit mode the left button selects and moves (see editing/Selection.h).
 void MouseDown(const MapMouseTarget& target, int buttons, int modifiers, float x, float y);
 void MouseMove(const MapMouseTarget& target, int buttons, int modifiers, float x, float y);
 void MouseUp(const MapMouseTarget& target, int buttons, int modifiers, float x, float y);

@@ -1,7 +1,11 @@
 #include "editing/MapWheel.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+
+#include "editing/MapKeys.h"
+#include "model/Map.h"
 
 namespace zmap {
 
@@ -34,6 +38,28 @@ void WheelScroll(ViewState& view, const TabSizes& tabs, int notches, bool vertic
 
 void WheelZoom(ViewState& view, int notches) {
     view.zoomSize = StepWithin(view.zoomSize, notches, 1, kMinZoom, kMaxZoom);
+}
+
+void WheelZoomAround(ViewState& view, const TabSizes& tabs, int notches, double x, double y) {
+    const double oldZoom = view.zoomSize;
+    WheelZoom(view, notches);
+    const double newZoom = view.zoomSize;
+    if (!std::isfinite(x) || !std::isfinite(y) || newZoom == oldZoom) {
+        return;
+    }
+    // The cell under the pointer before, and the first column (row) that puts it under the
+    // pointer again: the one scroll position s with cell <= s + x / newZoom < cell + 1.
+    const double column = std::floor(view.scrollX + x / oldZoom);
+    const double row = std::floor(RowOffset(view.scrollY) + y / oldZoom);
+    // Clamped as doubles first: a pointer far outside the box must not overflow a conversion.
+    const double scrollX =
+        std::clamp(std::ceil(column - x / newZoom), 0.0, std::max(0.0, 1.0 * tabs.MaxScrollX()));
+    view.scrollX = static_cast<int16_t>(scrollX);
+    const int clampedRow =
+        static_cast<int>(std::clamp(std::ceil(row - y / newZoom), 0.0, 1.0 * kRows));
+    if (clampedRow != RowOffset(view.scrollY)) {
+        view.scrollY = ScrollYForFirstRow(clampedRow, tabs.MaxScrollY());
+    }
 }
 
 }  // namespace zmap

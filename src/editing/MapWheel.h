@@ -24,4 +24,9 @@ void WheelScroll(ViewState& view, const TabSizes& tabs, int notches, bool vertic
 // on, so the limits are kept silently rather than reported.
 void WheelZoom(ViewState& view, int notches);
 
+// WheelZoom that keeps the cell under the pointer (x, y in the drawing surface) under it: the
+// view scrolls so that the point of the level under the pointer stays there, as far as the
+// scroll ranges allow. Vertically the view moves by whole rows, so the row stays when it can.
+void WheelZoomAround(ViewState& view, const TabSizes& tabs, int notches, double x, double y);
+
 }  // namespace zmap

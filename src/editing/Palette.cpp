@@ -1,5 +1,6 @@
 #include "editing/Palette.h"
 
+#include "editing/ZoomCommands.h"
 #include "model/TileCatalogue.h"
 
 namespace zmap {
@@ -36,26 +37,6 @@ std::optional<PaletteBox> SelBox(const ToolState& tools) {
     return PaletteBox{box.x - 2, box.y - 2, box.width + 4, box.height + 4};
 }
 
-namespace {
-
-// One zoom step is 1/16 of the standard size, four with Shift. The limit message comes after
-// the step, so a step past the limit always shows it and then lands on the limit.
-void ZoomStep(ViewState& view, Platform& platform, int direction) {
-    const int step = platform.IsShiftDown() ? 4 : 1;
-    const int zoom = view.zoomSize + direction * step;
-    if (zoom > kMaxZoom) {
-        platform.ShowMessage("Can't Zoom In Any Closer!", "Zoom In Max", MessageButtons::Ok);
-        view.zoomSize = kMaxZoom;
-    } else if (zoom < kMinZoom) {
-        platform.ShowMessage("Can't Zoom Out Any Further!", "Zoom Out Max", MessageButtons::Ok);
-        view.zoomSize = kMinZoom;
-    } else {
-        view.zoomSize = static_cast<int16_t>(zoom);
-    }
-}
-
-}  // namespace
-
 void ToolClick(ToolState& tools, ViewState& view, Platform& platform, int index) {
     switch (index) {
         case 0:
@@ -66,11 +47,11 @@ void ToolClick(ToolState& tools, ViewState& view, Platform& platform, int index)
             tools.selectedSlot = -1;
             break;
         case 2:
-            ZoomStep(view, platform, +1);
+        case 3: {
+            const int steps = platform.IsShiftDown() ? 4 : 1;
+            ZoomStep(view, platform, index == 2 ? steps : -steps);
             break;
-        case 3:
-            ZoomStep(view, platform, -1);
-            break;
+        }
         default:
             break;
     }

@@ -83,6 +83,19 @@ void ZoomTo(ViewState& view, int16_t zoomSize) {
     view.zoomSize = std::clamp(zoomSize, kMinZoom, kMaxZoom);
 }
 
+void ZoomStep(ViewState& view, Platform& platform, int steps) {
+    const int zoom = view.zoomSize + steps;
+    if (zoom > kMaxZoom) {
+        platform.ShowMessage("Can't Zoom In Any Closer!", "Zoom In Max", MessageButtons::Ok);
+        view.zoomSize = kMaxZoom;
+    } else if (zoom < kMinZoom) {
+        platform.ShowMessage("Can't Zoom Out Any Further!", "Zoom Out Max", MessageButtons::Ok);
+        view.zoomSize = kMinZoom;
+    } else {
+        view.zoomSize = static_cast<int16_t>(zoom);
+    }
+}
+
 void ZoomOther(ViewState& view, Platform& platform) {
     const std::optional<std::string> answer =
         platform.AskText("Please Enter The Percentage:", "What Percentage:");

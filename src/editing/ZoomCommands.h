@@ -25,6 +25,10 @@ void ZoomStandard(ViewState& view);
 // One of the ten fixed items; the value is kept within 2..64.
 void ZoomTo(ViewState& view, int16_t zoomSize);
 
+// Zooms by steps sixteenths of the standard size (negative: out). A step past 2..64 shows the
+// limit message and then lands on the limit, so a step at the limit always shows it.
+void ZoomStep(ViewState& view, Platform& platform, int steps);
+
 // "&Other...": asks for a percentage and accepts 13..400 %. An answer that cannot be read as a
 // number counts as 100 %; a percentage out of range is refused with a message; Cancel leaves
 // the zoom as it was.

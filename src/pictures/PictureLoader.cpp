@@ -79,7 +79,7 @@ bool SavePng(const Canvas& canvas, const std::string& path, std::string& error) 
     const Result written = WriteFileAtomically(
         path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (!written.ok()) {
-        error = "Cannot write " + path + ": " + written.error;
+        error = "Could not write " + path + ": " + written.error;
         return false;
     }
     return true;

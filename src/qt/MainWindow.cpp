@@ -2,16 +2,22 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QUrl>
 
 #include "commands/FileCommands.h"
+#include "commands/RecentFiles.h"
 #include "editing/MapMouse.h"
 #include "editing/Palette.h"
+#include "editing/PiecePicking.h"
 #include "pictures/PictureLoader.h"
 #include "platform/Platform.h"
 #include "qt/BuilderDialog.h"
@@ -19,6 +25,7 @@
 #include "qt/ClickableLabel.h"
 #include "qt/CrashRecovery.h"
 #include "qt/FileWatch.h"
+#include "qt/LevelOverview.h"
 #include "qt/MapBox.h"
 #include "qt/SelectionRing.h"
 #include "qt/ShiftReleaseWatcher.h"
@@ -45,6 +52,33 @@ QString AsShown(const std::string& text) {
 // doubled one as a single literal "[*]"; doubling each keeps a map named "*" as it is.
 QString LiteralTitle(const std::string& title) {
     return FromStd(title).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+}
+
+// The map a drag carries: exactly one local file, a map file. Several files, a folder, text or
+// a remote address are no map to open.
+std::optional<std::string> DraggedMap(const QMimeData* data) {
+    if (data == nullptr || !data->hasUrls() || data->urls().size() != 1 ||
+        !data->urls().front().isLocalFile()) {
+        return std::nullopt;
+    }
+    std::string path = data->urls().front().toLocalFile().toStdString();
+    if (!zmap::IsMapFile(path)) {
+        return std::nullopt;
+    }
+    return path;
+}
+
+// The editor only reads the map, so it takes a copy (or a link) and never a move: a source that
+// saw its file moved would delete it.
+bool AcceptWithoutMoving(QDropEvent* event) {
+    for (const Qt::DropAction action : {Qt::CopyAction, Qt::LinkAction}) {
+        if (event->possibleActions().testFlag(action)) {
+            event->setDropAction(action);
+            event->accept();
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -81,11 +115,15 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
     setCentralWidget(client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
+    mapTabs_ = zmap::TabSizes{pictures_.scrollTabUp.Width(), pictures_.scrollTabVertUp.Height()};
     mapBox_ = new MapBox(zmap::MapMouseTarget{document_, view_, scrollBar_, tools_, captions_,
-                                              zmap::TabSizes{pictures_.scrollTabUp.Width(),
-                                                             pictures_.scrollTabVertUp.Height()}},
+                                              mapTabs_, &selection_, &pointer_},
                          buffer_, client);
     mapBox_->setObjectName(QStringLiteral("MapBox"));
+    mapBox_->SetKeyActions(platform_, [this] {
+        zmap::PickPieceUnderCursor(tools_, document_, view_);
+        ShowSelection();
+    });
     mapBox_->setGeometry(96, 16, zmap::kBoxOuterWidth, zmap::kBoxOuterHeight);
 
     BuildViewLabels(client);
@@ -99,6 +137,10 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
     recovery_ = std::make_unique<CrashRecovery>(document_, platform_, this);
     recovery_->StartUp(tools_, view_, path);
     fileWatch_ = std::make_unique<FileWatch>(document_, platform_);
+    if (document_.HasFilePath()) {
+        RememberOpenMap();
+    }
+    setAcceptDrops(true);
     document_.Subscribe([this](unsigned changes) { DocumentChanged(changes); });
     ShowEditItems();
     ShowSelection();
@@ -112,7 +154,9 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
     drawTimer_->start();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    delete overview_;  // it listens to the document, which goes before the child windows do
+}
 
 void MainWindow::DocumentChanged(unsigned changes) {
     if ((changes & zmap::kHistoryChanged) != 0) {
@@ -121,12 +165,14 @@ void MainWindow::DocumentChanged(unsigned changes) {
 }
 
 void MainWindow::tick() {
-    const zmap::FrameSources sources{document_, view_, scrollBar_, tools_.InBuildMode(),
-                                     options_.background};
+    const zmap::FrameSources sources{
+        document_,           view_,       scrollBar_, tools_.InBuildMode(),
+        options_.background, &selection_, showGrid_};
     zmap::RedrawTick(sources, pictures_, buffer_, chrome_, isMinimized());
     if (chrome_.frameChanged) {
         mapBox_->update();
     }
+    overview_->ShowView(view_, chrome_.bufferBackground);
     ShowChrome();
 }
 
@@ -159,10 +205,18 @@ void MainWindow::ShowChrome() {
         shownXYPos_ = captions_.xyPos;
         xyPos_->setText(AsShown(shownXYPos_));
     }
+    // The piece in the cell under the pointer, once the pointer has been over the map.
+    const int pieceSlot = captions_.xyPos.empty() ? -1 : zmap::SlotUnderCursor(document_, view_);
+    if (pieceSlot != shownPieceSlot_) {
+        shownPieceSlot_ = pieceSlot;
+        piece_->setText(FromStd(std::string(zmap::PieceName(pieceSlot))));
+    }
     if (shownTool_ != tools_.currentTool) {
         shownTool_ = tools_.currentTool;
         mapBox_->setCursor(shownTool_ == zmap::kEditTool ? Qt::CrossCursor : Qt::ArrowCursor);
+        ShowToolMarker();
     }
+    ShowSelectionItems();
 }
 
 void MainWindow::ShowSelection() {
@@ -248,6 +302,9 @@ void MainWindow::ShowHint(QObject* watched) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == mapBox_) {
+        return MapBoxEvent(event) || QMainWindow::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::MouseMove) {
         auto* frame = qobject_cast<CaptionFrame*>(watched);
         // A frame's own hint belongs to its bare area only: a move that Qt hands on from a
@@ -262,6 +319,29 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (DraggedMap(event->mimeData())) {
+        AcceptWithoutMoving(event);
+    }
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const std::optional<std::string> path = DraggedMap(event->mimeData());
+    if (!path || !AcceptWithoutMoving(event)) {
+        return;
+    }
+    // The drop ends first: a question asked inside it would hold the file manager's drag until
+    // it was answered.
+    QMetaObject::invokeMethod(
+        this,
+        [this, map = *path] {
+            if (zmap::OpenMapFile(document_, platform_, map)) {
+                RememberOpenMap();
+            }
+        },
+        Qt::QueuedConnection);
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (!zmap::MayExit(document_, platform_)) {
         event->ignore();
@@ -269,6 +349,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
     drawTimer_->stop();
     recovery_->Discard();  // the changes, if any, were given up just now
+    SaveViewWindows();
     zmap::ShutDown(platform_);
     event->accept();
 }

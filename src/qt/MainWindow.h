@@ -9,6 +9,7 @@
 #include <string>
 
 #include "editing/Builders.h"
+#include "editing/MapMouse.h"
 #include "editing/ToolState.h"
 #include "model/Document.h"
 #include "model/TileCatalogue.h"
@@ -16,10 +17,12 @@
 #include "view/Pictures.h"
 #include "view/RedrawTick.h"
 #include "view/ScrollBarState.h"
+#include "view/SelectionState.h"
 #include "view/ViewState.h"
 
 class QAction;
 class QComboBox;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -34,12 +37,14 @@ class CaptionFrame;
 class ClickableLabel;
 class CrashRecovery;
 class FileWatch;
+class LevelOverview;
 class MapBox;
 
 class Platform;
 
 // The editor's main window `Main`: the map box, the palette, tools, options and warp panels,
-// the status line and the File, Edit and Tools menus, every control at its fixed place. It owns
+// the status line and the File, Edit, View and Tools menus, every control at its fixed place,
+// and the level overview tool window. It owns
 // the document and the state of the view, the scroll bars, the tools, the options and the
 // status line for the whole run; its handlers hand each piece to the editing and command logic
 // that reads or changes it. The redraw tick (Tmr_Draw) composes the map view when an input of
@@ -65,16 +70,21 @@ class MainWindow : public QMainWindow {
     const zmap::ScrollBarState& scrollBar() const { return scrollBar_; }
     const zmap::StatusCaptions& captions() const { return captions_; }
     const zmap::OptionTexts& options() const { return options_; }
+    zmap::Selection& selection() { return selection_; }
     // Runs one redraw tick now.
     void tick();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     // Building the window, one part each.
     void BuildMenus();
+    void BuildViewMenu();
+    void SaveViewWindows();
     void BuildViewLabels(QWidget* client);
     void BuildPalette(QWidget* client);
     void BuildTools(QWidget* client);
@@ -89,11 +99,30 @@ class MainWindow : public QMainWindow {
     void ToolsMenuAboutToShow();
     void NewClicked();
     void OpenClicked();
+    void SaveClicked();
+    void SaveAsClicked();
+    // The open map's file goes to the front of the recent maps.
+    void RememberOpenMap();
+    void OpenRecent(const std::string& path);
+    void ClearRecent();
+    void ShowRecentItems();
     void ShowEditItems();
     void DocumentChanged(unsigned changes);
     void OpenBuilder(zmap::Strip strip);
     void OpenConverter();
     void ShowHint(QObject* watched);
+
+    // The selection's Edit items (MainWindowSelection.cpp).
+    void BuildSelectionItems(QMenu* edit);
+    void ShowSelectionItems();
+    void ShowPasteItem();
+    bool MapBoxEvent(QEvent* event);
+    void CopyClicked();
+    void CutClicked();
+    void PasteClicked();
+    void DeleteClicked();
+    void ChoosePieces(bool replace);
+    void ShowToolMarker();
 
     // What the tick shows besides the map.
     void ShowSelection();
@@ -106,6 +135,8 @@ class MainWindow : public QMainWindow {
     zmap::ToolState tools_;
     zmap::OptionTexts options_;
     zmap::StatusCaptions captions_;
+    zmap::Selection selection_;
+    zmap::PointerTrack pointer_;
     zmap::Pictures pictures_;
     zmap::Canvas buffer_;
     zmap::ViewChrome chrome_;
@@ -117,6 +148,7 @@ class MainWindow : public QMainWindow {
     QLabel* warning_ = nullptr;
     QLabel* status_ = nullptr;
     QLabel* xyPos_ = nullptr;
+    QLabel* piece_ = nullptr;
     SelectionRing* sel_ = nullptr;
     CaptionFrame* pieces_ = nullptr;
     CaptionFrame* enemies_ = nullptr;
@@ -135,11 +167,26 @@ class MainWindow : public QMainWindow {
     std::array<QAction*, 11> zoomItems_{};  // the ten fixed zooms, then Other...
     QAction* undoItem_ = nullptr;
     QAction* redoItem_ = nullptr;
+    QAction* cutItem_ = nullptr;
+    QAction* copyItem_ = nullptr;
+    QAction* pasteItem_ = nullptr;
+    QAction* deleteItem_ = nullptr;
+    QAction* deselectItem_ = nullptr;
+    QAction* fillItem_ = nullptr;
+    QFrame* toolMarker_ = nullptr;
+    bool shownHasSelection_ = true;  // the items start enabled, so the first showing counts
+    LevelOverview* overview_ = nullptr;
+    QAction* overviewItem_ = nullptr;
+    QAction* gridItem_ = nullptr;
+    bool showGrid_ = false;
+    zmap::TabSizes mapTabs_;
+    QMenu* recentMenu_ = nullptr;
 
     int shownSlot_ = -2;  // the slot shown with the border; -2 before the first tick
     int shownTool_ = -1;
     std::string shownStatus_;
     std::string shownXYPos_;
+    int shownPieceSlot_ = -1;
     QPointer<BuilderDialog> groundBuilder_;
     QPointer<BuilderDialog> ceilingBuilder_;
     QPointer<QWidget> converter_;

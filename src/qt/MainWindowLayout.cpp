@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFrame>
+#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -11,6 +12,7 @@
 #include <QScrollBar>
 
 #include "editing/Palette.h"
+#include "editing/PiecePicking.h"
 #include "model/TileCatalogue.h"
 #include "pictures/PictureLoader.h"
 #include "qt/CaptionFrame.h"
@@ -29,6 +31,9 @@ namespace {
 
 const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
+// How much of a code-less slot shows: enough to recognise the picture, little enough to read as
+// unusable.
+constexpr double kUnusableSlotOpacity = 0.35;
 
 QLabel* NewLabel(const char* text, QWidget* parent) {
     auto* label = new QLabel(QString::fromLatin1(text), parent);
@@ -163,6 +168,13 @@ void MainWindow::BuildPalette(QWidget* client) {
         tile->setGeometry(box.x, box.y, box.width, box.height);
         tile->setMouseTracking(true);
         tile->installEventFilter(this);
+        tile->setToolTip(QString::fromStdString(zmap::PieceToolTip(slot)));
+        if (!zmap::IsSelectable(slot)) {
+            // Dimmed as it is drawn: the picture itself and the hover hint stay as they are.
+            auto* dim = new QGraphicsOpacityEffect(tile);
+            dim->setOpacity(kUnusableSlotOpacity);
+            tile->setGraphicsEffect(dim);
+        }
         connect(tile, &ClickableLabel::clicked, this, [this, slot] { TileClicked(slot); });
         tiles_[slot] = tile;
     }
@@ -175,6 +187,7 @@ void MainWindow::BuildPalette(QWidget* client) {
     white->setTextFormat(Qt::PlainText);
     white->setAttribute(Qt::WA_TranslucentBackground);
     Place(white, "Lbl_WHITE", whiteEntry.x, whiteEntry.y, 17, 17);
+    white->setToolTip(QString::fromStdString(zmap::PieceToolTip(kWhiteSlot)));
     connect(white, &ClickableLabel::clicked, this, [this] { TileClicked(kWhiteSlot); });
     white_ = white;
 }
@@ -312,7 +325,9 @@ void MainWindow::BuildStatusBar(QWidget* client) {
     QPalette white = bar->palette();
     white.setColor(QPalette::Window, Qt::white);
     bar->setPalette(white);
-    status_ = Place(NewLabel("", bar), "Lbl_Status", 0, 0, 633, 17);
+    // The hint's box leaves room for the piece under the pointer; the longest hint still fits.
+    status_ = Place(NewLabel("", bar), "Lbl_Status", 0, 0, 513, 17);
+    piece_ = Place(NewLabel("", bar), "Lbl_Piece", 520, 0, 113, 17);
     xyPos_ = Place(NewLabel("", bar), "Lbl_XYPos", 640, 0, 105, 17);
 }
 

@@ -7,10 +7,12 @@
 
 #include "commands/ExportCommand.h"
 #include "commands/FileCommands.h"
+#include "commands/RecentFiles.h"
 #include "editing/ZoomCommands.h"
 #include "qt/ConvertDialog.h"
 #include "qt/FileWatch.h"
 #include "qt/MainWindow.h"
+#include "qt/Settings.h"
 
 namespace zmap {
 
@@ -44,20 +46,17 @@ void MainWindow::BuildMenus() {
             &QAction::triggered, this, &MainWindow::NewClicked);
     connect(AddItem(file, "OpenItm", "&Open", QKeySequence(Qt::CTRL | Qt::Key_O)),
             &QAction::triggered, this, &MainWindow::OpenClicked);
+    recentMenu_ = file->addMenu(QStringLiteral("Open &Recent"));
+    recentMenu_->setObjectName(QStringLiteral("OpenRecentMenu"));
+    // Built as the File menu opens, never while one of its items is being chosen.
+    connect(file, &QMenu::aboutToShow, this, &MainWindow::ShowRecentItems);
+    ShowRecentItems();
     file->addSeparator();
     // Save asks first when the file was changed on disk by something else.
     connect(AddItem(file, "SaveItm", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S)),
-            &QAction::triggered, this, [this] {
-                if (fileWatch_->MayOverwrite() && zmap::SaveMap(document_, platform_)) {
-                    fileWatch_->Written();
-                }
-            });
+            &QAction::triggered, this, &MainWindow::SaveClicked);
     connect(AddItem(file, "SaveAsItm", "S&ave As...", QKeySequence(Qt::CTRL | Qt::Key_D)),
-            &QAction::triggered, this, [this] {
-                if (zmap::SaveMapAs(document_, platform_)) {
-                    fileWatch_->Written();
-                }
-            });
+            &QAction::triggered, this, &MainWindow::SaveAsClicked);
     file->addSeparator();
     connect(AddItem(file, "ExportItm", "&Export To 89e"), &QAction::triggered, this,
             [this] { zmap::ExportMap(document_, options_.calcName, platform_); });
@@ -75,8 +74,10 @@ void MainWindow::BuildMenus() {
     redoItem_ = AddItem(edit, "RedoItm", "&Redo");
     redoItem_->setShortcuts(WithSystemKeys(QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence::Redo));
     connect(redoItem_, &QAction::triggered, this, [this] { document_.Redo(); });
+    BuildSelectionItems(edit);
     connect(edit, &QMenu::aboutToShow, this, &MainWindow::ShowEditItems);
     ShowEditItems();
+    BuildViewMenu();
 
     QMenu* tools = menuBar()->addMenu(QStringLiteral("Tools"));
     tools->setObjectName(QStringLiteral("ToolsMenu"));
@@ -128,7 +129,62 @@ void MainWindow::NewClicked() {
 }
 
 void MainWindow::OpenClicked() {
-    zmap::OpenMap(document_, platform_);
+    if (zmap::OpenMap(document_, platform_,
+                      zmap::OpenDialogStart(document_, zmap::LoadFileHistory()))) {
+        RememberOpenMap();
+    }
+}
+
+// Save asks first when the file was changed on disk by something else.
+void MainWindow::SaveClicked() {
+    if (fileWatch_->MayOverwrite() &&
+        zmap::SaveMap(document_, platform_,
+                      zmap::SaveDialogStart(document_, zmap::LoadFileHistory()))) {
+        fileWatch_->Written();
+        RememberOpenMap();
+    }
+}
+
+void MainWindow::SaveAsClicked() {
+    if (zmap::SaveMapAs(document_, platform_,
+                        zmap::SaveDialogStart(document_, zmap::LoadFileHistory()))) {
+        fileWatch_->Written();
+        RememberOpenMap();
+    }
+}
+
+void MainWindow::RememberOpenMap() {
+    zmap::FileHistory history = zmap::LoadFileHistory();
+    history.Remember(document_.FilePath());
+    zmap::StoreFileHistory(history);
+}
+
+void MainWindow::OpenRecent(const std::string& path) {
+    zmap::FileHistory history = zmap::LoadFileHistory();
+    zmap::OpenRecentMap(document_, platform_, history, path);
+    zmap::StoreFileHistory(history);
+}
+
+void MainWindow::ClearRecent() {
+    zmap::FileHistory history = zmap::LoadFileHistory();
+    history.ClearRecent();
+    zmap::StoreFileHistory(history);
+}
+
+void MainWindow::ShowRecentItems() {
+    const zmap::FileHistory history = zmap::LoadFileHistory();
+    recentMenu_->clear();
+    for (std::size_t i = 0; i < history.Recent().size(); ++i) {
+        const std::string& path = history.Recent()[i];
+        QAction* item =
+            recentMenu_->addAction(QString::fromStdString(zmap::RecentItemCaption(i, path)));
+        item->setObjectName(QStringLiteral("RecentItm_%1").arg(i));
+        connect(item, &QAction::triggered, this, [this, path] { OpenRecent(path); });
+    }
+    recentMenu_->addSeparator();
+    connect(AddItem(recentMenu_, "ClearRecentItm", "&Clear"), &QAction::triggered, this,
+            &MainWindow::ClearRecent);
+    recentMenu_->menuAction()->setEnabled(!history.Recent().empty());
 }
 
 // An edit still in progress can be undone already (Undo ends its step first), and it ends any

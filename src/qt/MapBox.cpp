@@ -1,15 +1,67 @@
 #include "qt/MapBox.h"
 
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
+#include <optional>
 
+#include "editing/MapKeys.h"
 #include "editing/MapWheel.h"
+#include "editing/Selection.h"
 #include "pictures/PictureLoader.h"
 #include "qt/MouseBits.h"
 #include "raster/Canvas.h"
+#include "view/MapArea.h"
 
 namespace zmap {
+
+namespace {
+
+// The map key of a key press: the bare navigation keys, and the zoom keys with Ctrl. Shift is
+// ignored with the zoom keys, as "+" needs it on many layouts.
+std::optional<zmap::MapKey> MapKeyOf(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::NoModifier) {
+        switch (event.key()) {
+            case Qt::Key_Left:
+                return zmap::MapKey::ColumnLeft;
+            case Qt::Key_Right:
+                return zmap::MapKey::ColumnRight;
+            case Qt::Key_Up:
+                return zmap::MapKey::StepUp;
+            case Qt::Key_Down:
+                return zmap::MapKey::StepDown;
+            case Qt::Key_PageUp:
+                return zmap::MapKey::PageLeft;
+            case Qt::Key_PageDown:
+                return zmap::MapKey::PageRight;
+            case Qt::Key_Home:
+                return zmap::MapKey::First;
+            case Qt::Key_End:
+                return zmap::MapKey::Last;
+            default:
+                return std::nullopt;
+        }
+    }
+    if ((modifiers & ~Qt::ShiftModifier) == Qt::ControlModifier) {
+        switch (event.key()) {
+            case Qt::Key_0:
+                return zmap::MapKey::ZoomStandard;
+            case Qt::Key_Equal:
+            case Qt::Key_Plus:
+                return zmap::MapKey::ZoomIn;
+            case Qt::Key_Minus:
+                return zmap::MapKey::ZoomOut;
+            default:
+                return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
 
 MapBox::MapBox(zmap::MapMouseTarget target, const zmap::Canvas& buffer, QWidget* parent)
     : QFrame(parent), target_(target), buffer_(buffer) {
@@ -22,6 +74,11 @@ MapBox::MapBox(zmap::MapMouseTarget target, const zmap::Canvas& buffer, QWidget*
     // A click on the map takes the focus from a text box, so that Ctrl+Z after a map edit
     // reaches the Edit menu rather than the box's own undo.
     setFocusPolicy(Qt::ClickFocus);
+}
+
+void MapBox::SetKeyActions(zmap::Platform& platform, std::function<void()> pickPiece) {
+    platform_ = &platform;
+    pickPiece_ = std::move(pickPiece);
 }
 
 void MapBox::paintEvent(QPaintEvent* event) {
@@ -49,6 +106,9 @@ void MapBox::mousePressEvent(QMouseEvent* event) {
 
 void MapBox::mouseMoveEvent(QMouseEvent* event) {
     const QPointF at = event->position() - QPointF(kFrameWidth, kFrameWidth);
+    pointer_ = at;
+    pointerOverMap_ =
+        at.x() >= 0 && at.y() >= 0 && at.x() < zmap::kMapAreaWidth && at.y() < zmap::kMapAreaHeight;
     zmap::MouseMove(target_, zmap::ButtonBits(event->buttons()),
                     zmap::ModifierBits(event->modifiers()), static_cast<float>(at.x()),
                     static_cast<float>(at.y()));
@@ -86,6 +146,7 @@ void MapBox::wheelEvent(QWheelEvent* event) {
         wheelAction_ = action;
         wheelPending_ = 0;  // a part notch does not carry over into another action
     }
+    const QPointF at = event->position() - QPointF(kFrameWidth, kFrameWidth);
     const QPoint delta = event->angleDelta();
     const int notches = zmap::TakeWheelNotches(wheelPending_, delta.x() + delta.y());
     event->accept();
@@ -93,19 +154,84 @@ void MapBox::wheelEvent(QWheelEvent* event) {
         return;
     }
     if (action == WheelAction::Zoom) {
-        zmap::WheelZoom(target_.view, notches);
+        zmap::WheelZoomAround(target_.view, target_.tabs, notches, at.x(), at.y());
     } else {
         zmap::WheelScroll(target_.view, target_.tabs, -notches, action == WheelAction::ScrollDown);
     }
 
-    // The cell under the pointer has changed: a bare move at the same place brings the cursor
-    // and the coordinates caption up to date. With no button and no modifier the move handler
-    // writes no cell and starts no pan; during a drag it is left out, as it would move the tab.
-    if (event->buttons() != Qt::NoButton || target_.scrollBar.Dragging()) {
+    FollowPointer(at, event->buttons());
+}
+
+// With no button and no modifier the move handler writes no cell and starts no pan; during a
+// drag it is left out, as it would move the tab.
+void MapBox::FollowPointer(QPointF at, Qt::MouseButtons buttons) {
+    if (buttons != Qt::NoButton || target_.scrollBar.Dragging()) {
         return;
     }
-    const QPointF at = event->position() - QPointF(kFrameWidth, kFrameWidth);
     zmap::MouseMove(target_, 0, 0, static_cast<float>(at.x()), static_cast<float>(at.y()));
+}
+
+// The keys move the view only, unless edit mode's selection takes the arrows; none of the view's
+// keys writes a cell or marks the map changed.
+void MapBox::keyPressEvent(QKeyEvent* event) {
+    if (HandleSelectionKey(event)) {
+        event->accept();
+        return;
+    }
+    const std::optional<zmap::MapKey> key = MapKeyOf(*event);
+    if (key && platform_ != nullptr) {
+        zmap::PressMapKey(target_.view, target_.tabs, *platform_, *key);
+        event->accept();
+        if (pointerOverMap_) {
+            FollowPointer(pointer_, QGuiApplication::mouseButtons());
+        }
+        return;
+    }
+    const bool bare = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (bare && event->key() == Qt::Key_I && pointerOverMap_ && pickPiece_) {
+        pickPiece_();
+        event->accept();
+        return;
+    }
+    QFrame::keyPressEvent(event);
+}
+
+bool MapBox::HandleSelectionKey(QKeyEvent* event) {
+    zmap::Selection* selection = target_.selection;
+    if (selection == nullptr || !selection->area || target_.tools.InBuildMode() ||
+        (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier ||
+        selection->gesture != zmap::SelectionGesture::None) {
+        return false;
+    }
+    int down = 0, across = 0;
+    switch (event->key()) {
+        case Qt::Key_Left:
+            across = -1;
+            break;
+        case Qt::Key_Right:
+            across = 1;
+            break;
+        case Qt::Key_Up:
+            down = -1;
+            break;
+        case Qt::Key_Down:
+            down = 1;
+            break;
+        default:
+            return false;
+    }
+    // Each press is a step of its own, so a held key undoes one cell at a time.
+    zmap::NudgeSelection(target_.document, *selection, down, across);
+    return true;
+}
+
+// The pointer is no longer over the map: a paste goes to the selection or the view.
+void MapBox::leaveEvent(QEvent* event) {
+    if (target_.pointer != nullptr) {
+        target_.pointer->overMap.reset();
+    }
+    pointerOverMap_ = false;
+    QFrame::leaveEvent(event);
 }
 
 }  // namespace zmap

@@ -1,19 +1,22 @@
 #pragma once
 
 #include <QFrame>
+#include <functional>
 
 #include "editing/MapMouse.h"
 
 namespace zmap {
 
 class Canvas;
+class Platform;
 
 // The visible map: a 649 x 280 box with a 2-pixel frame that shows the off-screen buffer on its
 // 645 x 276 drawing surface. Its mouse events go to the map mouse handlers in the surface's
 // own pixels, unrounded; it draws nothing but the buffer, which the redraw tick composes. The
-// wheel scrolls across, Shift+wheel down, Ctrl+wheel zooms. A release that leaves no button
-// held ends the gesture's edit step, and so does a bare move without Shift after a Shift
-// stroke.
+// wheel scrolls across, Shift+wheel down, Ctrl+wheel zooms around the pointer. With the focus,
+// the navigation and zoom keys move the view (MapKeys) and I picks the piece under the pointer.
+// A release that leaves no button held ends the gesture's edit step, and so does a bare move
+// without Shift after a Shift stroke.
 class MapBox : public QFrame {
     Q_OBJECT
 
@@ -22,21 +25,39 @@ class MapBox : public QFrame {
 
     MapBox(zmap::MapMouseTarget target, const zmap::Canvas& buffer, QWidget* parent);
 
+    // What the keys need besides the view: the platform for the zoom limit messages, and the
+    // eyedropper (the key I while the pointer is over the map), which changes the palette.
+    void SetKeyActions(zmap::Platform& platform, std::function<void()> pickPiece);
+
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
   private:
+    // The arrow keys move the selection one cell in edit mode; true when the key was used.
+    bool HandleSelectionKey(QKeyEvent* event);
+
     enum class WheelAction { ScrollAcross, ScrollDown, Zoom };
+
+    // After the view has moved under a still pointer: a bare move at the same place brings the
+    // cursor and the coordinates caption up to date.
+    void FollowPointer(QPointF at, Qt::MouseButtons buttons);
 
     zmap::MapMouseTarget target_;
     const zmap::Canvas& buffer_;
     // The part of a notch a trackpad has sent so far, for the action it was sent for.
     int wheelPending_ = 0;
     WheelAction wheelAction_ = WheelAction::ScrollAcross;
+    zmap::Platform* platform_ = nullptr;
+    std::function<void()> pickPiece_;
+    // Whether the pointer is over the map area, and where, as the last move left it.
+    bool pointerOverMap_ = false;
+    QPointF pointer_;
 };
 
 }  // namespace zmap

@@ -3,11 +3,15 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QUrl>
 
 #include "qt/QtFileFilter.h"
@@ -73,6 +77,30 @@ std::string QtPlatform::ProgramFolder() {
 
 void QtPlatform::DeleteFile(const std::string& path) {
     QFile::remove(Q(path));
+}
+
+bool QtPlatform::IsFolderWritable(const std::string& folder) {
+    // Only a file made there tells for sure: the permission bits know nothing of read-only
+    // mounts, and root passes them all.
+    QTemporaryFile probe(Q(folder) + QStringLiteral("/.zmapedit-XXXXXX"));
+    return probe.open();
+}
+
+std::string QtPlatform::PrivateFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation).toStdString();
+}
+
+bool QtPlatform::MakePrivateFolder(const std::string& folder) {
+    constexpr QFile::Permissions kOwnerOnly =
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    const QString path = Q(folder);
+    if (!QFileInfo(path).isDir()) {
+        // The folders above are the user's cache folder and the application's own; the last one
+        // is made open to the user alone from the start.
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QDir().mkdir(path, kOwnerOnly);
+    }
+    return QFileInfo(path).isDir();
 }
 
 std::string QtPlatform::RecoveryFolder() {

@@ -9,8 +9,9 @@
 namespace zmap {
 
 // The platform seam on Qt: message and input boxes, the file dialogs, the Shift key, a text
-// viewer, the program's folder and deleting files. Dialogs are parented to the window given
-// with SetDialogParent (the main window once it exists), so they stay on top of it.
+// viewer, the program's folder, deleting files and the user's private folder. Dialogs are
+// parented to the window given with SetDialogParent (the main window once it exists), so they
+// stay on top of it.
 class QtPlatform : public Platform {
   public:
     void SetDialogParent(QWidget* parent) { parent_ = parent; }
@@ -25,6 +26,9 @@ class QtPlatform : public Platform {
     bool OpenTextViewer(const std::string& path) override;
     std::string ProgramFolder() override;
     void DeleteFile(const std::string& path) override;
+    bool IsFolderWritable(const std::string& folder) override;
+    std::string PrivateFolder() override;
+    bool MakePrivateFolder(const std::string& folder) override;
     std::string RecoveryFolder() override;
     bool LockRecoveryCopy(const std::string& copyPath) override;
     void UnlockRecoveryCopy(const std::string& copyPath) override;

@@ -1,8 +1,10 @@
 #include "view/RedrawTick.h"
 
 #include "view/DrawCursor.h"
+#include "view/DrawGrid.h"
 #include "view/DrawMap.h"
 #include "view/DrawScrollBar.h"
+#include "view/DrawSelection.h"
 
 namespace zmap {
 
@@ -56,7 +58,9 @@ FrameKey KeyOf(const FrameSources& sources, const Pictures& pictures, const Canv
             &pictures,
             buffer.Pixels(),
             buffer.Width(),
-            buffer.Height()};
+            buffer.Height(),
+            sources.selection != nullptr ? *sources.selection : Selection{},
+            sources.showGrid};
 }
 
 bool ShowsWarning(std::string_view text) {
@@ -83,8 +87,17 @@ void RedrawTick(const FrameSources& sources, const Pictures& pictures, Canvas& b
     }
     if (chrome.frameChanged) {
         // Clearing and the map layer in one pass; what the scroll bars cover later is skipped.
-        ClearAndDrawMap(sources.document.Grid(), sources.view, pictures, chrome.bufferBackground,
-                        AreaLeftByScrollBars(pictures, buffer), buffer, chrome.scaled);
+        const Selection noSelection;
+        const Selection& selection =
+            sources.selection != nullptr ? *sources.selection : noSelection;
+        const std::optional<Map> preview = PreviewGrid(sources.document.Grid(), selection);
+        ClearAndDrawMap(preview ? *preview : sources.document.Grid(), sources.view, pictures,
+                        chrome.bufferBackground, AreaLeftByScrollBars(pictures, buffer), buffer,
+                        chrome.scaled);
+        if (sources.showGrid) {
+            DrawGrid(sources.view, buffer);
+        }
+        DrawSelection(selection, sources.view, buffer);
         if (sources.buildMode) {
             DrawCursor(sources.view, pictures, buffer);
         }

@@ -11,6 +11,7 @@
 #include "view/DrawMap.h"
 #include "view/Pictures.h"
 #include "view/ScrollBarState.h"
+#include "view/SelectionState.h"
 #include "view/ViewState.h"
 
 namespace zmap {
@@ -20,13 +21,16 @@ inline constexpr int kMinimisedTickMs = 500;
 inline constexpr Pixel kCalcTopLineColour = Rgb(0, 0, 255);
 
 // What a tick reads: the level, the view, the scroll bars, whether build mode is on (it shows
-// the cursor and the highlight), and the background name as typed into Drop_MapBGColor.
+// the cursor and the highlight), the background name as typed into Drop_MapBGColor, and
+// whether the grid lines are on.
 struct FrameSources {
     const Document& document;
     const ViewState& view;
     const ScrollBarState& scrollBar;
     bool buildMode = true;
     std::string_view backgroundText = "White";
+    const Selection* selection = nullptr;  // the edit-mode selection, if the window has one
+    bool showGrid = false;
 };
 
 // Everything a frame's pixels depend on. The grid enters by its document and revision, so
@@ -42,6 +46,8 @@ struct FrameKey {
     const Pictures* source;
     const Pixel* destination;
     int width, height;
+    Selection selection;
+    bool showGrid;
 
     friend bool operator==(const FrameKey&, const FrameKey&) = default;
 };
@@ -73,10 +79,10 @@ struct ViewChrome {
     ScaledPictures scaled;
 };
 
-// One tick of the redraw loop: composes the whole frame in buffer (background, map, cursor,
-// calculator-screen line, scroll bars, in that order) and updates the highlight, the warning,
-// the zoom label, the title and the interval for the next tick. The window shows the buffer
-// (when frameChanged) and chrome afterwards; pending events have already run between ticks.
+// One tick of the redraw loop: composes the whole frame in buffer (background, map, grid when
+// on, selection, cursor, calculator-screen line, scroll bars, in that order) and updates the
+// warning, the zoom label, the title and the interval for the next tick. The window shows the
+// buffer (when frameChanged) and chrome afterwards; pending events have already run between ticks.
 void RedrawTick(const FrameSources& sources, const Pictures& pictures, Canvas& buffer,
                 ViewChrome& chrome, bool minimised);
 

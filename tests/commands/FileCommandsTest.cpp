@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "model/MapText.h"
 #include "storage/MapFile.h"
@@ -355,6 +357,96 @@ TEST_F(FileCommandsTest, ExitAsksOnlyWithUnsavedChanges) {
 TEST_F(FileCommandsTest, ShutDownDeletesTheScratchFile) {
     ShutDown(platform);
     EXPECT_EQ(platform.deletedFiles, (std::vector<std::string>{folder.File("Temp.txt")}));
+}
+
+TEST_F(FileCommandsTest, OpenMapFileAsksOnlyWhenDirtyThenLoads) {
+    const std::string path = folder.File("Ch\xC3\xA2teau d'\xC3\xA9t\xC3\xA9 1.zmp");
+    WriteBytes(path, MapFileOf(Map{}));
+    struct Case {
+        bool dirty;
+        std::optional<MessageAnswer> answer;  // nothing: no question expected
+        bool opens;
+    };
+    const Case cases[] = {
+        {false, std::nullopt, true},
+        {true, MessageAnswer::Yes, true},
+        {true, MessageAnswer::No, false},
+    };
+    for (const Case& c : cases) {
+        OpenDocument("/maps/level.zmp", c.dirty);
+        platform = FakePlatform{};
+        if (c.answer) {
+            platform.answers.push_back(*c.answer);
+        }
+        EXPECT_EQ(OpenMapFile(document, platform, path), c.opens);
+        ASSERT_EQ(platform.messages.size(), c.answer ? 1u : 0u);
+        if (c.answer) {
+            EXPECT_EQ(platform.messages[0].text, "Open Map? Any Unsaved Changes Will Be Lost!");
+        }
+        EXPECT_EQ(document.FilePath(), c.opens ? path : "/maps/level.zmp");
+        EXPECT_EQ(document.Grid(), c.opens ? Map{} : SomeMap());
+        EXPECT_EQ(document.IsDirty(), !c.opens);
+    }
+}
+
+TEST_F(FileCommandsTest, TheDialogsStartWhereTheyAreTold) {
+    EXPECT_FALSE(OpenMap(document, platform, "/maps"));
+    EXPECT_FALSE(SaveMap(document, platform, "/maps/level.zmp"));  // no file yet: Save As
+    EXPECT_FALSE(SaveMapAs(document, platform, "/maps/level.zmp"));
+    ASSERT_EQ(platform.openDialogs.size(), 1u);
+    EXPECT_EQ(platform.openDialogs[0].initialName, "/maps");
+    ASSERT_EQ(platform.saveDialogs.size(), 2u);
+    EXPECT_EQ(platform.saveDialogs[0].initialName, "/maps/level.zmp");
+    EXPECT_EQ(platform.saveDialogs[1].initialName, "/maps/level.zmp");
+}
+
+// An installed program's folder cannot be written; the user's private folder takes the file.
+class ScratchFallbackTest : public FileCommandsTest {
+  protected:
+    ScratchFallbackTest() {
+        platform.readOnlyFolders = {folder.Path()};
+        platform.privateFolder = folder.File("private");
+        std::filesystem::create_directory(platform.privateFolder);
+    }
+};
+
+TEST_F(ScratchFallbackTest, BuildMatrixCodeWritesIntoThePrivateFolderAndExitDeletesItThere) {
+    const std::string scratch = folder.File("private/Temp.txt");
+    EXPECT_EQ(ScratchFilePath(platform), scratch);
+    OpenDocument("/maps/level.zmp", false);
+    BuildMatrixCode(document, platform);
+    EXPECT_EQ(platform.madeFolders, std::vector<std::string>{folder.File("private")});
+    EXPECT_EQ(ReadBytes(scratch), MapTextOf(SomeMap()));
+    EXPECT_FALSE(std::filesystem::exists(folder.File("Temp.txt")));
+    EXPECT_EQ(platform.viewedFiles, std::vector<std::string>{scratch});
+    EXPECT_TRUE(platform.messages.empty());
+    ShutDown(platform);
+    EXPECT_EQ(platform.deletedFiles, std::vector<std::string>{scratch});
+}
+
+TEST_F(ScratchFallbackTest, APrivateFolderThatCannotBeMadeIsReportedAndNothingIsViewed) {
+    for (const std::string& privateFolder : {folder.File("not made"), std::string()}) {
+        platform.privateFolder = privateFolder;
+        platform.privateFolderMade = false;
+        platform.messages.clear();
+        BuildMatrixCode(document, platform);
+        EXPECT_TRUE(platform.viewedFiles.empty());
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_EQ(platform.messages[0].title, "Error Saving File:");
+        const std::string named = privateFolder.empty() ? "Temp.txt" : privateFolder + "/Temp.txt";
+        EXPECT_NE(platform.messages[0].text.find(named), std::string::npos)
+            << platform.messages[0].text;
+    }
+    // Without a private folder the scratch file is nowhere: nothing is written at the root.
+    EXPECT_EQ(ScratchFilePath(platform), "");
+    ShutDown(platform);
+    EXPECT_TRUE(platform.deletedFiles.empty());
+}
+
+TEST_F(FileCommandsTest, AWritableProgramFolderNeedsNoPrivateFolder) {
+    BuildMatrixCode(document, platform);
+    EXPECT_TRUE(platform.madeFolders.empty());
+    EXPECT_EQ(platform.viewedFiles, std::vector<std::string>{folder.File("Temp.txt")});
 }
 
 }  // namespace

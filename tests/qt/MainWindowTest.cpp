@@ -34,6 +34,7 @@
 #include "qt/ConvertDialog.h"
 #include "qt/SelectionRing.h"
 #include "support/FakePlatform.h"
+#include "support/IsolatedSettings.h"
 #include "support/QtTestEnvironment.h"
 
 namespace {
@@ -51,6 +52,7 @@ class MainWindowTest : public ::testing::Test {
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(folder);
         platform.programFolder = folder.string();
+        zmap::test_support::UseIsolatedSettings();
         window = std::make_unique<zmap::MainWindow>(platform);
         window->show();
     }
@@ -364,6 +366,7 @@ TEST_F(MainWindowTest, MenusReadInTheirOrderWithCaptionsAndShortcuts) {
     };
     check("FileMenu", {{"NewItm", "&New", "Ctrl+N", true},
                        {"OpenItm", "&Open", "Ctrl+O", true},
+                       {"OpenRecentMenu", "Open &Recent", "", true},
                        {"", "", "", true},
                        {"SaveItm", "&Save", "Ctrl+S", true},
                        {"SaveAsItm", "S&ave As...", "Ctrl+D", true},
@@ -371,7 +374,21 @@ TEST_F(MainWindowTest, MenusReadInTheirOrderWithCaptionsAndShortcuts) {
                        {"ExportItm", "&Export To 89e", "", true},
                        {"", "", "", true},
                        {"ExitItm", "E&xit", "", true}});
-    check("EditMenu", {{"UndoItm", "&Undo", "Ctrl+Z", true}, {"RedoItm", "&Redo", "Ctrl+Y", true}});
+    check("EditMenu", {{"UndoItm", "&Undo", "Ctrl+Z", true},
+                       {"RedoItm", "&Redo", "Ctrl+Y", true},
+                       {"", "", "", true},
+                       {"CutItm", "Cu&t", "Ctrl+X", true},
+                       {"CopyItm", "&Copy", "Ctrl+C", true},
+                       {"PasteItm", "&Paste", "Ctrl+V", true},
+                       {"DeleteItm", "&Delete", "Del", true},
+                       {"", "", "", true},
+                       {"SelectAllItm", "Select &All", "Ctrl+A", true},
+                       {"DeselectItm", "D&eselect", "Esc", true},
+                       {"", "", "", true},
+                       {"ReplaceTilesItm", "Replace Tiles…", "Ctrl+H", true},
+                       {"FillSelectionItm", "Fill Selection", "", true}});
+    check("ViewMenu", {{"LevelOverviewItm", "&Level Overview", "Ctrl+L", true},
+                       {"ShowGridItm", "Show &Grid", "Ctrl+G", true}});
     check("ToolsMenu", {{"BuildGroundItm", "Build &Ground", "", true},
                         {"BuildCeilingItm", "Build &Ceiling", "", true},
                         {"", "", "", true},
@@ -382,14 +399,15 @@ TEST_F(MainWindowTest, MenusReadInTheirOrderWithCaptionsAndShortcuts) {
                         {"", "", "", false},
                         {"ConvertItm", "&Convert KT 1.2 Map...", "", false}});
 
-    // Edit sits between File and Tools; both keys of each item work.
+    // Edit and View sit between File and Tools; both keys of each item work.
     QStringList bar;
     for (QAction* menu : window->menuBar()->actions()) {
         bar << menu->menu()->objectName();
     }
-    EXPECT_EQ(bar, QStringList({"FileMenu", "EditMenu", "ToolsMenu"}));
+    EXPECT_EQ(bar, QStringList({"FileMenu", "EditMenu", "ViewMenu", "ToolsMenu"}));
     EXPECT_TRUE(Item("UndoItm")->shortcuts().contains(QKeySequence(QKeySequence::Undo)));
     EXPECT_TRUE(Item("RedoItm")->shortcuts().contains(QKeySequence(QKeySequence::Redo)));
+    EXPECT_TRUE(Item("DeleteItm")->shortcuts().contains(QKeySequence(Qt::Key_Backspace)));
 }
 
 TEST_F(MainWindowTest, EveryShortcutTriggersItsItem) {
@@ -407,6 +425,15 @@ TEST_F(MainWindowTest, EveryShortcutTriggersItsItem) {
         }
         EXPECT_EQ(triggered.count(), item->shortcuts().size());
         platform.messages.clear();
+        // What an item opened (a dialog, a tool window) goes again, so the next keys reach the
+        // main window.
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top != window.get() && top->isVisible()) {
+                top->close();
+            }
+        }
+        window->activateWindow();
+        MapBox()->setFocus();
     }
 }
 

@@ -66,6 +66,21 @@ class FakePlatform : public Platform {
     std::string ProgramFolder() override { return programFolder; }
     void DeleteFile(const std::string& path) override { deletedFiles.push_back(path); }
 
+    // Folders the program cannot write in; the private folder and whether it can be made.
+    std::set<std::string> readOnlyFolders;
+    std::string privateFolder = "private";
+    bool privateFolderMade = true;
+    std::vector<std::string> madeFolders;
+
+    bool IsFolderWritable(const std::string& folder) override {
+        return readOnlyFolders.count(folder) == 0;
+    }
+    std::string PrivateFolder() override { return privateFolder; }
+    bool MakePrivateFolder(const std::string& folder) override {
+        madeFolders.push_back(folder);
+        return privateFolderMade;
+    }
+
     // Recovery: no folder unless a test gives one; locks that other editors hold; a clock that
     // moves only when a test moves it.
     std::string recoveryFolder;
@@ -85,7 +100,7 @@ class FakePlatform : public Platform {
     std::int64_t NowMs() override { return nowMs; }
     std::string TimeText(std::int64_t ms) override { return "T" + std::to_string(ms); }
 
-  private:
+private:
     template <typename T>
     static T Pop(std::deque<T>& queue, T fallback) {
         if (queue.empty()) {

@@ -1,0 +1,76 @@
+#include "editing/MapKeys.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "editing/MapWheel.h"
+#include "editing/ZoomCommands.h"
+#include "model/Map.h"
+#include "view/MapArea.h"
+
+namespace zmap {
+
+namespace {
+
+int16_t ScrollXWithin(int scrollX, const TabSizes& tabs) {
+    return static_cast<int16_t>(std::clamp(scrollX, 0, std::max(0, tabs.MaxScrollX())));
+}
+
+// End shows the level's last column as the last one in view; the scroll bar's own limit still
+// holds at zooms where the tab's travel cannot reach that far.
+int16_t LastColumnScroll(int zoom, const TabSizes& tabs) {
+    return ScrollXWithin(kColumns - WholeColumnsInView(zoom), tabs);
+}
+
+}  // namespace
+
+int16_t ScrollYForFirstRow(int firstRow, int maxScrollY) {
+    int best = 0;
+    for (int scrollY = 1; scrollY <= maxScrollY; ++scrollY) {
+        if (std::abs(RowOffset(scrollY) - firstRow) < std::abs(RowOffset(best) - firstRow)) {
+            best = scrollY;
+        }
+    }
+    return static_cast<int16_t>(best);
+}
+
+void PressMapKey(ViewState& view, const TabSizes& tabs, Platform& platform, MapKey key) {
+    const int page = WholeColumnsInView(view.zoomSize);
+    switch (key) {
+        case MapKey::ColumnLeft:
+            view.scrollX = ScrollXWithin(view.scrollX - 1, tabs);
+            break;
+        case MapKey::ColumnRight:
+            view.scrollX = ScrollXWithin(view.scrollX + 1, tabs);
+            break;
+        case MapKey::StepUp:
+            WheelScroll(view, tabs, -1, true);
+            break;
+        case MapKey::StepDown:
+            WheelScroll(view, tabs, 1, true);
+            break;
+        case MapKey::PageLeft:
+            view.scrollX = ScrollXWithin(view.scrollX - page, tabs);
+            break;
+        case MapKey::PageRight:
+            view.scrollX = ScrollXWithin(view.scrollX + page, tabs);
+            break;
+        case MapKey::First:
+            view.scrollX = 0;
+            break;
+        case MapKey::Last:
+            view.scrollX = LastColumnScroll(view.zoomSize, tabs);
+            break;
+        case MapKey::ZoomStandard:
+            ZoomStandard(view);
+            break;
+        case MapKey::ZoomIn:
+            ZoomStep(view, platform, 1);
+            break;
+        case MapKey::ZoomOut:
+            ZoomStep(view, platform, -1);
+            break;
+    }
+}
+
+}  // namespace zmap

@@ -1,0 +1,205 @@
+#include "editing/Selection.h"
+
+#include <algorithm>
+
+namespace zmap {
+
+namespace {
+
+constexpr CellArea kWholeLevel{0, 0, kRows, kColumns};
+
+// Puts result into the document as one undo step, when it differs from the grid.
+bool Commit(Document& document, const Map& result) {
+    if (result == document.Grid()) {
+        return false;
+    }
+    document.EndStep();  // whatever was in progress stays a step of its own
+    document.ReplaceCells(result);
+    document.EndStep();
+    document.MarkDirty();
+    return true;
+}
+
+int ChangedCells(const Map& before, const Map& after) {
+    int count = 0;
+    for (std::size_t i = 0; i < before.Cells().size(); ++i) {
+        count += before.Cells()[i] != after.Cells()[i] ? 1 : 0;
+    }
+    return count;
+}
+
+// Writes to into every cell of area that passes keep.
+template <typename Keep>
+int RewriteCells(Document& document, const CellArea& area, int16_t to, Keep keep) {
+    const std::optional<CellArea> inside = ClippedToGrid(area);
+    if (!inside) {
+        return 0;
+    }
+    Map result = document.Grid();
+    for (int row = inside->top; row <= inside->Bottom(); ++row) {
+        for (int column = inside->left; column <= inside->Right(); ++column) {
+            if (keep(result.Get(row, column))) {
+                result.Set(row, column, to);
+            }
+        }
+    }
+    const int count = ChangedCells(document.Grid(), result);
+    Commit(document, result);
+    return count;
+}
+
+}  // namespace
+
+void SelectArea(Selection& selection, const CellArea& area) {
+    selection.area = ClippedToGrid(area);
+}
+
+void SelectAll(Selection& selection) {
+    SelectArea(selection, kWholeLevel);
+}
+
+void Deselect(Selection& selection) {
+    selection = Selection{};
+}
+
+Block CopySelection(const Document& document, const Selection& selection) {
+    return selection.area ? CopyCells(document.Grid(), *selection.area) : Block{};
+}
+
+bool DeleteSelection(Document& document, const Selection& selection) {
+    if (!selection.area) {
+        return false;
+    }
+    Map result = document.Grid();
+    EmptyCells(result, *selection.area);
+    return Commit(document, result);
+}
+
+bool PasteBlock(Document& document, Selection& selection, const Block& block, int top, int left) {
+    const std::optional<CellArea> landed = ClippedToGrid({top, left, block.rows, block.columns});
+    if (!landed) {
+        return false;  // nothing of it would reach the level
+    }
+    Map result = document.Grid();
+    PasteCells(result, block, top, left);
+    selection.area = landed;
+    return Commit(document, result);
+}
+
+bool MoveSelection(Document& document, Selection& selection, int down, int across) {
+    if (!selection.area || (down == 0 && across == 0)) {
+        return false;
+    }
+    const Map result = MovedCells(document.Grid(), *selection.area, down, across);
+    selection.area = ClippedToGrid(selection.area->MovedBy(down, across));
+    return Commit(document, result);
+}
+
+bool NudgeSelection(Document& document, Selection& selection, int down, int across) {
+    if (!selection.area) {
+        return false;
+    }
+    const CellArea& area = *selection.area;
+    const CellArea moved = area.MovedBy(down, across);
+    if (moved.top < 0 || moved.left < 0 || moved.Bottom() >= kRows || moved.Right() >= kColumns) {
+        return false;
+    }
+    return MoveSelection(document, selection, down, across);
+}
+
+int ReplaceTiles(Document& document, const Selection& selection, int16_t from, int16_t to) {
+    if (from == to) {
+        return 0;
+    }
+    return RewriteCells(document, selection.area.value_or(kWholeLevel), to,
+                        [from](int16_t cell) { return cell == from; });
+}
+
+int FillSelection(Document& document, const Selection& selection, int16_t slot) {
+    if (!selection.area) {
+        return 0;
+    }
+    return RewriteCells(document, *selection.area, slot, [](int16_t) { return true; });
+}
+
+namespace {
+
+std::string CellCount(int count) {
+    return std::to_string(count) + (count == 1 ? " cell." : " cells.");
+}
+
+}  // namespace
+
+std::string ReplacedMessage(int count) {
+    return "Replaced " + CellCount(count);
+}
+
+std::string FilledMessage(int count) {
+    return "Filled " + CellCount(count);
+}
+
+GridCell PasteTarget(const std::optional<GridCell>& pointer, const Selection& selection,
+                     const ViewState& view) {
+    if (pointer) {
+        return *pointer;
+    }
+    if (selection.area) {
+        return {selection.area->top, selection.area->left};
+    }
+    return {std::min(RowOffset(view.scrollY), kRows - 1),
+            std::min<int>(view.scrollX, kColumns - 1)};
+}
+
+void SelectionPress(Selection& selection, int row, int column) {
+    row = std::clamp(row, 0, kRows - 1);
+    column = std::clamp(column, 0, kColumns - 1);
+    selection.anchorRow = row;
+    selection.anchorColumn = column;
+    selection.moveDown = 0;
+    selection.moveAcross = 0;
+    selection.leftPressCell = false;
+    if (selection.area && selection.area->Contains(row, column)) {
+        selection.gesture = SelectionGesture::Moving;
+        return;
+    }
+    selection.gesture = SelectionGesture::Selecting;
+    selection.area = CellArea{row, column, 1, 1};
+}
+
+void SelectionDrag(Selection& selection, int row, int column) {
+    row = std::clamp(row, 0, kRows - 1);
+    column = std::clamp(column, 0, kColumns - 1);
+    if (row != selection.anchorRow || column != selection.anchorColumn) {
+        selection.leftPressCell = true;
+    }
+    switch (selection.gesture) {
+        case SelectionGesture::Selecting:
+            selection.area = AreaBetween(selection.anchorRow, selection.anchorColumn, row, column);
+            break;
+        case SelectionGesture::Moving:
+            selection.moveDown = row - selection.anchorRow;
+            selection.moveAcross = column - selection.anchorColumn;
+            break;
+        case SelectionGesture::None:
+            break;
+    }
+}
+
+void SelectionRelease(Document& document, Selection& selection) {
+    const SelectionGesture gesture = selection.gesture;
+    const int down = selection.moveDown, across = selection.moveAcross;
+    selection.gesture = SelectionGesture::None;
+    selection.moveDown = 0;
+    selection.moveAcross = 0;
+    if (gesture != SelectionGesture::Moving) {
+        return;
+    }
+    if (!selection.leftPressCell) {
+        // A click inside the selection without a drag selects that one cell, as anywhere else.
+        selection.area = CellArea{selection.anchorRow, selection.anchorColumn, 1, 1};
+        return;
+    }
+    MoveSelection(document, selection, down, across);
+}
+
+}  // namespace zmap

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+#include "model/Document.h"
+#include "raster/Canvas.h"
+#include "view/Pictures.h"
+#include "view/ViewState.h"
+
+namespace zmap {
+
+// The "Level Overview" tool window: the whole level at 2 x 2 pixels a cell on the map's
+// background colour, with a frame around the cells the map box shows. It redraws its cells
+// only when the document reports a change of them (or the background changes), and its frame
+// only when the view moves; nothing while nothing changes. A left press or drag on it asks for
+// the map view to be centred on the cell under the pointer.
+class LevelOverview : public QWidget {
+    Q_OBJECT
+
+  public:
+    using CentreRequest = std::function<void(int column, int row)>;
+
+    LevelOverview(zmap::Document& document, const zmap::Pictures& pictures, CentreRequest centreOn,
+                  QWidget* parent);
+    ~LevelOverview() override;
+
+    // What the map shows now; the window repaints only when either differs from the last.
+    void ShowView(const zmap::ViewState& view, zmap::Pixel background);
+    // Called when the user closes the window by its title bar.
+    void SetClosedByUser(std::function<void()> closed) { closedByUser_ = std::move(closed); }
+
+    // The picture as it is shown, composed if out of date (for the window and its tests).
+    const zmap::Canvas& Picture();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void CentreOn(QPointF at);
+
+    zmap::Document& document_;
+    const zmap::Pictures& pictures_;
+    CentreRequest centreOn_;
+    std::function<void()> closedByUser_;
+    int subscription_ = 0;
+
+    zmap::ViewState view_;
+    zmap::Pixel background_ = zmap::Rgb(255, 255, 255);
+    zmap::Canvas cells_;    // the level's cells, without the frame
+    zmap::Canvas picture_;  // cells_ with the frame
+    bool cellsStale_ = true;
+    bool pictureStale_ = true;
+};
+
+}  // namespace zmap

@@ -1,0 +1,181 @@
+// The Edit items that act on the selection and the clipboard, and the marker of the active tool.
+#include <QAction>
+#include <QClipboard>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QList>
+#include <QMenu>
+
+#include "editing/Palette.h"
+#include "editing/Selection.h"
+#include "qt/BlockClipboard.h"
+#include "qt/CaptionFrame.h"
+#include "qt/MainWindow.h"
+#include "qt/MapBox.h"
+#include "qt/PieceChooserDialog.h"
+
+namespace zmap {
+
+namespace {
+
+QAction* AddSelectionItem(QMenu* menu, const char* name, const QString& caption,
+                          const QList<QKeySequence>& shortcuts = {}) {
+    QAction* item = menu->addAction(caption);
+    item->setObjectName(QString::fromLatin1(name));
+    item->setShortcuts(shortcuts);
+    return item;
+}
+
+// The standard keys of an action, with extra ones first where the platform has none or others.
+QList<QKeySequence> KeysOf(QKeySequence::StandardKey key, const QList<QKeySequence>& first = {}) {
+    QList<QKeySequence> keys = first;
+    for (const QKeySequence& system : QKeySequence::keyBindings(key)) {
+        if (!keys.contains(system)) {
+            keys.append(system);
+        }
+    }
+    return keys;
+}
+
+}  // namespace
+
+void MainWindow::BuildSelectionItems(QMenu* edit) {
+    edit->addSeparator();
+    cutItem_ = AddSelectionItem(edit, "CutItm", QStringLiteral("Cu&t"), KeysOf(QKeySequence::Cut));
+    connect(cutItem_, &QAction::triggered, this, &MainWindow::CutClicked);
+    copyItem_ =
+        AddSelectionItem(edit, "CopyItm", QStringLiteral("&Copy"), KeysOf(QKeySequence::Copy));
+    connect(copyItem_, &QAction::triggered, this, &MainWindow::CopyClicked);
+    pasteItem_ =
+        AddSelectionItem(edit, "PasteItm", QStringLiteral("&Paste"), KeysOf(QKeySequence::Paste));
+    connect(pasteItem_, &QAction::triggered, this, &MainWindow::PasteClicked);
+    deleteItem_ = AddSelectionItem(edit, "DeleteItm", QStringLiteral("&Delete"),
+                                   KeysOf(QKeySequence::Delete, {QKeySequence(Qt::Key_Delete),
+                                                                 QKeySequence(Qt::Key_Backspace)}));
+    connect(deleteItem_, &QAction::triggered, this, &MainWindow::DeleteClicked);
+    edit->addSeparator();
+    QAction* selectAll = AddSelectionItem(edit, "SelectAllItm", QStringLiteral("Select &All"),
+                                          KeysOf(QKeySequence::SelectAll));
+    connect(selectAll, &QAction::triggered, this, [this] { zmap::SelectAll(selection_); });
+    deselectItem_ =
+        AddSelectionItem(edit, "DeselectItm", QStringLiteral("D&eselect"),
+                         KeysOf(QKeySequence::Deselect, {QKeySequence(Qt::Key_Escape)}));
+    connect(deselectItem_, &QAction::triggered, this, [this] { zmap::Deselect(selection_); });
+    edit->addSeparator();
+    QAction* replace = AddSelectionItem(edit, "ReplaceTilesItm", QStringLiteral("Replace Tiles…"),
+                                        {QKeySequence(Qt::CTRL | Qt::Key_H)});
+    connect(replace, &QAction::triggered, this, [this] { ChoosePieces(true); });
+    fillItem_ = AddSelectionItem(edit, "FillSelectionItm", QStringLiteral("Fill Selection"));
+    connect(fillItem_, &QAction::triggered, this, [this] { ChoosePieces(false); });
+
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+            &MainWindow::ShowPasteItem);
+    connect(edit, &QMenu::aboutToShow, this, [this] {
+        ShowSelectionItems();
+        ShowPasteItem();
+    });
+    // A key pressed in the map box is matched against the items' shortcuts only after the box
+    // has been asked about it: the items are brought up to date first.
+    mapBox_->installEventFilter(this);
+    ShowSelectionItems();
+    ShowPasteItem();
+}
+
+bool MainWindow::MapBoxEvent(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        ShowSelectionItems();
+        ShowPasteItem();
+    }
+    return false;
+}
+
+// Paste can act on anything the clipboard offers as a block or as text; text that is no block
+// is refused with a status message when pasted.
+void MainWindow::ShowPasteItem() {
+    const bool offered = zmap::ClipboardOffersBlock();
+    if (pasteItem_->isEnabled() != offered) {
+        pasteItem_->setEnabled(offered);
+    }
+}
+
+// The items that need a selection follow it; the tick and the menu's opening bring them up to
+// date, so a shortcut works as soon as the gesture that made the selection has ended.
+void MainWindow::ShowSelectionItems() {
+    const bool has = selection_.area.has_value();
+    if (has == shownHasSelection_) {
+        return;
+    }
+    shownHasSelection_ = has;
+    for (QAction* item : {cutItem_, copyItem_, deleteItem_, deselectItem_, fillItem_}) {
+        item->setEnabled(has);
+    }
+}
+
+void MainWindow::CopyClicked() {
+    if (selection_.area) {
+        zmap::PutBlockOnClipboard(zmap::CopySelection(document_, selection_));
+    }
+}
+
+void MainWindow::CutClicked() {
+    if (selection_.area) {
+        zmap::PutBlockOnClipboard(zmap::CopySelection(document_, selection_));
+        zmap::DeleteSelection(document_, selection_);
+    }
+}
+
+void MainWindow::PasteClicked() {
+    zmap::Block block;
+    const zmap::Result read = zmap::ReadBlockFromClipboard(block);
+    if (!read.ok()) {
+        captions_.status = "Nothing pasted: " + read.error + ".";
+        return;
+    }
+    const zmap::GridCell at = zmap::PasteTarget(pointer_.overMap, selection_, view_);
+    zmap::PasteBlock(document_, selection_, block, at.row, at.column);
+}
+
+void MainWindow::DeleteClicked() {
+    zmap::DeleteSelection(document_, selection_);
+}
+
+// Replace and Fill ask first; the answer acts when the question is accepted.
+void MainWindow::ChoosePieces(bool replace) {
+    if (!replace && !selection_.area) {
+        return;
+    }
+    const int16_t preselected =
+        zmap::IsSelectable(tools_.selectedSlot) ? tools_.selectedSlot : int16_t{0};
+    auto* dialog = new PieceChooserDialog(
+        replace ? PieceChooserDialog::Purpose::Replace : PieceChooserDialog::Purpose::Fill,
+        pictures_, preselected, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        if (dialog->purpose() == PieceChooserDialog::Purpose::Replace) {
+            captions_.status = zmap::ReplacedMessage(
+                zmap::ReplaceTiles(document_, selection_, dialog->from(), dialog->to()));
+        } else {
+            captions_.status =
+                zmap::FilledMessage(zmap::FillSelection(document_, selection_, dialog->to()));
+        }
+    });
+    dialog->open();
+}
+
+// A frame around the button of the active mode, behind the button's own pictures.
+void MainWindow::ShowToolMarker() {
+    if (toolMarker_ == nullptr) {
+        toolMarker_ = new QFrame(toolsFrame_);
+        toolMarker_->setObjectName(QStringLiteral("Frm_ActiveTool"));
+        toolMarker_->setFrameStyle(QFrame::Box | QFrame::Plain);
+        toolMarker_->setLineWidth(1);
+        toolMarker_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        toolMarker_->show();
+    }
+    const int index = tools_.InBuildMode() ? 0 : 1;
+    toolMarker_->setGeometry(14, 14 + 24 * index, 55, 24);
+    toolMarker_->lower();
+}
+
+}  // namespace zmap

@@ -1,0 +1,85 @@
+// The View menu of the main window: the level overview and the grid, both remembered from one
+// run to the next under the settings group "view/".
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+
+#include "editing/OverviewNavigation.h"
+#include "qt/LevelOverview.h"
+#include "qt/MainWindow.h"
+
+namespace zmap {
+
+namespace {
+
+const QString kOverviewOpenKey = QStringLiteral("view/overviewOpen");
+const QString kOverviewGeometryKey = QStringLiteral("view/overviewGeometry");
+const QString kShowGridKey = QStringLiteral("view/showGrid");
+
+QAction* AddCheckItem(QMenu* menu, const char* name, const char* caption,
+                      const QKeySequence& shortcut) {
+    QAction* item = menu->addAction(QString::fromLatin1(caption));
+    item->setObjectName(QString::fromLatin1(name));
+    item->setShortcut(shortcut);
+    item->setCheckable(true);
+    return item;
+}
+
+}  // namespace
+
+void MainWindow::BuildViewMenu() {
+    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    view->setObjectName(QStringLiteral("ViewMenu"));
+    const QSettings settings;
+
+    overview_ = new LevelOverview(
+        document_, pictures_,
+        [this](int column, int row) {
+            zmap::CentreViewOn(view_, mapTabs_, column, row);
+            overview_->ShowView(view_, chrome_.bufferBackground);
+        },
+        this);
+    bool placed = overview_->restoreGeometry(settings.value(kOverviewGeometryKey).toByteArray());
+    overview_->ShowView(view_, chrome_.bufferBackground);
+
+    overviewItem_ = AddCheckItem(view, "LevelOverviewItm", "&Level Overview",
+                                 QKeySequence(Qt::CTRL | Qt::Key_L));
+    connect(overviewItem_, &QAction::toggled, this, [this, placed](bool open) mutable {
+        if (open && !placed) {
+            // First opened without a remembered place: just below the main window.
+            overview_->move(frameGeometry().bottomLeft() + QPoint(0, 1));
+            placed = true;
+        }
+        overview_->setVisible(open);
+        QSettings remembered;
+        remembered.setValue(kOverviewOpenKey, open);
+        if (!open) {
+            remembered.setValue(kOverviewGeometryKey, overview_->saveGeometry());
+        }
+    });
+    overview_->SetClosedByUser([this] { overviewItem_->setChecked(false); });
+
+    gridItem_ = AddCheckItem(view, "ShowGridItm", "Show &Grid", QKeySequence(Qt::CTRL | Qt::Key_G));
+    connect(gridItem_, &QAction::toggled, this, [this](bool on) {
+        showGrid_ = on;
+        QSettings().setValue(kShowGridKey, on);
+    });
+
+    // The keys work while the overview is the active window as well.
+    overview_->addAction(overviewItem_);
+    overview_->addAction(gridItem_);
+
+    // A damaged value reads as the default: closed, no grid.
+    overviewItem_->setChecked(settings.value(kOverviewOpenKey, false).toBool());
+    gridItem_->setChecked(settings.value(kShowGridKey, false).toBool());
+}
+
+void MainWindow::SaveViewWindows() {
+    QSettings settings;
+    settings.setValue(kOverviewOpenKey, overviewItem_->isChecked());
+    settings.setValue(kOverviewGeometryKey, overview_->saveGeometry());
+}
+
+}  // namespace zmap

@@ -1,0 +1,86 @@
+#include "view/DrawSelection.h"
+
+#include <algorithm>
+
+namespace zmap {
+
+namespace {
+
+constexpr Pixel kDashDark = Rgb(0, 0, 0);
+constexpr Pixel kDashLight = Rgb(255, 255, 255);
+constexpr int kDashShift = 2;  // runs of 1 << 2 pixels
+
+Pixel DashAt(int x, int y) {
+    return (((x + y) >> kDashShift) & 1) == 0 ? kDashDark : kDashLight;
+}
+
+void DashedRow(Canvas& buffer, int y, int left, int right) {
+    if (y < 0 || y >= buffer.Height()) {
+        return;
+    }
+    for (int x = std::max(left, 0); x <= right && x < buffer.Width(); ++x) {
+        buffer.Set(x, y, DashAt(x, y));
+    }
+}
+
+void DashedColumn(Canvas& buffer, int x, int top, int bottom) {
+    if (x < 0 || x >= buffer.Width()) {
+        return;
+    }
+    for (int y = std::max(top, 0); y <= bottom && y < buffer.Height(); ++y) {
+        buffer.Set(x, y, DashAt(x, y));
+    }
+}
+
+}  // namespace
+
+std::optional<Map> PreviewGrid(const Map& grid, const Selection& selection) {
+    if (!selection.IsMoving()) {
+        return std::nullopt;
+    }
+    return MovedCells(grid, *selection.area, selection.moveDown, selection.moveAcross);
+}
+
+void DrawSelection(const Selection& selection, const ViewState& view, Canvas& buffer) {
+    if (!selection.area) {
+        return;
+    }
+    CellArea shown = *selection.area;
+    if (selection.IsMoving()) {
+        // What lands beyond an edge is cut off, so the frame shows only what stays.
+        const std::optional<CellArea> kept =
+            ClippedToGrid(shown.MovedBy(selection.moveDown, selection.moveAcross));
+        if (!kept) {
+            return;
+        }
+        shown = *kept;
+    }
+    const long long zoom = view.zoomSize;
+    const long long left = zoom * (shown.left - view.scrollX);
+    const long long top = zoom * (shown.top - RowOffset(view.scrollY));
+    const long long right = left + zoom * shown.columns - 1;
+    const long long bottom = top + zoom * shown.rows - 1;
+    // Far outside the buffer nothing is drawn; what remains fits an int.
+    if (right < 0 || bottom < 0 || left >= buffer.Width() || top >= buffer.Height()) {
+        return;
+    }
+    const auto near = [](long long v, int limit) {
+        return static_cast<int>(std::max(-1LL, std::min(v, static_cast<long long>(limit))));
+    };
+    const int l = near(left, buffer.Width()), r = near(right, buffer.Width());
+    const int t = near(top, buffer.Height()), b = near(bottom, buffer.Height());
+    if (top >= 0) {
+        DashedRow(buffer, t, l, r);
+    }
+    if (bottom < buffer.Height()) {
+        DashedRow(buffer, b, l, r);
+    }
+    if (left >= 0) {
+        DashedColumn(buffer, l, t, b);
+    }
+    if (right < buffer.Width()) {
+        DashedColumn(buffer, r, t, b);
+    }
+}
+
+}  // namespace zmap

@@ -1,0 +1,393 @@
+#include "editing/Selection.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace zmap {
+namespace {
+
+struct Placed {
+    int row, column;
+    int16_t slot;
+};
+
+Map GridWith(const std::vector<Placed>& cells) {
+    Map grid;
+    for (const Placed& cell : cells) {
+        grid.Set(cell.row, cell.column, cell.slot);
+    }
+    return grid;
+}
+
+constexpr int16_t e = kEmptyCell;
+constexpr int kLast = kColumns - 1;
+
+TEST(CellAreaTest, AreaBetweenTwoCellsInEitherOrderAndClippedToTheGrid) {
+    EXPECT_EQ(AreaBetween(3, 7, 1, 2), (CellArea{1, 2, 3, 6}));
+    EXPECT_EQ(AreaBetween(4, 4, 4, 4), (CellArea{4, 4, 1, 1}));
+    EXPECT_EQ(ClippedToGrid({-2, 498, 4, 10}), (CellArea{0, 498, 2, 3}));
+    EXPECT_EQ(ClippedToGrid({16, 0, 3, 3}), std::nullopt);
+    EXPECT_EQ(ClippedToGrid({0, -5, 3, 5}), std::nullopt);
+    EXPECT_EQ(ClippedToGrid({0, 0, 0, 5}), std::nullopt);
+
+    Selection selection;
+    SelectAll(selection);
+    EXPECT_EQ(selection.area, (CellArea{0, 0, kRows, kColumns}));
+    SelectArea(selection, {14, 499, 5, 5});
+    EXPECT_EQ(selection.area, (CellArea{14, 499, 2, 2}));
+    Deselect(selection);
+    EXPECT_EQ(selection, Selection{});
+}
+
+// One operation on a document that starts with `before` and the given selection: the grid it
+// leaves, the selection it leaves, and whether it made an undo step.
+struct OperationCase {
+    const char* name;
+    std::vector<Placed> before;
+    std::optional<CellArea> selected;
+    std::function<void(Document&, Selection&)> operation;
+    std::vector<Placed> after;  // the whole grid afterwards
+    std::optional<CellArea> selectedAfter;
+};
+
+void RunOperation(const OperationCase& c) {
+    SCOPED_TRACE(c.name);
+    Document document;
+    document.ReplaceCells(GridWith(c.before));
+    document.ResetHistory();
+    const Map before = document.Grid();
+    const Map after = GridWith(c.after);
+    Selection selection;
+    selection.area = c.selected;
+
+    c.operation(document, selection);
+    EXPECT_EQ(document.Grid(), after);
+    EXPECT_EQ(selection.area, c.selectedAfter);
+    const bool changed = !(before == after);
+    EXPECT_EQ(document.IsDirty(), changed);
+    EXPECT_EQ(document.CanUndo(), changed) << "one step, or none for no change";
+    if (!changed) {
+        return;
+    }
+    EXPECT_FALSE(document.StepIsOpen());
+    EXPECT_TRUE(document.Undo());
+    EXPECT_EQ(document.Grid(), before);
+    EXPECT_FALSE(document.CanUndo()) << "the whole operation is one step";
+    EXPECT_TRUE(document.Redo());
+    EXPECT_EQ(document.Grid(), after);
+}
+
+TEST(SelectionTest, MovesLeaveEmptyCellsReplaceWhatTheyCoverAndCutOffAtTheEdges) {
+    const auto move = [](int down, int across) {
+        return [=](Document& d, Selection& s) { MoveSelection(d, s, down, across); };
+    };
+    const OperationCase cases[] = {
+        {"two cells right onto a third",
+         {{2, 3, 5}, {2, 4, 6}, {2, 6, 9}},
+         CellArea{2, 3, 1, 2},
+         move(0, 2),
+         {{2, 5, 5}, {2, 6, 6}},
+         CellArea{2, 5, 1, 2}},
+        {"overlapping itself by one cell, left and up",
+         {{5, 5, 1}, {5, 6, 2}, {6, 5, 3}, {6, 6, 4}},
+         CellArea{5, 5, 2, 2},
+         move(-1, -1),
+         {{4, 4, 1}, {4, 5, 2}, {5, 4, 3}, {5, 5, 4}},
+         CellArea{4, 4, 2, 2}},
+        {"overlapping itself, right",
+         {{0, 0, 1}, {0, 1, 2}, {0, 2, 3}},
+         CellArea{0, 0, 1, 3},
+         move(0, 1),
+         {{0, 1, 1}, {0, 2, 2}, {0, 3, 3}},
+         CellArea{0, 1, 1, 3}},
+        {"past the right end: the last column is cut off",
+         {{7, kLast - 1, 1}, {7, kLast, 2}},
+         CellArea{7, kLast - 1, 1, 2},
+         move(0, 1),
+         {{7, kLast, 1}},
+         CellArea{7, kLast, 1, 1}},
+        {"past the bottom",
+         {{14, 0, 1}, {15, 0, 2}},
+         CellArea{14, 0, 2, 1},
+         move(1, 0),
+         {{15, 0, 1}},
+         CellArea{15, 0, 1, 1}},
+        {"wholly off the top: the cells are gone",
+         {{0, 9, 1}},
+         CellArea{0, 9, 1, 1},
+         move(-3, 0),
+         {},
+         std::nullopt},
+        {"empty cells move too and replace what they land on",
+         {{3, 1, 8}},
+         CellArea{3, 0, 1, 1},
+         move(0, 1),
+         {},
+         CellArea{3, 1, 1, 1}},
+        {"no travel is no step",
+         {{1, 1, 1}},
+         CellArea{1, 1, 1, 1},
+         move(0, 0),
+         {{1, 1, 1}},
+         CellArea{1, 1, 1, 1}},
+        {"without a selection nothing moves",
+         {{1, 1, 1}},
+         std::nullopt,
+         move(0, 1),
+         {{1, 1, 1}},
+         std::nullopt},
+    };
+    for (const OperationCase& c : cases) {
+        RunOperation(c);
+    }
+}
+
+TEST(SelectionTest, ArrowNudgesMoveOneCellButNeverPushCellsOffTheLevel) {
+    const auto nudge = [](int down, int across) {
+        return [=](Document& d, Selection& s) { NudgeSelection(d, s, down, across); };
+    };
+    const OperationCase cases[] = {
+        {"down", {{3, 3, 1}}, CellArea{3, 3, 1, 1}, nudge(1, 0), {{4, 3, 1}}, CellArea{4, 3, 1, 1}},
+        {"left at column 0 stays",
+         {{3, 0, 1}},
+         CellArea{3, 0, 1, 1},
+         nudge(0, -1),
+         {{3, 0, 1}},
+         CellArea{3, 0, 1, 1}},
+        {"right at the last column stays",
+         {{3, kLast, 1}},
+         CellArea{3, kLast - 1, 1, 2},
+         nudge(0, 1),
+         {{3, kLast, 1}},
+         CellArea{3, kLast - 1, 1, 2}},
+        {"up at row 0 stays",
+         {{0, 3, 1}},
+         CellArea{0, 3, 2, 1},
+         nudge(-1, 0),
+         {{0, 3, 1}},
+         CellArea{0, 3, 2, 1}},
+    };
+    for (const OperationCase& c : cases) {
+        RunOperation(c);
+    }
+}
+
+TEST(SelectionTest, CopyCutPasteAndDelete) {
+    const Block twoByTwo{2, 2, {1, e, 3, 4}};
+    const auto paste = [&](int top, int left) {
+        return [=](Document& d, Selection& s) { PasteBlock(d, s, twoByTwo, top, left); };
+    };
+    Block cutBlock;
+    const OperationCase cases[] = {
+        {"paste inside, empty cells of the block included",
+         {{5, 6, 9}},
+         std::nullopt,
+         paste(4, 5),
+         {{4, 5, 1}, {5, 5, 3}, {5, 6, 4}},
+         CellArea{4, 5, 2, 2}},
+        {"paste clipped at the bottom right corner",
+         {},
+         CellArea{0, 0, 1, 1},
+         paste(15, kLast),
+         {{15, kLast, 1}},
+         CellArea{15, kLast, 1, 1}},
+        {"paste clipped at the top left corner",
+         {},
+         std::nullopt,
+         paste(-1, -1),
+         {{0, 0, 4}},
+         CellArea{0, 0, 1, 1}},
+        {"paste wholly beyond the right end changes nothing",
+         {},
+         CellArea{2, 2, 1, 1},
+         paste(3, kColumns),
+         {},
+         CellArea{2, 2, 1, 1}},
+        {"paste of what is there already is no step but selects",
+         {{0, 0, 1}, {1, 0, 3}, {1, 1, 4}},
+         std::nullopt,
+         paste(0, 0),
+         {{0, 0, 1}, {1, 0, 3}, {1, 1, 4}},
+         CellArea{0, 0, 2, 2}},
+        {"delete",
+         {{2, 2, 1}, {2, 3, 2}, {2, 4, 3}},
+         CellArea{2, 2, 1, 2},
+         [](Document& d, Selection& s) { DeleteSelection(d, s); },
+         {{2, 4, 3}},
+         CellArea{2, 2, 1, 2}},
+        {"delete on empty cells is no step",
+         {{9, 9, 1}},
+         CellArea{0, 0, 3, 3},
+         [](Document& d, Selection& s) { DeleteSelection(d, s); },
+         {{9, 9, 1}},
+         CellArea{0, 0, 3, 3}},
+        {"cut copies, then empties",
+         {{1, 1, 7}, {1, 2, 8}},
+         CellArea{1, 1, 1, 2},
+         [&](Document& d, Selection& s) {
+             cutBlock = CopySelection(d, s);
+             DeleteSelection(d, s);
+         },
+         {},
+         CellArea{1, 1, 1, 2}},
+    };
+    for (const OperationCase& c : cases) {
+        RunOperation(c);
+    }
+    EXPECT_EQ(cutBlock, (Block{1, 2, {7, 8}}));
+
+    Document document;
+    document.SetCell(15, kLast, 3);
+    Selection selection;
+    EXPECT_TRUE(CopySelection(document, selection).IsEmpty());
+    SelectArea(selection, {14, kLast - 1, 2, 2});
+    EXPECT_EQ(CopySelection(document, selection), (Block{2, 2, {e, e, e, 3}}));
+}
+
+TEST(SelectionTest, ReplaceWithinTheSelectionOrTheWholeLevelAndFill) {
+    int count = -1;
+    const auto replace = [&](int16_t from, int16_t to) {
+        return
+            [&count, from, to](Document& d, Selection& s) { count = ReplaceTiles(d, s, from, to); };
+    };
+    const auto fill = [&](int16_t slot) {
+        return [&count, slot](Document& d, Selection& s) { count = FillSelection(d, s, slot); };
+    };
+    struct Counted {
+        OperationCase operation;
+        int count;
+    };
+    const std::vector<Counted> cases = {
+        {{"replace in the whole level",
+          {{0, 0, 5}, {15, kLast, 5}, {3, 3, 6}},
+          std::nullopt,
+          replace(5, 9),
+          {{0, 0, 9}, {15, kLast, 9}, {3, 3, 6}},
+          std::nullopt},
+         2},
+        {{"replace within the selection only",
+          {{0, 0, 5}, {0, 1, 5}, {0, 2, 5}},
+          CellArea{0, 1, 1, 2},
+          replace(5, 9),
+          {{0, 0, 5}, {0, 1, 9}, {0, 2, 9}},
+          CellArea{0, 1, 1, 2}},
+         2},
+        {{"replace the empty cell",
+          {{0, 0, 5}},
+          CellArea{0, 0, 1, 3},
+          replace(e, 2),
+          {{0, 0, 5}, {0, 1, 2}, {0, 2, 2}},
+          CellArea{0, 0, 1, 3}},
+         2},
+        {{"replace with the empty cell",
+          {{4, 4, 5}, {4, 5, 6}},
+          std::nullopt,
+          replace(5, e),
+          {{4, 5, 6}},
+          std::nullopt},
+         1},
+        {{"replace a piece that is absent is no step",
+          {{4, 4, 5}},
+          std::nullopt,
+          replace(7, 1),
+          {{4, 4, 5}},
+          std::nullopt},
+         0},
+        {{"replace a piece with itself is no step",
+          {{4, 4, 5}},
+          std::nullopt,
+          replace(5, 5),
+          {{4, 4, 5}},
+          std::nullopt},
+         0},
+        {{"fill counts the cells that changed",
+          {{0, 0, 3}},
+          CellArea{0, 0, 2, 2},
+          fill(3),
+          {{0, 0, 3}, {0, 1, 3}, {1, 0, 3}, {1, 1, 3}},
+          CellArea{0, 0, 2, 2}},
+         3},
+        {{"fill without a selection is no step", {}, std::nullopt, fill(3), {}, std::nullopt}, 0},
+    };
+    for (const Counted& c : cases) {
+        count = -1;
+        RunOperation(c.operation);
+        EXPECT_EQ(count, c.count) << c.operation.name;
+    }
+    EXPECT_EQ(ReplacedMessage(37), "Replaced 37 cells.");
+    EXPECT_EQ(ReplacedMessage(1), "Replaced 1 cell.");
+    EXPECT_EQ(ReplacedMessage(0), "Replaced 0 cells.");
+    EXPECT_EQ(FilledMessage(4), "Filled 4 cells.");
+}
+
+TEST(SelectionTest, PasteGoesToThePointerElseTheSelectionElseTheFirstVisibleCell) {
+    ViewState view;
+    view.scrollX = 40;
+    view.scrollY = 130;  // the first visible row is 16, below the grid: row 15 is used
+    Selection selection;
+    EXPECT_EQ(PasteTarget(GridCell{2, 3}, selection, view), (GridCell{2, 3}));
+    EXPECT_EQ(PasteTarget(std::nullopt, selection, view), (GridCell{15, 40}));
+    selection.area = CellArea{4, 7, 2, 2};
+    EXPECT_EQ(PasteTarget(std::nullopt, selection, view), (GridCell{4, 7}));
+    EXPECT_EQ(PasteTarget(GridCell{0, 0}, selection, view), (GridCell{0, 0}));
+}
+
+TEST(SelectionTest, ADragGestureSelectsOrMovesAndTheMoveIsOneStepAtTheRelease) {
+    Document document;
+    document.SetCell(2, 2, 1);
+    document.SetCell(2, 3, 2);
+    document.EndStep();
+    Selection selection;
+
+    // A press outside the selection starts a new one at that cell, the drag spans it.
+    SelectionPress(selection, 2, 2);
+    EXPECT_EQ(selection.area, (CellArea{2, 2, 1, 1}));
+    SelectionDrag(selection, 1, 3);
+    EXPECT_EQ(selection.area, (CellArea{1, 2, 2, 2}));
+    SelectionDrag(selection, 2, 3);
+    SelectionRelease(document, selection);
+    EXPECT_EQ(selection.area, (CellArea{2, 2, 1, 2}));
+    EXPECT_EQ(selection.gesture, SelectionGesture::None);
+
+    // A press inside it carries the cells; the document changes only at the release.
+    const std::uint64_t revision = document.CellsRevision();
+    SelectionPress(selection, 2, 3);
+    EXPECT_EQ(selection.gesture, SelectionGesture::Moving);
+    SelectionDrag(selection, 4, 9);
+    SelectionDrag(selection, 5, 8);
+    EXPECT_EQ(selection.moveDown, 3);
+    EXPECT_EQ(selection.moveAcross, 5);
+    EXPECT_TRUE(selection.IsMoving());
+    EXPECT_EQ(document.CellsRevision(), revision);
+    SelectionRelease(document, selection);
+    EXPECT_EQ(document.Grid(), GridWith({{5, 7, 1}, {5, 8, 2}}));
+    EXPECT_EQ(selection.area, (CellArea{5, 7, 1, 2}));
+    EXPECT_FALSE(selection.IsMoving());
+    EXPECT_TRUE(document.Undo());
+    EXPECT_EQ(document.Grid(), GridWith({{2, 2, 1}, {2, 3, 2}}));
+
+    // A click inside it without a drag selects that one cell; a drag that comes back to its
+    // press cell moves nothing.
+    SelectionPress(selection, 5, 8);
+    SelectionRelease(document, selection);
+    EXPECT_EQ(selection.area, (CellArea{5, 8, 1, 1}));
+    SelectArea(selection, {5, 7, 1, 2});
+    const std::uint64_t unmoved = document.CellsRevision();
+    SelectionPress(selection, 5, 8);
+    SelectionDrag(selection, 9, 9);
+    SelectionDrag(selection, 5, 8);
+    SelectionRelease(document, selection);
+    EXPECT_EQ(selection.area, (CellArea{5, 7, 1, 2}));
+    EXPECT_EQ(document.CellsRevision(), unmoved);
+    EXPECT_TRUE(document.CanRedo()) << "the undone move is still there to redo";
+
+    // A press on a cell outside the grid takes the nearest cell inside it.
+    SelectionPress(selection, 40, 900);
+    EXPECT_EQ(selection.area, (CellArea{15, kLast, 1, 1}));
+}
+
+}  // namespace
+}  // namespace zmap

@@ -1,0 +1,149 @@
+#include "editing/StrokeLine.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "editing/MapMouse.h"
+
+namespace zmap {
+namespace {
+
+TEST(StrokeLineTest, LinesReachEveryCellBetweenTheirEndsWithoutGaps) {
+    struct Case {
+        GridCell from, to;
+        std::vector<GridCell> cells;
+    };
+    const Case cases[] = {
+        {{3, 3}, {3, 3}, {{3, 3}}},
+        {{0, 0}, {0, 3}, {{0, 0}, {0, 1}, {0, 2}, {0, 3}}},
+        {{0, 3}, {0, 0}, {{0, 3}, {0, 2}, {0, 1}, {0, 0}}},
+        {{5, 1}, {2, 1}, {{5, 1}, {4, 1}, {3, 1}, {2, 1}}},
+        {{0, 0}, {2, 2}, {{0, 0}, {1, 1}, {2, 2}}},
+        {{0, 0}, {1, 4}, {{0, 0}, {0, 1}, {1, 2}, {1, 3}, {1, 4}}},
+        {{15, 498}, {17, 502}, {{15, 498}, {16, 499}, {16, 500}, {17, 501}, {17, 502}}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<GridCell> cells = CellsOnLine(c.from, c.to);
+        EXPECT_EQ(cells, c.cells) << c.from.row << "," << c.from.column << " to " << c.to.row << ","
+                                  << c.to.column;
+        for (std::size_t i = 1; i < cells.size(); ++i) {
+            EXPECT_LE(std::abs(cells[i].row - cells[i - 1].row), 1);
+            EXPECT_LE(std::abs(cells[i].column - cells[i - 1].column), 1);
+        }
+    }
+}
+
+class StrokeMouseTest : public ::testing::Test {
+  protected:
+    MapMouseTarget Target() {
+        return {document, view, bars, tools, captions, tabs, &selection, &pointer};
+    }
+    // The surface position of the cursor cell's rule for column (fractional) and row at 100 %.
+    static float X(double column) { return static_cast<float>(8 + 16 * column); }
+    static float Y(int row) { return static_cast<float>(8 + 16 * row); }
+
+    Document document;
+    ViewState view;
+    ScrollBarState bars;
+    ToolState tools;
+    StatusCaptions captions;
+    TabSizes tabs;
+    Selection selection;
+    PointerTrack pointer;
+};
+
+TEST_F(StrokeMouseTest, AQuickShiftStrokePaintsEveryCellItCrosses) {
+    tools.selectedSlot = 4;
+    // 37 cells, columns 1..37 of row 3, with moves 1.5 cells apart.
+    for (double column = 1; column <= 37.0; column += 1.5) {
+        MouseMove(Target(), 0, kShiftKey, X(column), Y(3));
+    }
+    MouseMove(Target(), 0, kShiftKey, X(37), Y(3));
+    int painted = 0;
+    for (int column = 0; column < kColumns; ++column) {
+        painted += document.Grid().Get(3, column) == 4 ? 1 : 0;
+    }
+    EXPECT_EQ(painted, 37);
+    EXPECT_EQ(document.Grid().Get(3, 0), kEmptyCell);
+    EXPECT_EQ(document.Grid().Get(3, 38), kEmptyCell);
+    EndMapGesture(document);
+    EXPECT_TRUE(document.Undo());
+    EXPECT_EQ(document.Grid(), Map{}) << "the stroke is one step";
+}
+
+TEST_F(StrokeMouseTest, ARightDragErasesTheWholeLineFromThePressCellToTheRelease) {
+    document.FillRows(0, kRows - 1, 7);
+    MouseDown(Target(), kRightButton, 0, X(2), Y(1));  // the first write is at the press
+    EXPECT_EQ(document.Grid().Get(1, 2), kEmptyCell);
+    MouseMove(Target(), kRightButton, 0, X(6), Y(5));
+    MouseUp(Target(), kRightButton, 0, X(9), Y(5));
+    for (const GridCell cell : {GridCell{1, 2}, GridCell{2, 3}, GridCell{3, 4}, GridCell{4, 5},
+                                GridCell{5, 6}, GridCell{5, 7}, GridCell{5, 8}, GridCell{5, 9}}) {
+        EXPECT_EQ(document.Grid().Get(cell.row, cell.column), kEmptyCell)
+            << cell.row << "," << cell.column;
+    }
+    EXPECT_EQ(document.Grid().Get(1, 3), 7);
+    EXPECT_EQ(document.Grid().Get(5, 10), 7);
+    EXPECT_TRUE(document.IsDirty());
+}
+
+TEST_F(StrokeMouseTest, AStrokeEndsWhereThePointerLeavesTheMapOrStopsPainting) {
+    tools.selectedSlot = 4;
+    MouseMove(Target(), 0, kShiftKey, X(1), Y(1));
+    MouseMove(Target(), 0, 0, X(5), Y(1));  // Shift up: no line from column 1 afterwards
+    MouseMove(Target(), 0, kShiftKey, X(9), Y(1));
+    MouseMove(Target(), 0, kShiftKey, 300, 270);  // over the horizontal bar
+    MouseMove(Target(), 0, kShiftKey, X(9), Y(8));
+    for (int column = 2; column < 9; ++column) {
+        EXPECT_EQ(document.Grid().Get(1, column), kEmptyCell) << column;
+    }
+    for (int row = 2; row < 8; ++row) {
+        EXPECT_EQ(document.Grid().Get(row, 9), kEmptyCell) << row;
+    }
+    EXPECT_EQ(document.Grid().Get(1, 1), 4);
+    EXPECT_EQ(document.Grid().Get(1, 9), 4);
+    EXPECT_EQ(document.Grid().Get(8, 9), 4);
+}
+
+TEST_F(StrokeMouseTest, EditModeLeftDragsSelectAndMoveWhileTheBarsKeepPriority) {
+    tools.currentTool = kEditTool;
+    tools.selectedSlot = -1;
+    document.SetCell(2, 2, 5);
+    document.ResetHistory();
+
+    MouseDown(Target(), kLeftButton, 0, X(1), Y(1));
+    MouseMove(Target(), kLeftButton, 0, X(3), Y(2));
+    EXPECT_EQ(captions.status, kEditModeHint);
+    MouseUp(Target(), kLeftButton, 0, X(3), Y(2));
+    EndMapGesture(document);
+    EXPECT_EQ(selection.area, (CellArea{1, 1, 2, 3}));
+    EXPECT_FALSE(document.IsDirty()) << "selecting is no edit";
+    EXPECT_FALSE(document.CanUndo());
+
+    // A drag from inside moves; the release outside the map area drops at the last cell.
+    MouseDown(Target(), kLeftButton, 0, X(2), Y(2));
+    MouseMove(Target(), kLeftButton, 0, X(4), Y(5));
+    EXPECT_EQ(document.Grid().Get(2, 2), 5) << "the cells stay put during the drag";
+    MouseUp(Target(), kLeftButton, 0, 630, Y(5));
+    EndMapGesture(document);
+    EXPECT_EQ(document.Grid().Get(5, 4), 5);
+    EXPECT_EQ(selection.area, (CellArea{4, 3, 2, 3}));
+    EXPECT_TRUE(document.IsDirty());
+
+    // A press on the scroll bar's arrow scrolls and leaves the selection alone.
+    MouseDown(Target(), kLeftButton, 0, 630, 8);
+    MouseUp(Target(), kLeftButton, 0, 630, 8);
+    EXPECT_EQ(selection.area, (CellArea{4, 3, 2, 3}));
+    // In build mode the left button places as before and selects nothing.
+    tools.currentTool = kBuildTool;
+    tools.selectedSlot = 9;
+    MouseDown(Target(), kLeftButton, 0, X(20), Y(0));
+    MouseUp(Target(), kLeftButton, 0, X(20), Y(0));
+    EXPECT_EQ(document.Grid().Get(0, 20), 9);
+    EXPECT_EQ(selection.area, (CellArea{4, 3, 2, 3}));
+    EXPECT_EQ(captions.status, kMapBoxHint);
+}
+
+}  // namespace
+}  // namespace zmap
