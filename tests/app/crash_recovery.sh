@@ -76,8 +76,19 @@ start "$work/crashed.zmp"
 win=$(window '\[crashed\]') || fail "the second editor's window did not appear"
 edit "$win"
 wait_for "ls '$recovery'/*.zmaprecovery >/dev/null 2>&1" || fail "no recovery copy within 20 s"
-kill -9 "$last_pid"
-wait "$last_pid" 2>/dev/null
+crashing=$last_pid
+
+# Another editor beside it neither offers nor takes the running editor's copy.
+start "$work/saved.zmp"
+window '\[saved\]' >/dev/null || fail "the editor beside it did not appear"
+sleep 1
+if xdotool search --onlyvisible --name 'Recover Map' >/dev/null 2>&1; then
+    fail "the copy of a running editor was offered"
+fi
+kill "$last_pid"
+
+kill -9 "$crashing"
+wait "$crashing" 2>/dev/null
 cmp -s "$sample" "$work/crashed.zmp" || fail "the killed editor changed its file"
 
 # A new start offers the copy before the map is shown; Return answers the default, Yes.
