@@ -22,8 +22,8 @@ inline constexpr const char* kMapBoxHint =
     "To PAN";
 // The hint over the map in edit mode, which names its own gestures.
 inline constexpr const char* kEditModeHint =
-    "Drag: Select Tiles --- Drag The Selection: Move It --- Arrows: Nudge --- Ctrl+X / C / V: "
-    "Cut / Copy / Paste --- Del: Empty --- Right Click: Erase Tile";
+    "Drag: Select Tiles --- Drag The Selection: Move It --- Arrows: Nudge --- Ctrl+X / C / V "
+    "--- Del: Empty";
 
 // Where the pointer has been: the cell the last write of a Shift stroke or a right-button drag
 // went to, so that the next position is joined to it by a line (nothing between strokes), and

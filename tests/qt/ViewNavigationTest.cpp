@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "editing/MapMouse.h"
 #include "qt/LevelOverview.h"
 #include "qt/MainWindow.h"
 #include "support/FakePlatform.h"
@@ -253,7 +254,8 @@ TEST_F(ViewNavigationTest, TheStatusLineNamesThePieceUnderThePointer) {
     for (const char* hint :
          {"Left Click: Place Tile --- Right Click: Erase Tile --- Hold Shift To Paint Tiles --- "
           "Ctrl To PAN",
-          "Zoom Out 1/16th (6.25%) --- Hold SHIFT To Zoom Out 4/16ths (25%)"}) {
+          "Zoom Out 1/16th (6.25%) --- Hold SHIFT To Zoom Out 4/16ths (25%)",
+          zmap::kEditModeHint}) {
         EXPECT_LE(status->fontMetrics().horizontalAdvance(QString::fromLatin1(hint)),
                   status->width())
             << hint;
