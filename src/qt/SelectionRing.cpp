@@ -47,11 +47,11 @@ xcb_connection_t* X11Connection() {
 
 SelectionRing::SelectionRing(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    if (X11Connection() != nullptr) {
+    connection_ = X11Connection();
+    if (connection_ != nullptr) {
         // A native window of its own; its siblings stay as they are.
         QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
         setAttribute(Qt::WA_NativeWindow);
-        filledByWindowSystem_ = true;
     }
 }
 
@@ -63,7 +63,7 @@ QRegion SelectionRing::Ring() const {
 
 void SelectionRing::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (filledByWindowSystem_) {
+    if (connection_ != nullptr) {
         // The hole lets the slot's picture, drawn in the panel's window, show through.
         setMask(Ring());
         FillByWindowSystem();
@@ -81,10 +81,10 @@ void SelectionRing::setColour(const QColor& colour) {
 }
 
 bool SelectionRing::FillByWindowSystem() {
-    xcb_connection_t* connection = filledByWindowSystem_ ? X11Connection() : nullptr;
-    if (connection == nullptr || !testAttribute(Qt::WA_WState_Created)) {
+    if (connection_ == nullptr || !testAttribute(Qt::WA_WState_Created)) {
         return false;
     }
+    xcb_connection_t* connection = connection_;
     const auto window = static_cast<xcb_window_t>(winId());
     const uint32_t pixel = colour_.rgb() & 0xFFFFFFu;  // a 24-bit TrueColor visual
     xcb_change_window_attributes(connection, window, XCB_CW_BACK_PIXEL, &pixel);

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QWidget>
 
+struct xcb_connection_t;
+
 namespace zmap {
 
 // The coloured square behind the selected palette slot. Only its 2-pixel ring shows around the
@@ -31,7 +33,8 @@ class SelectionRing : public QWidget {
     bool FillByWindowSystem();
 
     QColor colour_ = Qt::red;
-    bool filledByWindowSystem_ = false;
+    // The X connection when the X server fills the ring; null elsewhere.
+    xcb_connection_t* connection_ = nullptr;
 };
 
 }  // namespace zmap
