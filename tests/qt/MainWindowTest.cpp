@@ -36,6 +36,7 @@
 #include "support/FakePlatform.h"
 #include "support/IsolatedSettings.h"
 #include "support/QtTestEnvironment.h"
+#include "support/WindowDriving.h"
 
 namespace {
 
@@ -69,9 +70,7 @@ class MainWindowTest : public ::testing::Test {
 
     template <typename W = QWidget>
     W* Find(const char* name) {
-        W* widget = window->findChild<W*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
+        return zmap::test_support::FindNamed<W>(window.get(), name);
     }
     QAction* Item(const char* name) { return Find<QAction>(name); }
     QWidget* MapBox() { return Find("MapBox"); }
@@ -79,18 +78,9 @@ class MainWindowTest : public ::testing::Test {
         return Find(QStringLiteral("Tile_%1").arg(slot).toLatin1().constData());
     }
 
-    // A point of the map box (in its own coordinates, frame included) over the visible cell
-    // (column, row) at 100 %: 7 pixels past the cell's centre in the drawing surface, so a
-    // position that forgot the 2-pixel frame would land in the next cell.
-    static QPoint Cell(int column, int row) {
-        return {2 + 8 + 7 + 16 * column, 2 + 8 + 7 + 16 * row};
-    }
-
-    // A move with modifiers held, which Qt Test's mouseMove cannot send.
+    static QPoint Cell(int column, int row) { return zmap::test_support::MapCell(column, row); }
     void MoveWith(QPoint at, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
-        QMouseEvent move(QEvent::MouseMove, QPointF(at), MapBox()->mapToGlobal(QPointF(at)),
-                         Qt::NoButton, buttons, modifiers);
-        QApplication::sendEvent(MapBox(), &move);
+        zmap::test_support::SendMove(MapBox(), at, buttons, modifiers);
     }
 
     void OpenToolsMenu() { emit Find<QMenu>("ToolsMenu")->aboutToShow(); }

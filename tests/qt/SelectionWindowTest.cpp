@@ -25,6 +25,7 @@
 #include "qt/PieceChooserDialog.h"
 #include "support/FakePlatform.h"
 #include "support/QtTestEnvironment.h"
+#include "support/WindowDriving.h"
 
 namespace {
 
@@ -47,9 +48,7 @@ struct Editor {
     }
     template <typename W = QWidget>
     W* Find(const char* name) {
-        W* widget = window->findChild<W*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
+        return zmap::test_support::FindNamed<W>(window.get(), name);
     }
     QAction* Item(const char* name) { return Find<QAction>(name); }
     QWidget* MapBox() { return Find("MapBox"); }
@@ -85,9 +84,8 @@ struct Editor {
     }
 };
 
-// A point of the map box over the visible cell (column, row) at 100 %, frame included.
 QPoint Cell(int column, int row) {
-    return {2 + 8 + 7 + 16 * column, 2 + 8 + 7 + 16 * row};
+    return zmap::test_support::MapCell(column, row);
 }
 
 class SelectionWindowTest : public ::testing::Test {

@@ -20,6 +20,7 @@
 #include "support/FakePlatform.h"
 #include "support/IsolatedSettings.h"
 #include "support/QtTestEnvironment.h"
+#include "support/WindowDriving.h"
 #include "view/OverviewRender.h"
 
 namespace {
@@ -44,9 +45,7 @@ class ViewNavigationTest : public ::testing::Test {
 
     template <typename W = QWidget>
     W* Find(const char* name) {
-        W* widget = window->findChild<W*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
+        return zmap::test_support::FindNamed<W>(window.get(), name);
     }
     QWidget* MapBox() { return Find("MapBox"); }
     zmap::LevelOverview* Overview() { return Find<zmap::LevelOverview>("LevelOverview"); }
@@ -58,11 +57,7 @@ class ViewNavigationTest : public ::testing::Test {
     static QPoint Cell(int column, int row) { return {2 + 8 + 16 * column, 2 + 8 + 16 * row}; }
 
     // A bare move over the map box (Qt Test's mouseMove does not reach a widget offscreen).
-    void MoveTo(QPoint at) {
-        QMouseEvent move(QEvent::MouseMove, QPointF(at), MapBox()->mapToGlobal(QPointF(at)),
-                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(MapBox(), &move);
-    }
+    void MoveTo(QPoint at) { zmap::test_support::SendMove(MapBox(), at); }
 
     void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(MapBox(), static_cast<Qt::Key>(key), modifiers);
