@@ -4,10 +4,10 @@
 #include <cmath>
 #include <string>
 
+#include "editing/Palette.h"
 #include "editing/Rounding.h"
 #include "editing/Selection.h"
 #include "editing/StrokeLine.h"
-#include "model/TileCatalogue.h"
 
 namespace zmap {
 
@@ -86,10 +86,6 @@ void WriteStroke(const MapMouseTarget& target, const std::optional<GridCell>& fr
 
 bool SelectingInEditMode(const MapMouseTarget& target) {
     return target.selection != nullptr && !target.tools.InBuildMode();
-}
-
-bool HasSlotToPlace(const ToolState& tools) {
-    return TileCode(tools.selectedSlot).has_value();
 }
 
 void DragHorizontally(const MapMouseTarget& target, double x) {
@@ -198,7 +194,7 @@ void HandleMove(const MapMouseTarget& target, int buttons, int modifiers, double
         WriteStroke(target, strokeEnd, kEmptyCell);
         return;
     }
-    if (modifiers == kShiftKey && HasSlotToPlace(target.tools)) {
+    if (modifiers == kShiftKey && HasSelection(target.tools)) {
         // A Shift stroke with no button held is a step of its own, until Shift goes up.
         target.document.BeginStep();
         WriteStroke(target, strokeEnd, target.tools.selectedSlot);
@@ -276,8 +272,7 @@ void MouseUp(const MapMouseTarget& target, int buttons, int /*modifiers*/, float
         }
         WriteCursorCell(target, kEmptyCell);
         target.document.MarkDirty();
-    } else if ((buttons == kLeftButton || buttons == kMiddleButton) &&
-               HasSlotToPlace(target.tools)) {
+    } else if ((buttons == kLeftButton || buttons == kMiddleButton) && HasSelection(target.tools)) {
         // Only the left and middle buttons place; a side button (no bit) does nothing.
         WriteCursorCell(target, target.tools.selectedSlot);
         target.document.MarkDirty();

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "editing/StatusCaptions.h"
 #include "editing/ToolState.h"
 #include "model/Block.h"
 #include "model/Document.h"

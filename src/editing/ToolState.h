@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 namespace zmap {
 
@@ -15,19 +14,6 @@ struct ToolState {
     int16_t selectedSlot = 0;
 
     bool InBuildMode() const { return currentTool != kEditTool; }
-};
-
-// The captions of the status line that input changes: the hint (Lbl_Status) and the pointer's
-// cell (Lbl_XYPos).
-struct StatusCaptions {
-    std::string status;
-    std::string xyPos;
-};
-
-// The texts of the option panel that the logic reads.
-struct OptionTexts {
-    std::string background = "White";   // Drop_MapBGColor
-    std::string calcName = "untitled";  // Txt_MapName, the on-calculator variable name
 };
 
 }  // namespace zmap

@@ -10,6 +10,8 @@
 
 #include "editing/Builders.h"
 #include "editing/MapMouse.h"
+#include "editing/OptionTexts.h"
+#include "editing/StatusCaptions.h"
 #include "editing/ToolState.h"
 #include "model/Document.h"
 #include "model/TileCatalogue.h"

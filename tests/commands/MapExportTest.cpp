@@ -4,7 +4,7 @@
 #include <string>
 
 #include "commands/ExportCommand.h"
-#include "editing/ToolState.h"
+#include "editing/OptionTexts.h"
 #include "formats/MapVariable.h"
 #include "model/TileCatalogue.h"
 #include "storage/VariableFiles.h"

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace zmap {
+
+// The texts of the option panel that the logic reads.
+struct OptionTexts {
+    std::string background = "White";   // Drop_MapBGColor
+    std::string calcName = "untitled";  // Txt_MapName, the on-calculator variable name
+};
+
+}  // namespace zmap
