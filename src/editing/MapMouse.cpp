@@ -4,9 +4,11 @@
 #include <cmath>
 #include <string>
 
+#include "editing/MapTools.h"
 #include "editing/Palette.h"
 #include "editing/Rounding.h"
 #include "editing/Selection.h"
+#include "editing/StatusReport.h"
 #include "editing/StrokeLine.h"
 
 namespace zmap {
@@ -112,7 +114,7 @@ void HandleMove(const MapMouseTarget& target, int buttons, int modifiers, double
     ScrollBarState& bars = target.scrollBar;
     ViewState& view = target.view;
     const TabSizes& tabs = target.tabs;
-    target.captions.status = SelectingInEditMode(target) ? kEditModeHint : kMapBoxHint;
+    ShowMapHint(target.captions, SelectingInEditMode(target) ? kEditModeHint : kMapBoxHint);
     // Only a stroke write below keeps the stroke going; any other move ends it.
     std::optional<GridCell> strokeEnd;
     if (target.pointer != nullptr) {
@@ -188,6 +190,9 @@ void HandleMove(const MapMouseTarget& target, int buttons, int modifiers, double
     if (target.pointer != nullptr) {
         target.pointer->overMap = CursorCell(view);
     }
+    if (ToolMove(target, buttons, modifiers, CursorCell(view), strokeEnd)) {
+        return;
+    }
 
     // A write outside the grid is skipped and leaves Dirty as it was.
     if (buttons == kRightButton) {
@@ -219,6 +224,9 @@ void MouseDown(const MapMouseTarget& target, int buttons, int modifiers, float x
     if (SelectingInEditMode(target) && buttons == kLeftButton && !target.scrollBar.Dragging() &&
         !OutsideMapArea(x, y)) {
         SelectionPress(*target.selection, CursorRow(target.view), CursorColumn(target.view));
+    }
+    if (target.tools.InBuildMode() && !target.scrollBar.Dragging() && !OutsideMapArea(x, y)) {
+        ToolPress(target, buttons, CursorCell(target.view));
     }
 }
 
@@ -257,12 +265,17 @@ void MouseUp(const MapMouseTarget& target, int buttons, int /*modifiers*/, float
     if (bars.Dragging()) {
         bars.horizontalDragging = false;
         bars.verticalDragging = false;
+        ToolDragAbandoned(target);
         return;
     }
     if (OutsideMapArea(x, y)) {
+        ToolRelease(target, buttons, std::nullopt);  // a rectangle ends at its last corner
         return;
     }
     ApplyCursorCellRule(target.view, x, y);
+    if (ToolRelease(target, buttons, CursorCell(target.view))) {
+        return;
+    }
     // Unlike a move, a release counts as a change even when its cell lies outside the grid.
     if (buttons == kRightButton) {
         // The last stretch of a quick drag, from its last move to the release, is erased too.

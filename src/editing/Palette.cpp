@@ -14,10 +14,11 @@ bool HasSelection(const ToolState& tools) {
 }
 
 void SelectSlot(ToolState& tools, int slot) {
-    if (tools.currentTool != kBuildTool || !IsSelectable(slot)) {
+    if (!tools.InBuildMode() || !IsSelectable(slot)) {
         return;
     }
     tools.selectedSlot = static_cast<int16_t>(slot);
+    tools.brush.reset();  // a palette click puts the clipboard brush away
 }
 
 PaletteBox SlotBox(int slot, bool selected) {
@@ -41,10 +42,12 @@ void ToolClick(ToolState& tools, ViewState& view, Platform& platform, int index)
     switch (index) {
         case 0:
             tools.currentTool = kBuildTool;  // the selection stays as it is (none after edit)
+            tools.brush.reset();
             break;
         case 1:
             tools.currentTool = kEditTool;
             tools.selectedSlot = -1;
+            tools.brush.reset();
             break;
         case 2:
         case 3: {

@@ -19,7 +19,8 @@ bool IsSelectable(int slot);
 bool HasSelection(const ToolState& tools);
 
 // A click on palette slot `slot` (also the " W" label over slot 83): it becomes the selection
-// in build mode; in edit mode, or for a slot that cannot be selected, nothing changes.
+// in build mode (and with the fill and rectangle tools), and the clipboard brush is put away;
+// in edit mode, or for a slot that cannot be selected, nothing changes.
 void SelectSlot(ToolState& tools, int slot);
 
 // A box relative to the panel that holds the slot.

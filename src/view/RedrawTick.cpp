@@ -3,8 +3,10 @@
 #include "view/DrawCursor.h"
 #include "view/DrawGrid.h"
 #include "view/DrawMap.h"
+#include "view/DrawPieceMarks.h"
 #include "view/DrawScrollBar.h"
 #include "view/DrawSelection.h"
+#include "view/DrawToolPreview.h"
 
 namespace zmap {
 
@@ -60,7 +62,9 @@ FrameKey KeyOf(const FrameSources& sources, const Pictures& pictures, const Canv
             buffer.Width(),
             buffer.Height(),
             sources.selection != nullptr ? *sources.selection : Selection{},
-            sources.showGrid};
+            sources.showGrid,
+            sources.toolPreview != nullptr ? std::optional(*sources.toolPreview) : std::nullopt,
+            sources.pieceMarks != nullptr ? *sources.pieceMarks : PieceMarks{}};
 }
 
 bool ShowsWarning(std::string_view text) {
@@ -90,7 +94,11 @@ void RedrawTick(const FrameSources& sources, const Pictures& pictures, Canvas& b
         const Selection noSelection;
         const Selection& selection =
             sources.selection != nullptr ? *sources.selection : noSelection;
-        const std::optional<Map> preview = PreviewGrid(sources.document.Grid(), selection);
+        std::optional<Map> preview = PreviewGrid(sources.document.Grid(), selection);
+        if (sources.toolPreview != nullptr) {
+            preview =
+                GridWithPreview(preview ? *preview : sources.document.Grid(), *sources.toolPreview);
+        }
         ClearAndDrawMap(preview ? *preview : sources.document.Grid(), sources.view, pictures,
                         chrome.bufferBackground, AreaLeftByScrollBars(pictures, buffer), buffer,
                         chrome.scaled);
@@ -98,6 +106,12 @@ void RedrawTick(const FrameSources& sources, const Pictures& pictures, Canvas& b
             DrawGrid(sources.view, buffer);
         }
         DrawSelection(selection, sources.view, buffer);
+        if (sources.pieceMarks != nullptr) {
+            DrawPieceMarks(sources.document.Grid(), *sources.pieceMarks, sources.view, buffer);
+        }
+        if (sources.toolPreview != nullptr) {
+            DrawToolPreview(*sources.toolPreview, sources.view, buffer);
+        }
         if (sources.buildMode) {
             DrawCursor(sources.view, pictures, buffer);
         }
