@@ -30,11 +30,12 @@ bool Before(GridCell a, GridCell b) {
 
 }  // namespace
 
-std::vector<GridCell> CellsHolding(const Map& grid, int16_t slot) {
+std::vector<GridCell> CellsHolding(const Map& grid, int16_t slot,
+                                   const std::optional<CellArea>& within) {
     std::vector<GridCell> cells;
     for (int column = 0; column < kColumns; ++column) {
         for (int row = 0; row < kRows; ++row) {
-            if (grid.Get(row, column) == slot) {
+            if (grid.Get(row, column) == slot && (!within || within->Contains(row, column))) {
                 cells.push_back({row, column});
             }
         }
@@ -43,14 +44,16 @@ std::vector<GridCell> CellsHolding(const Map& grid, int16_t slot) {
 }
 
 void StartFinding(PieceMarks& marks, const Document& document, int16_t slot,
-                  StatusCaptions& captions) {
-    const std::size_t count = CellsHolding(document.Grid(), slot).size();
+                  const std::optional<CellArea>& selection, StatusCaptions& captions) {
+    const std::size_t count = CellsHolding(document.Grid(), slot, selection).size();
     marks = PieceMarks{};
     if (count == 0) {
-        Report(captions, NameOf(slot) + ": not used in this level");
+        Report(captions, NameOf(slot) + (selection ? ": not used in the selection"
+                                                   : ": not used in this level"));
         return;
     }
     marks.slot = slot;
+    marks.within = selection;
     Report(captions,
            NameOf(slot) + ": " + std::to_string(count) + (count == 1 ? " cell" : " cells"));
 }
@@ -60,7 +63,7 @@ bool FindNext(PieceMarks& marks, const Document& document, ViewState& view, cons
     if (!marks.slot) {
         return false;
     }
-    const std::vector<GridCell> cells = CellsHolding(document.Grid(), *marks.slot);
+    const std::vector<GridCell> cells = CellsHolding(document.Grid(), *marks.slot, marks.within);
     if (cells.empty()) {
         // Edits since the marking began have removed every one.
         Report(captions, NameOf(*marks.slot) + ": not used in this level");

@@ -10,7 +10,8 @@ void Report(StatusCaptions& captions, std::string text) {
 }
 
 void ClearReportAfter(StatusCaptions& captions, unsigned changes) {
-    if (captions.reportShown && (changes & (kCellsChanged | kHistoryChanged)) != 0) {
+    // Only a change of the cells: the close of the step that made the report is no new edit.
+    if (captions.reportShown && (changes & kCellsChanged) != 0) {
         captions.status.clear();
         captions.reportShown = false;
     }

@@ -11,8 +11,8 @@ namespace zmap {
 // edit, undo or redo clears it.
 void Report(StatusCaptions& captions, std::string text);
 
-// A change notice of the document (DocumentChange bits): an edit, undo or redo clears the
-// report of an earlier command.
+// A change notice of the document (DocumentChange bits): an edit, undo or redo (each changes
+// cells) clears the report of an earlier command.
 void ClearReportAfter(StatusCaptions& captions, unsigned changes);
 
 // The map's hint when the pointer moves over it: shown unless a report is.

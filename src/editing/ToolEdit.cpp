@@ -56,6 +56,14 @@ int WriteCells(Document& document, const Map& result) {
     return changed;
 }
 
+std::string WhereItActs(const std::optional<CellArea>& selection) {
+    if (!selection) {
+        return "in the whole level";
+    }
+    return "in the selection (" + std::to_string(selection->columns) + " \xc3\x97 " +
+           std::to_string(selection->rows) + " cells)";
+}
+
 std::string EmptiedMessage(int count) {
     return "Emptied " + std::to_string(count) + (count == 1 ? " cell." : " cells.");
 }

@@ -22,6 +22,10 @@ int CommitCells(Document& document, const Map& result);
 // changed when a cell changed. Returns the number of cells that changed.
 int WriteCells(Document& document, const Map& result);
 
+// Where Replace, Fill and Find act, as their questions say it: "in the selection (151 × 16
+// cells)" (columns × rows) or "in the whole level".
+std::string WhereItActs(const std::optional<CellArea>& selection);
+
 // "Emptied 37 cells.": the report of a tool used with the right button.
 std::string EmptiedMessage(int count);
 

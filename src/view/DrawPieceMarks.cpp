@@ -36,7 +36,8 @@ void DrawPieceMarks(const Map& grid, const PieceMarks& marks, const ViewState& v
     const int firstRow = RowOffset(view.scrollY);
     for (int column = shown.firstColumn; column < shown.firstColumn + shown.columns; ++column) {
         for (int row = shown.firstRow; row < shown.firstRow + shown.rows; ++row) {
-            if (grid.Get(row, column) != *marks.slot) {
+            if (grid.Get(row, column) != *marks.slot ||
+                (marks.within && !marks.within->Contains(row, column))) {
                 continue;
             }
             const bool current = marks.current == GridCell{row, column};
@@ -52,7 +53,8 @@ void DrawOverviewMarks(const Map& grid, const PieceMarks& marks, Canvas& overvie
     }
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
-            if (grid.Get(row, column) == *marks.slot) {
+            if (grid.Get(row, column) == *marks.slot &&
+                (!marks.within || marks.within->Contains(row, column))) {
                 overview.Fill(
                     {column * kOverviewZoom, row * kOverviewZoom, kOverviewZoom, kOverviewZoom},
                     kPieceMarkColour);

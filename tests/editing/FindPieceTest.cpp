@@ -41,23 +41,32 @@ class FindPieceTest : public ::testing::Test {
 TEST_F(FindPieceTest, MarksEveryCellHoldingThePieceAndSaysHowMany) {
     EXPECT_EQ(CellsHolding(document.Grid(), spider),
               (std::vector<GridCell>{{2, 3}, {9, 3}, {5, 300}, {kRows - 1, kColumns - 1}}));
-    StartFinding(marks, document, spider, captions);
+    StartFinding(marks, document, spider, std::nullopt, captions);
     EXPECT_EQ(marks.slot, spider);
     EXPECT_EQ(captions.status, "Spider: 4 cells");
     EXPECT_TRUE(captions.reportShown);
 
-    StartFinding(marks, document, SlotNamed("Brick"), captions);
+    StartFinding(marks, document, SlotNamed("Brick"), std::nullopt, captions);
     EXPECT_EQ(captions.status, "Brick: 1 cell");
 
     // A piece the level does not use says so and marks nothing.
-    StartFinding(marks, document, SlotNamed("Pipe top left"), captions);
+    StartFinding(marks, document, SlotNamed("Pipe top left"), std::nullopt, captions);
     EXPECT_FALSE(marks.Active());
     EXPECT_EQ(captions.status, "Pipe top left: not used in this level");
     EXPECT_FALSE(FindNext(marks, document, view, tabs, true, captions));
+
+    // Within a selection only its cells count, and F3 stays inside it.
+    const CellArea selection{0, 0, kRows, 10};
+    StartFinding(marks, document, spider, selection, captions);
+    EXPECT_EQ(captions.status, "Spider: 2 cells");
+    FindNext(marks, document, view, tabs, false, captions);
+    EXPECT_EQ(marks.current, (GridCell{9, 3}));
+    StartFinding(marks, document, spider, CellArea{0, 100, 4, 4}, captions);
+    EXPECT_EQ(captions.status, "Spider: not used in the selection");
 }
 
 TEST_F(FindPieceTest, F3AndShiftF3GoRoundTheMarkedCellsBringingEachIntoView) {
-    StartFinding(marks, document, spider, captions);
+    StartFinding(marks, document, spider, std::nullopt, captions);
     struct Step {
         bool forward;
         GridCell current;

@@ -7,6 +7,7 @@
 #include "editing/Palette.h"
 #include "editing/StatusReport.h"
 #include "editing/ToolChoice.h"
+#include "editing/ToolEdit.h"
 
 namespace zmap {
 namespace {
@@ -158,6 +159,12 @@ TEST_F(MapToolsTest, TheBrushStampsOnClickAlongAShiftStrokeAndTheRightButtonEras
     ASSERT_TRUE(UseAsBrush(tools, BlockFrom({"ab"})).ok());
     ChooseTool(tools, kBuildTool);
     EXPECT_FALSE(tools.StampsBrush());
+}
+
+TEST(ToolEditTest, TheQuestionsSayWhereTheyAct) {
+    EXPECT_EQ(WhereItActs(std::nullopt), "in the whole level");
+    EXPECT_EQ(WhereItActs(CellArea{0, 10, 16, 151}), "in the selection (151 \xc3\x97 16 cells)");
+    EXPECT_EQ(WhereItActs(CellArea{3, 3, 1, 1}), "in the selection (1 \xc3\x97 1 cells)");
 }
 
 }  // namespace
