@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "editing/MapWheel.h"
 #include "editing/ZoomCommands.h"
 #include "model/Map.h"
 #include "view/MapArea.h"
@@ -20,6 +19,18 @@ int16_t ScrollXWithin(int scrollX, const TabSizes& tabs) {
 // holds at zooms where the tab's travel cannot reach that far.
 int16_t LastColumnScroll(const ViewState& view, const TabSizes& tabs) {
     return ScrollXWithin(kColumns - WholeColumnsInView(view), tabs);
+}
+
+// Up and Down: the first scroll position of the row above or below the first visible one, so
+// that every press moves the view by exactly one row. The last row is shown with the tab at the
+// end of its travel.
+int16_t ScrollYOneRowFrom(int scrollY, int rows, int maxScrollY) {
+    const int end = std::max(0, maxScrollY);
+    const int row = RowOffset(scrollY) + rows;
+    if (row >= RowOffset(end)) {
+        return static_cast<int16_t>(end);
+    }
+    return ScrollYForFirstRow(std::max(row, 0), end);
 }
 
 }  // namespace
@@ -44,10 +55,10 @@ void PressMapKey(ViewState& view, const TabSizes& tabs, Platform& platform, MapK
             view.scrollX = ScrollXWithin(view.scrollX + 1, tabs);
             break;
         case MapKey::StepUp:
-            WheelScroll(view, tabs, -1, true);
+            view.scrollY = ScrollYOneRowFrom(view.scrollY, -1, tabs.MaxScrollY());
             break;
         case MapKey::StepDown:
-            WheelScroll(view, tabs, 1, true);
+            view.scrollY = ScrollYOneRowFrom(view.scrollY, 1, tabs.MaxScrollY());
             break;
         case MapKey::PageLeft:
             view.scrollX = ScrollXWithin(view.scrollX - page, tabs);

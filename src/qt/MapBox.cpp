@@ -189,7 +189,10 @@ void MapBox::keyPressEvent(QKeyEvent* event) {
         return;
     }
     const bool bare = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if (bare && event->key() == Qt::Key_I && pointerOverMap_ && pickPiece_) {
+    // Not during an edit-mode drag: the piece picked would switch to build mode under it.
+    const bool dragging =
+        target_.selection != nullptr && target_.selection->gesture != zmap::SelectionGesture::None;
+    if (bare && event->key() == Qt::Key_I && pointerOverMap_ && !dragging && pickPiece_) {
         pickPiece_();
         event->accept();
         return;
