@@ -5,7 +5,6 @@
 
 #include "model/Map.h"
 #include "view/CalcScreen.h"
-#include "view/MapArea.h"
 
 namespace zmap {
 
@@ -29,9 +28,11 @@ void DrawScreenExtent(const ViewState& view, int column, Canvas& buffer) {
     const int right = extent.x + extent.width - 1;
     const int bottom = extent.y + extent.height - 1;
     // Clipped to the map area, so nothing reaches under the scroll bars.
+    const ViewGeometry geometry = GeometryOf(view);
+    const int areaRight = geometry.MapAreaWidth() - 1, areaBottom = geometry.MapAreaHeight() - 1;
     const auto fill = [&](int x0, int y0, int x1, int y1) {
         const int left = std::max(x0, 0), top = std::max(y0, 0);
-        const int last = std::min(x1, kMapAreaWidth - 1), lowest = std::min(y1, kMapAreaHeight - 1);
+        const int last = std::min(x1, areaRight), lowest = std::min(y1, areaBottom);
         if (left <= last && top <= lowest) {
             buffer.Fill({left, top, last - left + 1, lowest - top + 1}, kScreenExtentColour);
         }

@@ -1,5 +1,7 @@
 #include "view/RedrawTick.h"
 
+#include <algorithm>
+
 #include "view/DrawCursor.h"
 #include "view/DrawGrid.h"
 #include "view/DrawMap.h"
@@ -21,7 +23,9 @@ void DrawCalcTopLine(const ViewState& view, Canvas& buffer) {
     const double zoom = view.zoomSize;
     const double y = zoom / 16.0 * 156.0 - zoom * RowOffset(view.scrollY);
     const float lineY = static_cast<float>(y);
-    buffer.DrawLine(-10.0f, lineY, 2000.0f, lineY, kCalcTopLineColour);
+    // From just left of the surface to well past its right edge, however wide the box.
+    const float lineEnd = static_cast<float>(std::max(2000, view.surfaceWidth + 100));
+    buffer.DrawLine(-10.0f, lineY, lineEnd, lineY, kCalcTopLineColour);
 }
 
 void AdvanceHighlight(bool buildMode, ViewChrome& chrome) {
@@ -94,7 +98,8 @@ void RedrawTick(const FrameSources& sources, const Pictures& pictures, Canvas& b
             sources.selection != nullptr ? *sources.selection : noSelection;
         const std::optional<Map> preview = PreviewGrid(sources.document.Grid(), selection);
         ClearAndDrawMap(preview ? *preview : sources.document.Grid(), sources.view, pictures,
-                        chrome.bufferBackground, AreaLeftByScrollBars(pictures, buffer), buffer,
+                        chrome.bufferBackground,
+                        AreaLeftByScrollBars(sources.view, pictures, buffer), buffer,
                         chrome.scaled);
         if (sources.showGrid) {
             DrawGrid(sources.view, buffer);

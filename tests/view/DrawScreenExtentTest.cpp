@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "SyntheticPictures.h"
-#include "view/MapArea.h"
 
 namespace zmap {
 namespace {
@@ -21,7 +20,7 @@ void ExpectFrame(const Canvas& buffer, Rect frame) {
                                 y < frame.y + frame.height;
             const bool edge = inside && (x == frame.x || x == frame.x + frame.width - 1 ||
                                          y == frame.y || y == frame.y + frame.height - 1);
-            const bool inMap = x < kMapAreaWidth && y < kMapAreaHeight;
+            const bool inMap = x < 625 && y < 256;  // left of and above the scroll bars
             wrong += (buffer.At(x, y) == kScreenExtentColour) != (edge && inMap) ? 1 : 0;
         }
     }
