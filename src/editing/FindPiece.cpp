@@ -18,9 +18,8 @@ std::string NameOf(int16_t slot) {
 
 bool InView(const ViewState& view, GridCell cell) {
     const int firstRow = RowOffset(view.scrollY);
-    return cell.column >= view.scrollX &&
-           cell.column < view.scrollX + WholeColumnsInView(view.zoomSize) && cell.row >= firstRow &&
-           cell.row < firstRow + WholeRowsInView(view.zoomSize);
+    return cell.column >= view.scrollX && cell.column < view.scrollX + WholeColumnsInView(view) &&
+           cell.row >= firstRow && cell.row < firstRow + WholeRowsInView(view);
 }
 
 // Column-major order, the order of CellsHolding.

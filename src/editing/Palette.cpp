@@ -14,8 +14,13 @@ bool HasSelection(const ToolState& tools) {
 }
 
 void SelectSlot(ToolState& tools, int slot) {
-    if (!tools.InBuildMode() || !IsSelectable(slot)) {
+    if (!IsSelectable(slot)) {
         return;
+    }
+    // Choosing a piece means building with it, so edit mode gives way; the fill and rectangle
+    // tools stay, with the new piece.
+    if (!tools.InBuildMode()) {
+        tools.currentTool = kBuildTool;
     }
     tools.selectedSlot = static_cast<int16_t>(slot);
     tools.brush.reset();  // a palette click puts the clipboard brush away

@@ -19,7 +19,7 @@ inline constexpr int16_t kRectangleTool = 3;
 struct ToolState {
     int16_t currentTool = kBuildTool;
     int16_t selectedSlot = 0;
-    std::optional<Block> brush;
+    std::optional<Block> brush = std::nullopt;
 
     bool InBuildMode() const { return currentTool != kEditTool; }
     bool StampsBrush() const { return currentTool == kBuildTool && brush.has_value(); }

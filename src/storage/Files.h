@@ -31,4 +31,8 @@ Result ReadWholeFile(const std::string& path, std::string& bytes,
 // temporary file behind: ".zmap-" and six random characters, in the target's folder.
 Result WriteFileAtomically(const std::string& path, std::string_view bytes);
 
+// WriteFileAtomically for a file only its user may read (a recovery copy): the file is 0600
+// whatever the umask and whatever mode a file it replaces had.
+Result WritePrivateFileAtomically(const std::string& path, std::string_view bytes);
+
 }  // namespace zmap

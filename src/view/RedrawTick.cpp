@@ -1,9 +1,12 @@
 #include "view/RedrawTick.h"
 
+#include <algorithm>
+
 #include "view/DrawCursor.h"
 #include "view/DrawGrid.h"
 #include "view/DrawMap.h"
 #include "view/DrawPieceMarks.h"
+#include "view/DrawScreenExtent.h"
 #include "view/DrawScrollBar.h"
 #include "view/DrawSelection.h"
 #include "view/DrawToolPreview.h"
@@ -22,7 +25,9 @@ void DrawCalcTopLine(const ViewState& view, Canvas& buffer) {
     const double zoom = view.zoomSize;
     const double y = zoom / 16.0 * 156.0 - zoom * RowOffset(view.scrollY);
     const float lineY = static_cast<float>(y);
-    buffer.DrawLine(-10.0f, lineY, 2000.0f, lineY, kCalcTopLineColour);
+    // From just left of the surface to well past its right edge, however wide the box.
+    const float lineEnd = static_cast<float>(std::max(2000, view.surfaceWidth + 100));
+    buffer.DrawLine(-10.0f, lineY, lineEnd, lineY, kCalcTopLineColour);
 }
 
 void AdvanceHighlight(bool buildMode, ViewChrome& chrome) {
@@ -63,6 +68,7 @@ FrameKey KeyOf(const FrameSources& sources, const Pictures& pictures, const Canv
             buffer.Height(),
             sources.selection != nullptr ? *sources.selection : Selection{},
             sources.showGrid,
+            sources.screenColumn,
             sources.toolPreview != nullptr ? std::optional(*sources.toolPreview) : std::nullopt,
             sources.pieceMarks != nullptr ? *sources.pieceMarks : PieceMarks{}};
 }
@@ -100,7 +106,8 @@ void RedrawTick(const FrameSources& sources, const Pictures& pictures, Canvas& b
                 GridWithPreview(preview ? *preview : sources.document.Grid(), *sources.toolPreview);
         }
         ClearAndDrawMap(preview ? *preview : sources.document.Grid(), sources.view, pictures,
-                        chrome.bufferBackground, AreaLeftByScrollBars(pictures, buffer), buffer,
+                        chrome.bufferBackground,
+                        AreaLeftByScrollBars(sources.view, pictures, buffer), buffer,
                         chrome.scaled);
         if (sources.showGrid) {
             DrawGrid(sources.view, buffer);
@@ -111,6 +118,9 @@ void RedrawTick(const FrameSources& sources, const Pictures& pictures, Canvas& b
         }
         if (sources.toolPreview != nullptr) {
             DrawToolPreview(*sources.toolPreview, sources.view, buffer);
+        }
+        if (sources.screenColumn) {
+            DrawScreenExtent(sources.view, *sources.screenColumn, buffer);
         }
         if (sources.buildMode) {
             DrawCursor(sources.view, pictures, buffer);

@@ -33,6 +33,8 @@ struct FrameSources {
     std::string_view backgroundText = "White";
     const Selection* selection = nullptr;  // the edit-mode selection, if the window has one
     bool showGrid = false;
+    // The first column of the calculator screen that the preview shows, while it is open.
+    std::optional<int> screenColumn = std::nullopt;
     const ToolPreview* toolPreview = nullptr;  // what the active tool would write, if anything
     const PieceMarks* pieceMarks = nullptr;    // Find Piece's marking, if the window has one
 };
@@ -52,6 +54,7 @@ struct FrameKey {
     int width, height;
     Selection selection;
     bool showGrid;
+    std::optional<int> screenColumn;
     std::optional<ToolPreview> toolPreview;
     PieceMarks pieceMarks;
 
@@ -86,10 +89,10 @@ struct ViewChrome {
 };
 
 // One tick of the redraw loop: composes the whole frame in buffer (background, map, grid when
-// on, selection, Find Piece's marks, the tool's preview, cursor, calculator-screen line, scroll
-// bars, in that order) and updates the warning, the zoom label, the title and the interval for the
-// next tick. The window shows the buffer (when frameChanged) and chrome afterwards; pending events
-// have already run between ticks.
+// on, selection, Find Piece's marks, the tool's preview, the screen preview's extent, cursor,
+// calculator-screen line, scroll bars, in that order) and updates the warning, the zoom label,
+// the title and the interval for the next tick. The window shows the buffer (when frameChanged)
+// and chrome afterwards; pending events have already run between ticks.
 void RedrawTick(const FrameSources& sources, const Pictures& pictures, Canvas& buffer,
                 ViewChrome& chrome, bool minimised);
 

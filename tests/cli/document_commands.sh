@@ -115,6 +115,12 @@ standard_output)
         [ "$status" -eq 1 ] || fail "zmap $args >/dev/full exited $status"
         [ "$(cat "$work/err")" = "zmap: Could not write standard output: No space left on device" ] ||
             fail "zmap $args >/dev/full printed: $(cat "$work/err")"
+        # shellcheck disable=SC2086
+        "$zmap" $args >&- 2>"$work/err"
+        status=$?
+        [ "$status" -eq 1 ] || fail "zmap $args >&- exited $status"
+        [ "$(cat "$work/err")" = "zmap: Could not write standard output: Bad file descriptor" ] ||
+            fail "zmap $args >&- printed: $(cat "$work/err")"
     done
     ;;
 targets)
