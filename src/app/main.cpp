@@ -9,6 +9,7 @@
 
 #include "app/AppIdentity.h"
 #include "app/CommandLine.h"
+#include "base/StandardOutput.h"
 #include "base/Version.h"
 #include "qt/MainWindow.h"
 #include "qt/QtPlatform.h"
@@ -20,11 +21,11 @@ int main(int argc, char** argv) {
     const zmap::CommandLine early = zmap::ParseCommandLine(raw);
     if (early.action == zmap::CommandLine::Action::Help) {
         std::cout << zmap::UsageText();
-        return 0;
+        return zmap::FlushStandardOutput(std::cout, std::cerr, zmap::kApplicationName) ? 0 : 1;
     }
     if (early.action == zmap::CommandLine::Action::Version) {
         std::cout << zmap::VersionText();
-        return 0;
+        return zmap::FlushStandardOutput(std::cout, std::cerr, zmap::kApplicationName) ? 0 : 1;
     }
 
     QApplication app(argc, argv);

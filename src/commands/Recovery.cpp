@@ -188,7 +188,7 @@ void RecoveryKeeper::Write() {
     }
     copy.name = document_.Name();
     copy.grid = document_.Grid();
-    const Result written = WriteFileAtomically(copyPath_, RecoveryCopyBytes(copy));
+    const Result written = WritePrivateFileAtomically(copyPath_, RecoveryCopyBytes(copy));
     lastError_ = written.error;
     if (written.ok()) {
         writtenRevision_ = document_.Revision();

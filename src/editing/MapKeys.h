@@ -10,8 +10,8 @@ namespace zmap {
 enum class MapKey {
     ColumnLeft,    // Left: one column, as the left arrow of the scroll bar
     ColumnRight,   // Right
-    StepUp,        // Up: one step of the vertical tab, as one wheel notch
-    StepDown,      // Down
+    StepUp,        // Up: the first visible row one row up
+    StepDown,      // Down: one row down
     PageLeft,      // Page Up: a whole view width
     PageRight,     // Page Down
     First,         // Home: the first scroll position

@@ -14,9 +14,11 @@ bool HasSelection(const ToolState& tools) {
 }
 
 void SelectSlot(ToolState& tools, int slot) {
-    if (tools.currentTool != kBuildTool || !IsSelectable(slot)) {
+    if (!IsSelectable(slot)) {
         return;
     }
+    // Choosing a piece means building with it, so edit mode gives way.
+    tools.currentTool = kBuildTool;
     tools.selectedSlot = static_cast<int16_t>(slot);
 }
 

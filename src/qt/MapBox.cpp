@@ -107,8 +107,9 @@ void MapBox::mousePressEvent(QMouseEvent* event) {
 void MapBox::mouseMoveEvent(QMouseEvent* event) {
     const QPointF at = event->position() - QPointF(kFrameWidth, kFrameWidth);
     pointer_ = at;
-    pointerOverMap_ =
-        at.x() >= 0 && at.y() >= 0 && at.x() < zmap::kMapAreaWidth && at.y() < zmap::kMapAreaHeight;
+    const zmap::ViewGeometry geometry = zmap::GeometryOf(target_.view, target_.tabs);
+    pointerOverMap_ = at.x() >= 0 && at.y() >= 0 && at.x() < geometry.MapAreaWidth() &&
+                      at.y() < geometry.MapAreaHeight();
     zmap::MouseMove(target_, zmap::ButtonBits(event->buttons()),
                     zmap::ModifierBits(event->modifiers()), static_cast<float>(at.x()),
                     static_cast<float>(at.y()));
@@ -188,7 +189,10 @@ void MapBox::keyPressEvent(QKeyEvent* event) {
         return;
     }
     const bool bare = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if (bare && event->key() == Qt::Key_I && pointerOverMap_ && pickPiece_) {
+    // Not during an edit-mode drag: the piece picked would switch to build mode under it.
+    const bool dragging =
+        target_.selection != nullptr && target_.selection->gesture != zmap::SelectionGesture::None;
+    if (bare && event->key() == Qt::Key_I && pointerOverMap_ && !dragging && pickPiece_) {
         pickPiece_();
         event->accept();
         return;

@@ -310,14 +310,12 @@ TEST_F(MainWindowTest, ToolButtonsSwitchModesAndZoom) {
     QTest::mouseRelease(tool, Qt::LeftButton);
     EXPECT_EQ(tool->pixmap().toImage(), released);
 
-    // Edit mode: no slot bordered, Sel hidden, palette clicks ignored, crosshair on the map.
+    // Edit mode: no slot bordered, Sel hidden, crosshair on the map.
     window->tick();
     EXPECT_EQ(tools().currentTool, zmap::kEditTool);
     EXPECT_FALSE(Find("Sel")->isVisible());
     EXPECT_EQ(Tile(0)->size(), QSize(16, 16));
     EXPECT_EQ(MapBox()->cursor().shape(), Qt::CrossCursor);
-    QTest::mouseClick(Tile(5), Qt::LeftButton);
-    EXPECT_EQ(tools().selectedSlot, -1);
 
     // Build mode again: still nothing selected and Sel out of sight until a slot is clicked.
     QTest::mouseClick(Find("Tool_0"), Qt::LeftButton);

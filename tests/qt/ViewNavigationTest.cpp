@@ -147,7 +147,7 @@ TEST_F(ViewNavigationTest, EveryKeyMovesTheViewAndNoneMarksTheMapChanged) {
         {Qt::Key_Right, Qt::NoModifier, 16, 1, 0},
         {Qt::Key_Right, Qt::NoModifier, 16, 2, 0},
         {Qt::Key_Left, Qt::NoModifier, 16, 1, 0},
-        {Qt::Key_Down, Qt::NoModifier, 16, 1, 8},
+        {Qt::Key_Down, Qt::NoModifier, 16, 1, 5},
         {Qt::Key_Up, Qt::NoModifier, 16, 1, 0},
         {Qt::Key_PageDown, Qt::NoModifier, 16, 40, 0},
         {Qt::Key_PageUp, Qt::NoModifier, 16, 1, 0},
@@ -257,7 +257,7 @@ TEST_F(ViewNavigationTest, TheStatusLineNamesThePieceUnderThePointer) {
     }
 }
 
-TEST_F(ViewNavigationTest, TheKeyIPicksThePieceUnderThePointerInBuildMode) {
+TEST_F(ViewNavigationTest, TheKeyIPicksThePieceUnderThePointerAndBuildsWithIt) {
     document().SetCell(3, 2, 9);
     document().MarkClean();
     MapBox()->setFocus();
@@ -268,11 +268,30 @@ TEST_F(ViewNavigationTest, TheKeyIPicksThePieceUnderThePointerInBuildMode) {
     Key(Qt::Key_I);
     EXPECT_EQ(window->tools().selectedSlot, 9);
 
-    QTest::mouseClick(Find("Tool_1"), Qt::LeftButton);  // edit mode
+    // In edit mode the picked piece switches to build mode, as a click on its slot does.
+    QTest::mouseClick(Find("Tool_1"), Qt::LeftButton);
     MoveTo(Cell(2, 3));
     Key(Qt::Key_I);
-    EXPECT_EQ(window->tools().selectedSlot, -1);
+    EXPECT_EQ(window->tools().selectedSlot, 9);
+    EXPECT_TRUE(window->tools().InBuildMode());
     EXPECT_FALSE(document().IsDirty());
+}
+
+TEST_F(ViewNavigationTest, APaletteClickInEditModeSelectsThePieceAndSwitchesToBuildMode) {
+    QTest::mouseClick(Find("Tool_1"), Qt::LeftButton);
+    window->tick();
+    ASSERT_FALSE(window->tools().InBuildMode());
+    QTest::mouseClick(Find("Tile_74"), Qt::LeftButton);  // no code: nothing changes
+    EXPECT_FALSE(window->tools().InBuildMode());
+    QTest::mouseClick(Find("Tile_9"), Qt::LeftButton);
+    EXPECT_TRUE(window->tools().InBuildMode());
+    EXPECT_EQ(window->tools().selectedSlot, 9);
+    window->tick();
+    EXPECT_EQ(MapBox()->cursor().shape(), Qt::ArrowCursor) << "the build mode pointer";
+
+    // The next click on the map places the piece.
+    QTest::mouseClick(MapBox(), Qt::LeftButton, Qt::NoModifier, zmap::test_support::MapCell(4, 5));
+    EXPECT_EQ(document().Grid().Get(5, 4), 9);
 }
 
 }  // namespace
