@@ -40,10 +40,8 @@ int CommitCells(Document& document, const Map& result) {
     if (changed == 0) {
         return 0;
     }
-    document.EndStep();  // whatever was in progress stays a step of its own
+    const EditStep step(document);  // whatever was in progress stays a step of its own
     document.ReplaceCells(result);
-    document.EndStep();
-    document.MarkDirty();
     return changed;
 }
 
@@ -51,7 +49,6 @@ int WriteCells(Document& document, const Map& result) {
     const int changed = CellsDiffering(document.Grid(), result);
     if (changed > 0) {
         document.ReplaceCells(result);
-        document.MarkDirty();
     }
     return changed;
 }

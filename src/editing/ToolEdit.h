@@ -14,12 +14,12 @@ CellArea ToolBounds(const std::optional<CellArea>& selection);
 // The part of area inside bounds and the grid, or nothing when they share no cell.
 std::optional<CellArea> CellsWithin(const CellArea& area, const CellArea& bounds);
 
-// Puts result into the document as one undo step of its own and marks the map changed; a
-// result equal to the grid changes nothing. Returns the number of cells that changed.
+// Puts result into the document as one undo step of its own; a result equal to the grid
+// changes nothing. Returns the number of cells that changed.
 int CommitCells(Document& document, const Map& result);
 
-// Puts result into the document within the step in progress (a stroke) and marks the map
-// changed when a cell changed. Returns the number of cells that changed.
+// Puts result into the document within the step in progress (a stroke). Returns the number of cells
+// that changed.
 int WriteCells(Document& document, const Map& result);
 
 // Where Replace, Fill and Find act, as their questions say it: "in the selection (151 × 16

@@ -76,7 +76,6 @@ TEST_F(CrashRecoveryWindowTest, AnEditorDroppedWithoutItsExitIsRecoveredAtTheNex
     first->show();
     first->document().SetCell(3, 4, 9);
     first->document().EndStep();
-    first->document().MarkDirty();
     ASSERT_TRUE(CopyWritten(*crashing));
     const zmap::Map edited = first->document().Grid();
     // Nothing waits to be written: the idle editor is not woken for the copy.
