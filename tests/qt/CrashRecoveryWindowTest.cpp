@@ -114,7 +114,6 @@ TEST_F(CrashRecoveryWindowTest, TheCopyAndItsLockAreForTheirUserAloneWhateverThe
     auto window = std::make_unique<zmap::MainWindow>(*platform);
     window->document().SetCell(3, 4, 9);
     window->document().EndStep();
-    window->document().MarkDirty();
     ASSERT_TRUE(CopyWritten(*platform));
     ::umask(umask);
 
