@@ -63,20 +63,16 @@ GridCell CursorCell(const ViewState& view) {
 
 // A write of a stroke move: every cell on the line from the stroke's last cell to the cursor
 // cell (the last cell itself was written before), or the cursor cell alone at the stroke's
-// start. Cells outside the grid are skipped; Dirty is set when one inside was written.
+// start. Cells outside the grid are skipped.
 void WriteStroke(const MapMouseTarget& target, const std::optional<GridCell>& from, int16_t slot) {
     const GridCell here = CursorCell(target.view);
-    bool wrote = false;
     if (from) {
         const std::vector<GridCell> line = CellsOnLine(*from, here);
         for (std::size_t i = 1; i < line.size(); ++i) {
-            wrote = target.document.SetCell(line[i].row, line[i].column, slot) || wrote;
+            target.document.SetCell(line[i].row, line[i].column, slot);
         }
     } else {
-        wrote = WriteCursorCell(target, slot);
-    }
-    if (wrote) {
-        target.document.MarkDirty();
+        WriteCursorCell(target, slot);
     }
     if (target.pointer != nullptr) {
         target.pointer->strokeEnd = here;
@@ -213,7 +209,7 @@ void HandleMove(const MapMouseTarget& target, int buttons, int modifiers, double
         target.pointer->overMap = CursorCell(view);
     }
 
-    // A write outside the grid is skipped and leaves Dirty as it was.
+    // A write outside the grid is skipped.
     if (buttons == kRightButton) {
         WriteStroke(target, strokeEnd, kEmptyCell);
         return;
@@ -287,7 +283,8 @@ void MouseUp(const MapMouseTarget& target, int buttons, int /*modifiers*/, float
         return;
     }
     ApplyCursorCellRule(target.view, x, y);
-    // Unlike a move, a release counts as a change even when its cell lies outside the grid.
+    // A release that leaves its cell as it was (or whose cell lies outside the grid) changes
+    // nothing, and the map stays as it was.
     if (buttons == kRightButton) {
         // The last stretch of a quick drag, from its last move to the release, is erased too.
         if (target.pointer != nullptr && target.pointer->strokeEnd) {
@@ -295,11 +292,9 @@ void MouseUp(const MapMouseTarget& target, int buttons, int /*modifiers*/, float
             target.pointer->strokeEnd.reset();
         }
         WriteCursorCell(target, kEmptyCell);
-        target.document.MarkDirty();
     } else if ((buttons == kLeftButton || buttons == kMiddleButton) && HasSelection(target.tools)) {
         // Only the left and middle buttons place; a side button (no bit) does nothing.
         WriteCursorCell(target, target.tools.selectedSlot);
-        target.document.MarkDirty();
     }
 }
 

@@ -29,6 +29,7 @@
 #include "qt/LevelOverview.h"
 #include "qt/MapBox.h"
 #include "qt/SelectionRing.h"
+#include "qt/Settings.h"
 #include "qt/ShiftReleaseWatcher.h"
 
 namespace zmap {
@@ -91,6 +92,9 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
                               Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       platform_(platform),
       buffer_(zmap::kSurfaceWidth, zmap::kSurfaceHeight) {
+    // Before anything reads a setting: a settings file that would block or never end is left
+    // alone, and the status line says so.
+    const std::string settingsProblem = zmap::KeepSettingsFileSafe();
     // Nothing but the tick draws into the buffer, so an unchanged frame need not be composed
     // again, nor sent to the screen.
     chrome_.reuseUnchangedFrames = true;
@@ -149,6 +153,9 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
     ShowSelection();
     // A Shift stroke lasts as long as Shift is held, wherever the keyboard focus is.
     new ShiftReleaseWatcher([this] { zmap::EndMapGesture(document_); }, this);
+    if (!settingsProblem.empty()) {
+        captions_.status = settingsProblem;
+    }
 
     drawTimer_ = new QTimer(this);
     drawTimer_->setObjectName(QStringLiteral("Tmr_Draw"));

@@ -5,6 +5,7 @@
 #include "view/DrawCursor.h"
 #include "view/DrawGrid.h"
 #include "view/DrawMap.h"
+#include "view/DrawScreenExtent.h"
 #include "view/DrawScrollBar.h"
 #include "view/DrawSelection.h"
 
@@ -64,7 +65,8 @@ FrameKey KeyOf(const FrameSources& sources, const Pictures& pictures, const Canv
             buffer.Width(),
             buffer.Height(),
             sources.selection != nullptr ? *sources.selection : Selection{},
-            sources.showGrid};
+            sources.showGrid,
+            sources.screenColumn};
 }
 
 bool ShowsWarning(std::string_view text) {
@@ -103,6 +105,9 @@ void RedrawTick(const FrameSources& sources, const Pictures& pictures, Canvas& b
             DrawGrid(sources.view, buffer);
         }
         DrawSelection(selection, sources.view, buffer);
+        if (sources.screenColumn) {
+            DrawScreenExtent(sources.view, *sources.screenColumn, buffer);
+        }
         if (sources.buildMode) {
             DrawCursor(sources.view, pictures, buffer);
         }

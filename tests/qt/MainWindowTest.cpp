@@ -552,7 +552,7 @@ TEST_F(MainWindowTest, TheTitleShowsAMapNamedStarAsItIs) {
     ASSERT_NE(window->windowHandle(), nullptr);
     EXPECT_EQ(window->windowHandle()->title(),
               QString::fromStdString(zmap::ProgramCaption()) + " [*]");
-    document().MarkDirty();
+    document().NoteOptionChanged();
     window->tick();
     EXPECT_EQ(window->windowHandle()->title(),
               QString::fromStdString(zmap::ProgramCaption()) + " [*]*");
@@ -615,7 +615,7 @@ TEST_F(MainWindowTest, BuildersOpenFromTheMenuOnceEachAndFillTheirStrips) {
 }
 
 TEST_F(MainWindowTest, ClosingAsksBeforeLosingWorkThenRemovesTheScratchFile) {
-    document().MarkDirty();
+    document().NoteOptionChanged();
     platform.answers.push_back(zmap::MessageAnswer::No);
     EXPECT_FALSE(window->close());
     EXPECT_TRUE(window->isVisible());
