@@ -18,6 +18,7 @@
 #include "editing/MapMouse.h"
 #include "editing/Palette.h"
 #include "editing/PiecePicking.h"
+#include "editing/StatusReport.h"
 #include "pictures/PictureLoader.h"
 #include "platform/Platform.h"
 #include "qt/BuilderDialog.h"
@@ -123,7 +124,7 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
 
     mapTabs_ = zmap::TabSizesOf(pictures_);
     mapBox_ = new MapBox(zmap::MapMouseTarget{document_, view_, scrollBar_, tools_, captions_,
-                                              mapTabs_, &selection_, &pointer_},
+                                              mapTabs_, &selection_, &pointer_, &toolGestures_},
                          buffer_, client);
     mapBox_->setObjectName(QStringLiteral("MapBox"));
     mapBox_->SetKeyActions(platform_, [this] {
@@ -169,20 +170,25 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::DocumentChanged(unsigned changes) {
+    zmap::ClearReportAfter(captions_, changes);
     if ((changes & zmap::kHistoryChanged) != 0) {
         ShowEditItems();
     }
 }
 
 void MainWindow::tick() {
-    const zmap::FrameSources sources{
-        document_,           view_,       scrollBar_, tools_.InBuildMode(),
-        options_.background, &selection_, showGrid_};
+    zmap::FrameSources sources{document_,           view_,       scrollBar_, tools_.InBuildMode(),
+                               options_.background, &selection_, showGrid_};
+    const std::optional<zmap::ToolPreview> preview =
+        zmap::ToolPreviewOf(tools_, toolGestures_, selection_.area, pointer_.overMap);
+    sources.toolPreview = preview ? &*preview : nullptr;
+    sources.pieceMarks = &pieceMarks_;
     zmap::RedrawTick(sources, pictures_, buffer_, chrome_, isMinimized());
     if (chrome_.frameChanged) {
         mapBox_->update();
     }
     overview_->ShowView(view_, chrome_.bufferBackground);
+    overview_->ShowMarks(pieceMarks_);
     ShowChrome();
 }
 
@@ -226,6 +232,7 @@ void MainWindow::ShowChrome() {
         mapBox_->setCursor(shownTool_ == zmap::kEditTool ? Qt::CrossCursor : Qt::ArrowCursor);
         ShowToolMarker();
     }
+    ShowActiveTool();
     ShowSelectionItems();
 }
 
@@ -306,6 +313,7 @@ void MainWindow::ShowHint(QObject* watched) {
     }
     if (hint) {
         captions_.status = *hint;
+        captions_.reportShown = false;  // the pointer has moved on to another control
         shownStatus_ = captions_.status;
         status_->setText(AsShown(shownStatus_));
     }
