@@ -9,6 +9,7 @@
 
 #include "editing/FindPiece.h"
 #include "editing/Palette.h"
+#include "editing/Selection.h"
 #include "editing/StatusReport.h"
 #include "editing/ToolChoice.h"
 #include "editing/ToolEdit.h"
@@ -104,6 +105,8 @@ void MainWindow::UseBrushClicked() {
         return;
     }
     zmap::RectangleCancel(toolGestures_.rectangle);
+    // The selection the block was most likely copied from would bound every stamp: it goes.
+    zmap::Deselect(selection_);
     zmap::Report(captions_,
                  "Brush: " + std::to_string(block.columns) + " × " + std::to_string(block.rows) +
                      " cells. Click: Stamp --- Shift: Stamp Along --- Esc: Single Piece");

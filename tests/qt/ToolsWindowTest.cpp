@@ -203,7 +203,9 @@ TEST_F(ToolsWindowTest, ARectangleShowsWhileDraggedEscCancelsItAndTheReleaseFill
 
 TEST_F(ToolsWindowTest, TheClipboardBrushStampsAtTheLevelsEdgesAndEscReturnsToThePiece) {
     zmap::PutBlockOnClipboard(zmap::Block{2, 2, {1, 2, 3, 4}});
+    window->selection().area = CellArea{0, 0, 1, 1};  // where the block was copied from
     Key(Qt::Key_B, Qt::ControlModifier);
+    EXPECT_EQ(window->selection().area, std::nullopt) << "the brush stamps anywhere";
     EXPECT_EQ(ActiveTool(), QStringLiteral("Stamp"));
     const QImage before = Frame();
     Hover(Cell(6, 2));
