@@ -27,8 +27,10 @@
 #include "qt/FileWatch.h"
 #include "qt/LevelOverview.h"
 #include "qt/MapBox.h"
+#include "qt/MapKeyRouter.h"
 #include "qt/SelectionRing.h"
 #include "qt/ShiftReleaseWatcher.h"
+#include "qt/WheelNeedsFocus.h"
 
 namespace zmap {
 
@@ -146,6 +148,11 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
     ShowSelection();
     // A Shift stroke lasts as long as Shift is held, wherever the keyboard focus is.
     new ShiftReleaseWatcher([this] { zmap::EndMapGesture(document_); }, this);
+    // The map's keys work from the whole window; the lists change only with the focus in them,
+    // and the map has it at start.
+    new MapKeyRouter(mapBox_, this, overview_, this);
+    RequireFocusForWheel(this);
+    mapBox_->setFocus(Qt::OtherFocusReason);
 
     drawTimer_ = new QTimer(this);
     drawTimer_->setObjectName(QStringLiteral("Tmr_Draw"));
