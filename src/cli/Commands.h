@@ -29,6 +29,8 @@ int RunInfo(const Arguments& args, std::ostream& out, std::ostream& err);
 int RunExport(const Arguments& args, std::ostream& out, std::ostream& err);
 int RunConvert(const Arguments& args, std::ostream& out, std::ostream& err);
 int RunRender(const Arguments& args, std::ostream& out, std::ostream& err);
+int RunScreen(const Arguments& args, std::ostream& out, std::ostream& err);
+int RunGreys(const Arguments& args, std::ostream& out, std::ostream& err);
 int RunPieces(const Arguments& args, std::ostream& out, std::ostream& err);
 int RunVersion(const Arguments& args, std::ostream& out, std::ostream& err);
 

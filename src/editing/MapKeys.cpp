@@ -17,8 +17,8 @@ int16_t ScrollXWithin(int scrollX, const TabSizes& tabs) {
 
 // End shows the level's last column as the last one in view; the scroll bar's own limit still
 // holds at zooms where the tab's travel cannot reach that far.
-int16_t LastColumnScroll(int zoom, const TabSizes& tabs) {
-    return ScrollXWithin(kColumns - WholeColumnsInView(zoom), tabs);
+int16_t LastColumnScroll(const ViewState& view, const TabSizes& tabs) {
+    return ScrollXWithin(kColumns - WholeColumnsInView(view), tabs);
 }
 
 // Up and Down: the first scroll position of the row above or below the first visible one, so
@@ -46,7 +46,7 @@ int16_t ScrollYForFirstRow(int firstRow, int maxScrollY) {
 }
 
 void PressMapKey(ViewState& view, const TabSizes& tabs, Platform& platform, MapKey key) {
-    const int page = WholeColumnsInView(view.zoomSize);
+    const int page = WholeColumnsInView(view);
     switch (key) {
         case MapKey::ColumnLeft:
             view.scrollX = ScrollXWithin(view.scrollX - 1, tabs);
@@ -70,7 +70,7 @@ void PressMapKey(ViewState& view, const TabSizes& tabs, Platform& platform, MapK
             view.scrollX = 0;
             break;
         case MapKey::Last:
-            view.scrollX = LastColumnScroll(view.zoomSize, tabs);
+            view.scrollX = LastColumnScroll(view, tabs);
             break;
         case MapKey::ZoomStandard:
             ZoomStandard(view);

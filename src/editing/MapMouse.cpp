@@ -15,12 +15,6 @@ namespace {
 
 using editing_detail::RoundToInt16;
 
-using scroll_bar::kDownArrowTop;
-using scroll_bar::kMapBottom;
-using scroll_bar::kMapRight;
-using scroll_bar::kRightArrowLeft;
-using scroll_bar::kTrackStart;
-
 int16_t ClampTo(int value, int low, int high) {
     return static_cast<int16_t>(std::clamp(value, low, std::max(low, high)));
 }
@@ -29,8 +23,13 @@ bool IsFinite(float x, float y) {
     return std::isfinite(x) && std::isfinite(y);
 }
 
-bool OutsideMapArea(double x, double y) {
-    return x > kMapRight || y > kMapBottom;
+ViewGeometry GeometryOf(const MapMouseTarget& target) {
+    return zmap::GeometryOf(target.view, target.tabs);
+}
+
+bool OutsideMapArea(const MapMouseTarget& target, double x, double y) {
+    const ViewGeometry geometry = GeometryOf(target);
+    return x > geometry.MapRight() || y > geometry.MapBottom();
 }
 
 // CursorX and CursorY from the pointer: (position - 8) / ZoomSize rounded half to even, the
@@ -64,20 +63,16 @@ GridCell CursorCell(const ViewState& view) {
 
 // A write of a stroke move: every cell on the line from the stroke's last cell to the cursor
 // cell (the last cell itself was written before), or the cursor cell alone at the stroke's
-// start. Cells outside the grid are skipped; Dirty is set when one inside was written.
+// start. Cells outside the grid are skipped.
 void WriteStroke(const MapMouseTarget& target, const std::optional<GridCell>& from, int16_t slot) {
     const GridCell here = CursorCell(target.view);
-    bool wrote = false;
     if (from) {
         const std::vector<GridCell> line = CellsOnLine(*from, here);
         for (std::size_t i = 1; i < line.size(); ++i) {
-            wrote = target.document.SetCell(line[i].row, line[i].column, slot) || wrote;
+            target.document.SetCell(line[i].row, line[i].column, slot);
         }
     } else {
-        wrote = WriteCursorCell(target, slot);
-    }
-    if (wrote) {
-        target.document.MarkDirty();
+        WriteCursorCell(target, slot);
     }
     if (target.pointer != nullptr) {
         target.pointer->strokeEnd = here;
@@ -88,14 +83,35 @@ bool SelectingInEditMode(const MapMouseTarget& target) {
     return target.selection != nullptr && !target.tools.InBuildMode();
 }
 
+// A drag moves the tab by the pointer's pixels since the anchor; the scroll position is the one
+// whose tab lies nearest. Where a tab moves more than one pixel per unit (a box larger than
+// the default), the pixels that the rounding has not passed on stay in the anchor, so that a
+// slow drag moves the view as far as a quick one. In the default box nothing stays behind.
+struct DragStep {
+    int16_t scroll;
+    int16_t anchor;
+};
+template <typename TabOffset, typename ScrollAt>
+DragStep Dragged(double pointer, int16_t anchor, int scroll, int maxScroll, TabOffset tabOffset,
+                 ScrollAt scrollAt) {
+    const int16_t offset = RoundToInt16(pointer - anchor + tabOffset(scroll));
+    const int unclamped = scrollAt(offset);
+    const int behind = offset - tabOffset(unclamped);
+    return {ClampTo(unclamped, 0, maxScroll), static_cast<int16_t>(RoundToInt16(pointer) - behind)};
+}
+
 void DragHorizontally(const MapMouseTarget& target, double x) {
     ScrollBarState& bars = target.scrollBar;
     ViewState& view = target.view;
     bars.horizontalDragging = true;
     bars.horizontalTabHot = true;
-    const int16_t scrolled = RoundToInt16(x - bars.anchorX + view.scrollX);
-    bars.anchorX = RoundToInt16(x);
-    view.scrollX = ClampTo(scrolled, 0, target.tabs.MaxScrollX());
+    const ViewGeometry geometry = GeometryOf(target);
+    const DragStep step = Dragged(
+        x, bars.anchorX, view.scrollX, target.tabs.MaxScrollX(),
+        [&](int scroll) { return geometry.HorizontalTabOffset(scroll); },
+        [&](int offset) { return geometry.ScrollXAtTabOffset(offset); });
+    bars.anchorX = step.anchor;
+    view.scrollX = step.scroll;
 }
 
 void DragVertically(const MapMouseTarget& target, double y) {
@@ -103,9 +119,13 @@ void DragVertically(const MapMouseTarget& target, double y) {
     ViewState& view = target.view;
     bars.verticalDragging = true;
     bars.verticalTabHot = true;
-    const int16_t scrolled = RoundToInt16(y - bars.anchorY + view.scrollY);
-    bars.anchorY = RoundToInt16(y);
-    view.scrollY = ClampTo(scrolled, 0, target.tabs.MaxScrollY());
+    const ViewGeometry geometry = GeometryOf(target);
+    const DragStep step = Dragged(
+        y, bars.anchorY, view.scrollY, target.tabs.MaxScrollY(),
+        [&](int scroll) { return geometry.VerticalTabOffset(scroll); },
+        [&](int offset) { return geometry.ScrollYAtTabOffset(offset); });
+    bars.anchorY = step.anchor;
+    view.scrollY = step.scroll;
 }
 
 void StopPanning(ScrollBarState& bars) {
@@ -144,6 +164,7 @@ void HandleMove(const MapMouseTarget& target, int buttons, int modifiers, double
     ScrollBarState& bars = target.scrollBar;
     ViewState& view = target.view;
     const TabSizes& tabs = target.tabs;
+    const ViewGeometry geometry = GeometryOf(target);
     target.captions.status = SelectingInEditMode(target) ? kEditModeHint : kMapBoxHint;
     // Only a stroke write below keeps the stroke going; any other move ends it.
     std::optional<GridCell> strokeEnd;
@@ -158,37 +179,37 @@ void HandleMove(const MapMouseTarget& target, int buttons, int modifiers, double
 
     // The hit areas are tested in this order; the earlier ones win where they overlap, and a
     // flag is cleared only when its own test is reached and fails.
-    if (left && x > kMapRight && y > kMapBottom) {  // corner box
+    const BoxArea area = geometry.AreaAt(x, y, view.scrollX, view.scrollY);
+    if (left && area == BoxArea::Corner) {
         view.zoomSize = kStandardZoom;
         return;
     }
-    if (left && x < kTrackStart && y > kMapBottom) {
+    if (left && area == BoxArea::LeftArrow) {
         view.scrollX = static_cast<int16_t>(std::max(view.scrollX - 1, 0));
         bars.leftArrowDown = true;
         return;
     }
     bars.leftArrowDown = false;
-    if (left && x > kRightArrowLeft && y > kMapBottom) {
+    if (left && area == BoxArea::RightArrow) {
         view.scrollX = static_cast<int16_t>(std::min(view.scrollX + 1, tabs.MaxScrollX()));
         bars.rightArrowDown = true;
         return;
     }
     bars.rightArrowDown = false;
-    if (left && x > kMapRight && y < kTrackStart) {
+    if (left && area == BoxArea::UpArrow) {
         view.scrollY = static_cast<int16_t>(std::max(view.scrollY - 1, 0));
         bars.upArrowDown = true;
         return;
     }
     bars.upArrowDown = false;
-    if (left && x > kMapRight && y > kDownArrowTop) {
+    if (left && area == BoxArea::DownArrow) {
         view.scrollY = static_cast<int16_t>(std::min(view.scrollY + 1, tabs.MaxScrollY()));
         bars.downArrowDown = true;
         return;
     }
     bars.downArrowDown = false;
 
-    const double hTabLeft = view.scrollX + kTrackStart;
-    const bool onHTab = left && hTabLeft < x && x < hTabLeft + tabs.width && y > kMapBottom;
+    const bool onHTab = left && area == BoxArea::HorizontalTab;
     if (onHTab || bars.horizontalDragging) {
         DragHorizontally(target, x);
         if (!bars.verticalDragging) {
@@ -198,15 +219,14 @@ void HandleMove(const MapMouseTarget& target, int buttons, int modifiers, double
         bars.horizontalTabHot = false;
     }
 
-    const double vTabTop = view.scrollY + kTrackStart;
-    const bool onVTab = left && x > kMapRight && vTabTop < y && y < vTabTop + tabs.height;
+    const bool onVTab = left && area == BoxArea::VerticalTab;
     if (onVTab || bars.verticalDragging) {
         DragVertically(target, y);
         return;
     }
     bars.verticalTabHot = false;
 
-    if (OutsideMapArea(x, y)) {
+    if (area != BoxArea::Map) {
         return;
     }
     ApplyCursorCellRule(view, x, y);
@@ -216,7 +236,7 @@ void HandleMove(const MapMouseTarget& target, int buttons, int modifiers, double
         target.pointer->overMap = CursorCell(view);
     }
 
-    // A write outside the grid is skipped and leaves Dirty as it was.
+    // A write outside the grid is skipped.
     if (buttons == kRightButton) {
         WriteStroke(target, strokeEnd, kEmptyCell);
         return;
@@ -244,7 +264,7 @@ void MouseDown(const MapMouseTarget& target, int buttons, int modifiers, float x
     }
     HandleMove(target, buttons, modifiers, x, y);
     if (SelectingInEditMode(target) && buttons == kLeftButton && !target.scrollBar.Dragging() &&
-        !OutsideMapArea(x, y)) {
+        !OutsideMapArea(target, x, y)) {
         SelectionPress(*target.selection, CursorRow(target.view), CursorColumn(target.view));
     }
 }
@@ -260,7 +280,7 @@ void MouseMove(const MapMouseTarget& target, int buttons, int modifiers, float x
     }
     if ((buttons & kLeftButton) == 0) {
         SelectionRelease(target.document, *selection);  // the release went elsewhere
-    } else if (!target.scrollBar.Dragging() && !OutsideMapArea(x, y)) {
+    } else if (!target.scrollBar.Dragging() && !OutsideMapArea(target, x, y)) {
         SelectionDrag(*selection, CursorRow(target.view), CursorColumn(target.view));
     }
 }
@@ -274,7 +294,7 @@ void MouseUp(const MapMouseTarget& target, int buttons, int /*modifiers*/, float
     if (buttons == kLeftButton && selection != nullptr &&
         selection->gesture != SelectionGesture::None) {
         // The release cell ends the selection or the move; outside the map the last one counts.
-        if (!bars.Dragging() && !OutsideMapArea(x, y)) {
+        if (!bars.Dragging() && !OutsideMapArea(target, x, y)) {
             ApplyCursorCellRule(target.view, x, y);
             SelectionDrag(*selection, CursorRow(target.view), CursorColumn(target.view));
         }
@@ -288,11 +308,12 @@ void MouseUp(const MapMouseTarget& target, int buttons, int /*modifiers*/, float
         bars.panButtonHeld = false;
         return;
     }
-    if (OutsideMapArea(x, y)) {
+    if (OutsideMapArea(target, x, y)) {
         return;
     }
     ApplyCursorCellRule(target.view, x, y);
-    // Unlike a move, a release counts as a change even when its cell lies outside the grid.
+    // A release that leaves its cell as it was (or whose cell lies outside the grid) changes
+    // nothing, and the map stays as it was.
     if (buttons == kRightButton) {
         // The last stretch of a quick drag, from its last move to the release, is erased too.
         if (target.pointer != nullptr && target.pointer->strokeEnd) {
@@ -300,11 +321,9 @@ void MouseUp(const MapMouseTarget& target, int buttons, int /*modifiers*/, float
             target.pointer->strokeEnd.reset();
         }
         WriteCursorCell(target, kEmptyCell);
-        target.document.MarkDirty();
     } else if ((buttons == kLeftButton || buttons == kMiddleButton) && HasSelection(target.tools)) {
         // Only the left and middle buttons place; a side button (no bit) does nothing.
         WriteCursorCell(target, target.tools.selectedSlot);
-        target.document.MarkDirty();
     }
 }
 

@@ -60,7 +60,7 @@ void ToolClick(ToolState& tools, ViewState& view, Platform& platform, int index)
 }
 
 void OptionListChanged(Document& document) {
-    document.MarkDirty();
+    document.NoteOptionChanged();
 }
 
 std::optional<std::string> HoverHint(HoverTarget target, int slot) {

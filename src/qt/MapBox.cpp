@@ -107,8 +107,9 @@ void MapBox::mousePressEvent(QMouseEvent* event) {
 void MapBox::mouseMoveEvent(QMouseEvent* event) {
     const QPointF at = event->position() - QPointF(kFrameWidth, kFrameWidth);
     pointer_ = at;
-    pointerOverMap_ =
-        at.x() >= 0 && at.y() >= 0 && at.x() < zmap::kMapAreaWidth && at.y() < zmap::kMapAreaHeight;
+    const zmap::ViewGeometry geometry = zmap::GeometryOf(target_.view, target_.tabs);
+    pointerOverMap_ = at.x() >= 0 && at.y() >= 0 && at.x() < geometry.MapAreaWidth() &&
+                      at.y() < geometry.MapAreaHeight();
     zmap::MouseMove(target_, zmap::ButtonBits(event->buttons()),
                     zmap::ModifierBits(event->modifiers()), static_cast<float>(at.x()),
                     static_cast<float>(at.y()));

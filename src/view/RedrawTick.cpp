@@ -1,8 +1,11 @@
 #include "view/RedrawTick.h"
 
+#include <algorithm>
+
 #include "view/DrawCursor.h"
 #include "view/DrawGrid.h"
 #include "view/DrawMap.h"
+#include "view/DrawScreenExtent.h"
 #include "view/DrawScrollBar.h"
 #include "view/DrawSelection.h"
 
@@ -20,7 +23,9 @@ void DrawCalcTopLine(const ViewState& view, Canvas& buffer) {
     const double zoom = view.zoomSize;
     const double y = zoom / 16.0 * 156.0 - zoom * RowOffset(view.scrollY);
     const float lineY = static_cast<float>(y);
-    buffer.DrawLine(-10.0f, lineY, 2000.0f, lineY, kCalcTopLineColour);
+    // From just left of the surface to well past its right edge, however wide the box.
+    const float lineEnd = static_cast<float>(std::max(2000, view.surfaceWidth + 100));
+    buffer.DrawLine(-10.0f, lineY, lineEnd, lineY, kCalcTopLineColour);
 }
 
 void AdvanceHighlight(bool buildMode, ViewChrome& chrome) {
@@ -60,7 +65,8 @@ FrameKey KeyOf(const FrameSources& sources, const Pictures& pictures, const Canv
             buffer.Width(),
             buffer.Height(),
             sources.selection != nullptr ? *sources.selection : Selection{},
-            sources.showGrid};
+            sources.showGrid,
+            sources.screenColumn};
 }
 
 bool ShowsWarning(std::string_view text) {
@@ -92,12 +98,16 @@ void RedrawTick(const FrameSources& sources, const Pictures& pictures, Canvas& b
             sources.selection != nullptr ? *sources.selection : noSelection;
         const std::optional<Map> preview = PreviewGrid(sources.document.Grid(), selection);
         ClearAndDrawMap(preview ? *preview : sources.document.Grid(), sources.view, pictures,
-                        chrome.bufferBackground, AreaLeftByScrollBars(pictures, buffer), buffer,
+                        chrome.bufferBackground,
+                        AreaLeftByScrollBars(sources.view, pictures, buffer), buffer,
                         chrome.scaled);
         if (sources.showGrid) {
             DrawGrid(sources.view, buffer);
         }
         DrawSelection(selection, sources.view, buffer);
+        if (sources.screenColumn) {
+            DrawScreenExtent(sources.view, *sources.screenColumn, buffer);
+        }
         if (sources.buildMode) {
             DrawCursor(sources.view, pictures, buffer);
         }

@@ -31,6 +31,8 @@ struct FrameSources {
     std::string_view backgroundText = "White";
     const Selection* selection = nullptr;  // the edit-mode selection, if the window has one
     bool showGrid = false;
+    // The first column of the calculator screen that the preview shows, while it is open.
+    std::optional<int> screenColumn = std::nullopt;
 };
 
 // Everything a frame's pixels depend on. The grid enters by its document and revision, so
@@ -48,6 +50,7 @@ struct FrameKey {
     int width, height;
     Selection selection;
     bool showGrid;
+    std::optional<int> screenColumn;
 
     friend bool operator==(const FrameKey&, const FrameKey&) = default;
 };
@@ -80,7 +83,8 @@ struct ViewChrome {
 };
 
 // One tick of the redraw loop: composes the whole frame in buffer (background, map, grid when
-// on, selection, cursor, calculator-screen line, scroll bars, in that order) and updates the
+// on, selection, the screen preview's extent, cursor, calculator-screen line, scroll bars, in
+// that order) and updates the
 // warning, the zoom label, the title and the interval for the next tick. The window shows the
 // buffer (when frameChanged) and chrome afterwards; pending events have already run between ticks.
 void RedrawTick(const FrameSources& sources, const Pictures& pictures, Canvas& buffer,

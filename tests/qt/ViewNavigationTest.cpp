@@ -259,6 +259,7 @@ TEST_F(ViewNavigationTest, TheStatusLineNamesThePieceUnderThePointer) {
 
 TEST_F(ViewNavigationTest, TheKeyIPicksThePieceUnderThePointerAndBuildsWithIt) {
     document().SetCell(3, 2, 9);
+    document().MarkClean();
     MapBox()->setFocus();
     MoveTo(Cell(2, 3));
     Key(Qt::Key_I);

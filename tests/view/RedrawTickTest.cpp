@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "SyntheticPictures.h"
+#include "view/DrawScreenExtent.h"
 
 namespace zmap {
 namespace {
@@ -198,7 +199,7 @@ TEST_F(RedrawTickTest, TitleAndLabelAreMadeOnlyWhenTheyChange) {
     Tick();
     EXPECT_FALSE(chrome.titleChanged);
     EXPECT_FALSE(chrome.mapLabelChanged);
-    document.MarkDirty();
+    document.NoteOptionChanged();
     Tick();
     EXPECT_TRUE(chrome.titleChanged);
     EXPECT_FALSE(chrome.mapLabelChanged);
@@ -231,7 +232,7 @@ TEST_F(RedrawTickTest, LabelTitleAndInterval) {
               500},
          }) {
         view.zoomSize = c.zoom;
-        c.dirty ? document.MarkDirty() : document.MarkClean();
+        c.dirty ? document.NoteOptionChanged() : document.MarkClean();
         Tick(c.minimised);
         EXPECT_EQ(chrome.mapLabel, c.label);
         EXPECT_EQ(chrome.title, c.title);
@@ -247,6 +248,34 @@ namespace {
 
 // A window that reuses unchanged frames must still show, after any change of its inputs, the
 // very frame a full composition gives.
+TEST_F(RedrawTickTest, ScreenExtentLiesOverTheMapUnderTheCursorAndTheLine) {
+    view.scrollX = 10;
+    view.cursorX = 2;
+    view.cursorY = 14;  // square 30..49 x 222..241: its top and bottom cross the left edge
+    document.SetCell(12, 13, 0);
+    Tick();
+    const Canvas closed = buffer;
+    RedrawTick({document, view, bars, buildMode, background, nullptr, false, 12}, pictures, buffer,
+               chrome, false);
+    long changed = 0, marked = 0;
+    for (int y = 0; y < buffer.Height(); ++y) {
+        for (int x = 0; x < buffer.Width(); ++x) {
+            changed += buffer.At(x, y) != closed.At(x, y) ? 1 : 0;
+            marked += buffer.At(x, y) == kScreenExtentColour ? 1 : 0;
+        }
+    }
+    // Columns 12..21 of the level from the line at 156 to the level's bottom at 255: the left
+    // and right edges below the line and the bottom edge between them, less the 4 pixels where
+    // the cursor's top and bottom cross the left edge.
+    EXPECT_EQ(marked, 99 + 99 + 158 - 4);
+    EXPECT_EQ(changed, marked) << "nothing else of the frame changes";
+    EXPECT_EQ(buffer.At(32, 156), kCalcTopLineColour) << "the line lies over the top edge";
+    EXPECT_EQ(buffer.At(191, 157), kScreenExtentColour);
+    EXPECT_EQ(buffer.At(52, 200), TileColour(0)) << "the cell inside is left alone";
+    EXPECT_EQ(buffer.At(32, 222), kBlue) << "the cursor lies over the left edge";
+    EXPECT_EQ(buffer.At(32, 224), kScreenExtentColour);
+}
+
 TEST(RedrawTickReuse, SkipsOnlyUnchangedFramesAndRecomposesEveryChange) {
     struct Scene {
         Document document;
@@ -254,7 +283,10 @@ TEST(RedrawTickReuse, SkipsOnlyUnchangedFramesAndRecomposesEveryChange) {
         ScrollBarState bars;
         bool buildMode = true;
         std::string background = "White";
-        FrameSources Sources() const { return {document, view, bars, buildMode, background}; }
+        std::optional<int> screenColumn;
+        FrameSources Sources() const {
+            return {document, view, bars, buildMode, background, nullptr, false, screenColumn};
+        }
     };
     const Pictures pictures = test_support::SyntheticPictures();
     Scene scene;
@@ -285,6 +317,9 @@ TEST(RedrawTickReuse, SkipsOnlyUnchangedFramesAndRecomposesEveryChange) {
         {"a tab", [](Scene& e) { e.bars.horizontalTabHot = true; }},
         {"the background", [](Scene& e) { e.background = "Dark Gry"; }},
         {"an undo", [](Scene& e) { e.document.Undo(); }},
+        {"the screen preview opened", [](Scene& e) { e.screenColumn = 4; }},
+        {"the screen preview moved", [](Scene& e) { e.screenColumn = 9; }},
+        {"the screen preview closed", [](Scene& e) { e.screenColumn.reset(); }},
     };
     for (const Change& change : changes) {
         change.apply(scene);
