@@ -4,9 +4,11 @@
 #include <cmath>
 #include <string>
 
+#include "editing/MapTools.h"
 #include "editing/Palette.h"
 #include "editing/Rounding.h"
 #include "editing/Selection.h"
+#include "editing/StatusReport.h"
 #include "editing/StrokeLine.h"
 
 namespace zmap {
@@ -165,7 +167,7 @@ void HandleMove(const MapMouseTarget& target, int buttons, int modifiers, double
     ViewState& view = target.view;
     const TabSizes& tabs = target.tabs;
     const ViewGeometry geometry = GeometryOf(target);
-    target.captions.status = SelectingInEditMode(target) ? kEditModeHint : kMapBoxHint;
+    ShowMapHint(target.captions, SelectingInEditMode(target) ? kEditModeHint : kMapBoxHint);
     // Only a stroke write below keeps the stroke going; any other move ends it.
     std::optional<GridCell> strokeEnd;
     if (target.pointer != nullptr) {
@@ -235,6 +237,9 @@ void HandleMove(const MapMouseTarget& target, int buttons, int modifiers, double
     if (target.pointer != nullptr) {
         target.pointer->overMap = CursorCell(view);
     }
+    if (ToolMove(target, buttons, modifiers, CursorCell(view), strokeEnd)) {
+        return;
+    }
 
     // A write outside the grid is skipped.
     if (buttons == kRightButton) {
@@ -266,6 +271,10 @@ void MouseDown(const MapMouseTarget& target, int buttons, int modifiers, float x
     if (SelectingInEditMode(target) && buttons == kLeftButton && !target.scrollBar.Dragging() &&
         !OutsideMapArea(target, x, y)) {
         SelectionPress(*target.selection, CursorRow(target.view), CursorColumn(target.view));
+    }
+    if (target.tools.InBuildMode() && !target.scrollBar.Dragging() &&
+        !OutsideMapArea(target, x, y)) {
+        ToolPress(target, buttons, CursorCell(target.view));
     }
 }
 
@@ -306,12 +315,17 @@ void MouseUp(const MapMouseTarget& target, int buttons, int /*modifiers*/, float
         bars.verticalDragging = false;
         bars.panning = false;
         bars.panButtonHeld = false;
+        ToolDragAbandoned(target);
         return;
     }
     if (OutsideMapArea(target, x, y)) {
+        ToolRelease(target, buttons, std::nullopt);  // a rectangle ends at its last corner
         return;
     }
     ApplyCursorCellRule(target.view, x, y);
+    if (ToolRelease(target, buttons, CursorCell(target.view))) {
+        return;
+    }
     // A release that leaves its cell as it was (or whose cell lies outside the grid) changes
     // nothing, and the map stays as it was.
     if (buttons == kRightButton) {

@@ -156,7 +156,7 @@ void MapBox::wheelEvent(QWheelEvent* event) {
     }
     if (action == WheelAction::Zoom) {
         zmap::KeyWithCtrl(target_.view, target_.scrollBar);  // Ctrl is zooming, not panning
-        zmap::WheelZoomAround(target_.view, target_.tabs, notches, at.x(), at.y());
+        zmap::StandardZoomAround(target_.view, target_.tabs, notches, at.x(), at.y());
     } else {
         zmap::WheelScroll(target_.view, target_.tabs, -notches, action == WheelAction::ScrollDown);
     }

@@ -286,7 +286,7 @@ TEST_F(MainWindowTest, WheelScrollsAcrossOrDownAndZoomsWithCtrl) {
     EXPECT_EQ(view().scrollY, 16);
     EXPECT_EQ(view().scrollX, 0);
     wheel({0, 240}, Qt::ControlModifier);
-    EXPECT_EQ(view().zoomSize, 18);
+    EXPECT_EQ(view().zoomSize, 32) << "two standard zooms up";
     EXPECT_FALSE(bars().horizontalDragging || bars().verticalDragging);
     EXPECT_EQ(document().Grid(), zmap::Map{});
     EXPECT_FALSE(document().IsDirty());
