@@ -4,9 +4,11 @@
 #include <cmath>
 #include <string>
 
+#include "editing/MapTools.h"
 #include "editing/Palette.h"
 #include "editing/Rounding.h"
 #include "editing/Selection.h"
+#include "editing/StatusReport.h"
 #include "editing/StrokeLine.h"
 
 namespace zmap {
@@ -63,20 +65,16 @@ GridCell CursorCell(const ViewState& view) {
 
 // A write of a stroke move: every cell on the line from the stroke's last cell to the cursor
 // cell (the last cell itself was written before), or the cursor cell alone at the stroke's
-// start. Cells outside the grid are skipped; Dirty is set when one inside was written.
+// start. Cells outside the grid are skipped.
 void WriteStroke(const MapMouseTarget& target, const std::optional<GridCell>& from, int16_t slot) {
     const GridCell here = CursorCell(target.view);
-    bool wrote = false;
     if (from) {
         const std::vector<GridCell> line = CellsOnLine(*from, here);
         for (std::size_t i = 1; i < line.size(); ++i) {
-            wrote = target.document.SetCell(line[i].row, line[i].column, slot) || wrote;
+            target.document.SetCell(line[i].row, line[i].column, slot);
         }
     } else {
-        wrote = WriteCursorCell(target, slot);
-    }
-    if (wrote) {
-        target.document.MarkDirty();
+        WriteCursorCell(target, slot);
     }
     if (target.pointer != nullptr) {
         target.pointer->strokeEnd = here;
@@ -137,7 +135,7 @@ void HandleMove(const MapMouseTarget& target, int buttons, int modifiers, double
     ViewState& view = target.view;
     const TabSizes& tabs = target.tabs;
     const ViewGeometry geometry = GeometryOf(target);
-    target.captions.status = SelectingInEditMode(target) ? kEditModeHint : kMapBoxHint;
+    ShowMapHint(target.captions, SelectingInEditMode(target) ? kEditModeHint : kMapBoxHint);
     // Only a stroke write below keeps the stroke going; any other move ends it.
     std::optional<GridCell> strokeEnd;
     if (target.pointer != nullptr) {
@@ -212,8 +210,11 @@ void HandleMove(const MapMouseTarget& target, int buttons, int modifiers, double
     if (target.pointer != nullptr) {
         target.pointer->overMap = CursorCell(view);
     }
+    if (ToolMove(target, buttons, modifiers, CursorCell(view), strokeEnd)) {
+        return;
+    }
 
-    // A write outside the grid is skipped and leaves Dirty as it was.
+    // A write outside the grid is skipped.
     if (buttons == kRightButton) {
         WriteStroke(target, strokeEnd, kEmptyCell);
         return;
@@ -243,6 +244,10 @@ void MouseDown(const MapMouseTarget& target, int buttons, int modifiers, float x
     if (SelectingInEditMode(target) && buttons == kLeftButton && !target.scrollBar.Dragging() &&
         !OutsideMapArea(target, x, y)) {
         SelectionPress(*target.selection, CursorRow(target.view), CursorColumn(target.view));
+    }
+    if (target.tools.InBuildMode() && !target.scrollBar.Dragging() &&
+        !OutsideMapArea(target, x, y)) {
+        ToolPress(target, buttons, CursorCell(target.view));
     }
 }
 
@@ -281,13 +286,19 @@ void MouseUp(const MapMouseTarget& target, int buttons, int /*modifiers*/, float
     if (bars.Dragging()) {
         bars.horizontalDragging = false;
         bars.verticalDragging = false;
+        ToolDragAbandoned(target);
         return;
     }
     if (OutsideMapArea(target, x, y)) {
+        ToolRelease(target, buttons, std::nullopt);  // a rectangle ends at its last corner
         return;
     }
     ApplyCursorCellRule(target.view, x, y);
-    // Unlike a move, a release counts as a change even when its cell lies outside the grid.
+    if (ToolRelease(target, buttons, CursorCell(target.view))) {
+        return;
+    }
+    // A release that leaves its cell as it was (or whose cell lies outside the grid) changes
+    // nothing, and the map stays as it was.
     if (buttons == kRightButton) {
         // The last stretch of a quick drag, from its last move to the release, is erased too.
         if (target.pointer != nullptr && target.pointer->strokeEnd) {
@@ -295,11 +306,9 @@ void MouseUp(const MapMouseTarget& target, int buttons, int /*modifiers*/, float
             target.pointer->strokeEnd.reset();
         }
         WriteCursorCell(target, kEmptyCell);
-        target.document.MarkDirty();
     } else if ((buttons == kLeftButton || buttons == kMiddleButton) && HasSelection(target.tools)) {
         // Only the left and middle buttons place; a side button (no bit) does nothing.
         WriteCursorCell(target, target.tools.selectedSlot);
-        target.document.MarkDirty();
     }
 }
 

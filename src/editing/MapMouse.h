@@ -29,6 +29,8 @@ inline constexpr const char* kEditModeHint =
 // Where the pointer has been: the cell the last write of a Shift stroke or a right-button drag
 // went to, so that the next position is joined to it by a line (nothing between strokes), and
 // the grid cell under the pointer while it is over the map area (for a paste).
+struct ToolGestures;
+
 struct PointerTrack {
     std::optional<GridCell> strokeEnd;
     std::optional<GridCell> overMap;
@@ -36,7 +38,8 @@ struct PointerTrack {
 
 // What the map box's mouse handlers read and change: the level (cells written), the view
 // (cursor, scrolling, the corner box's zoom), the scroll bars, the tools (read only) and the
-// status captions; and when given, the edit-mode selection and the pointer's track.
+// status captions; and when given, the edit-mode selection, the pointer's track and the drags
+// of the fill, rectangle and stamp tools (editing/MapTools.h).
 struct MapMouseTarget {
     Document& document;
     ViewState& view;
@@ -46,6 +49,7 @@ struct MapMouseTarget {
     TabSizes tabs;
     Selection* selection = nullptr;
     PointerTrack* pointer = nullptr;
+    ToolGestures* toolGestures = nullptr;
 };
 
 // The three handlers of the map box. Positions are in the box's drawing coordinates and are

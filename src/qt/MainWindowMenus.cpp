@@ -137,10 +137,8 @@ void MainWindow::OpenClicked() {
 
 // Save asks first when the file was changed on disk by something else.
 void MainWindow::SaveClicked() {
-    if (fileWatch_->MayOverwrite() &&
-        zmap::SaveMap(document_, platform_,
+    if (zmap::SaveMap(document_, platform_,
                       zmap::SaveDialogStart(document_, zmap::LoadFileHistory()))) {
-        fileWatch_->Written();
         RememberOpenMap();
     }
 }
@@ -148,7 +146,6 @@ void MainWindow::SaveClicked() {
 void MainWindow::SaveAsClicked() {
     if (zmap::SaveMapAs(document_, platform_,
                         zmap::SaveDialogStart(document_, zmap::LoadFileHistory()))) {
-        fileWatch_->Written();
         RememberOpenMap();
     }
 }

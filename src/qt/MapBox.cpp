@@ -155,7 +155,7 @@ void MapBox::wheelEvent(QWheelEvent* event) {
         return;
     }
     if (action == WheelAction::Zoom) {
-        zmap::WheelZoomAround(target_.view, target_.tabs, notches, at.x(), at.y());
+        zmap::StandardZoomAround(target_.view, target_.tabs, notches, at.x(), at.y());
     } else {
         zmap::WheelScroll(target_.view, target_.tabs, -notches, action == WheelAction::ScrollDown);
     }

@@ -10,13 +10,13 @@ namespace zmap {
 class Canvas;
 class Platform;
 
-// The visible map: a 649 x 280 box with a 2-pixel frame that shows the off-screen buffer on its
-// 645 x 276 drawing surface. Its mouse events go to the map mouse handlers in the surface's
-// own pixels, unrounded; it draws nothing but the buffer, which the redraw tick composes. The
-// wheel scrolls across, Shift+wheel down, Ctrl+wheel zooms around the pointer. With the focus,
-// the navigation and zoom keys move the view (MapKeys) and I picks the piece under the pointer.
-// A release that leaves no button held ends the gesture's edit step, and so does a bare move
-// without Shift after a Shift stroke.
+// The visible map: a box with a 2-pixel frame, 649 x 280 at the window's default size and larger
+// in a larger window, that shows the off-screen buffer on its drawing surface. Its mouse events go
+// to the map mouse handlers in the surface's own pixels, unrounded; it draws nothing but the
+// buffer, which the redraw tick composes. The wheel scrolls across, Shift+wheel down, Ctrl+wheel
+// zooms around the pointer. With the focus, the navigation and zoom keys move the view (MapKeys)
+// and I picks the piece under the pointer. A release that leaves no button held ends the gesture's
+// edit step, and so does a bare move without Shift after a Shift stroke.
 class MapBox : public QFrame {
     Q_OBJECT
 

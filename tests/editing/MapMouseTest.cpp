@@ -224,6 +224,7 @@ TEST_F(MapMouseTest, MovesEraseWithRightAlonePaintWithShiftAloneAndPanWithCtrlAl
         Reset();
         tools.selectedSlot = 3;
         document.SetCell(5, 5, 7);
+        document.MarkClean();
         bars.anchorX = 88;
         bars.anchorY = 88;
         Move(c.buttons, c.modifiers, 88, 88);  // cell 5,5 at 100 %
@@ -252,6 +253,7 @@ TEST_F(MapMouseTest, ReleaseErasesWithRightAndOtherwisePlacesTheSelection) {
         Reset();
         tools.selectedSlot = c.selected;
         document.SetCell(5, 5, 7);
+        document.MarkClean();
         Up(c.button, kNone, 88, 88);
         EXPECT_EQ(document.Grid().Get(5, 5), c.cell);
         EXPECT_EQ(document.IsDirty(), c.dirty);
@@ -298,14 +300,16 @@ TEST_F(MapMouseTest, WritesOutsideTheGridAreSkipped) {
     // RowOffset 16: every cursor cell lies below the last row.
     view.scrollY = 130;
     document.FillRows(0, kRows - 1, 7);
+    document.MarkClean();
     const Map full = document.Grid();
     Down(kRightButton, kNone, 100, 100);
     Move(kRightButton, kNone, 100, 250);
     EXPECT_EQ(captions.xyPos, "6, 31");
     EXPECT_FALSE(document.IsDirty());
+    // A release that writes no cell changes nothing, the unsaved-changes flag included.
     Up(kRightButton, kNone, 100, 250);
     EXPECT_EQ(document.Grid(), full);
-    EXPECT_TRUE(document.IsDirty());
+    EXPECT_FALSE(document.IsDirty());
 
     // Beyond column 500 at the right end of the level.
     Reset();
@@ -316,13 +320,14 @@ TEST_F(MapMouseTest, WritesOutsideTheGridAreSkipped) {
     EXPECT_FALSE(document.IsDirty());
     Up(kLeftButton, kNone, 488, 100);
     EXPECT_EQ(document.Grid(), Map{});
-    EXPECT_TRUE(document.IsDirty());
+    EXPECT_FALSE(document.IsDirty());
 }
 
 TEST_F(MapMouseTest, NonFinitePositionsAreIgnored) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
     document.SetCell(0, 0, 7);
+    document.MarkClean();
     Down(kRightButton, kNone, nan, 8);
     Move(kRightButton, kNone, 8, inf);
     Up(kRightButton, kNone, -inf, 8);
