@@ -376,7 +376,8 @@ TEST_F(MainWindowTest, MenusReadInTheirOrderWithCaptionsAndShortcuts) {
                        {"ReplaceTilesItm", "Replace Tiles…", "Ctrl+H", true},
                        {"FillSelectionItm", "Fill Selection", "", true}});
     check("ViewMenu", {{"LevelOverviewItm", "&Level Overview", "Ctrl+L", true},
-                       {"ShowGridItm", "Show &Grid", "Ctrl+G", true}});
+                       {"ShowGridItm", "Show &Grid", "Ctrl+G", true},
+                       {"CalcScreenItm", "&Calculator Screen", "Ctrl+K", true}});
     check("ToolsMenu", {{"BuildGroundItm", "Build &Ground", "", true},
                         {"BuildCeilingItm", "Build &Ceiling", "", true},
                         {"", "", "", true},
@@ -384,6 +385,7 @@ TEST_F(MainWindowTest, MenusReadInTheirOrderWithCaptionsAndShortcuts) {
                         {"ZoomMenu", "Zoom", "", true},
                         {"", "", "", true},
                         {"BuildMatrixCodeItm", "Build &Matrix Code", "", true},
+                        {"CheckGreysItm", "Check G&reys", "", true},
                         {"", "", "", false},
                         {"ConvertItm", "&Convert KT 1.2 Map...", "", false}});
 
