@@ -8,6 +8,7 @@
 #include "editing/OverviewNavigation.h"
 #include "qt/CalcScreenPreview.h"
 #include "qt/GreyCheckWindow.h"
+#include "qt/LevelOverview.h"
 #include "qt/MainWindow.h"
 
 namespace zmap {
@@ -48,10 +49,12 @@ void MainWindow::BuildScreenPreview(QMenu* view) {
         }
     });
     screen_->SetClosedByUser([this] { screenItem_->setChecked(false); });
-    // The keys of the View menu work while the preview is the active window as well.
+    // The keys of the View menu work while the preview is the active window as well, and its
+    // own key while the overview is.
     for (QAction* item : view->actions()) {
         screen_->addAction(item);
     }
+    overview_->addAction(screenItem_);
     screenItem_->setChecked(settings.value(kScreenOpenKey, false).toBool());
 }
 

@@ -13,9 +13,15 @@ namespace zmap {
 // before memory runs out. Every reader of outside bytes uses it.
 inline constexpr std::size_t kMaxInputBytes = std::size_t{4} * 1024 * 1024;
 
+// The failure of a read of anything but a regular file or a folder (a pipe, a device, a socket).
+inline constexpr const char* kNotARegularFile = "not a regular file";
+
 // Reads the whole file as bytes, reading at most maxBytes + 1 of them: a longer input fails
-// ("the file is larger than 4 MiB"), as does a read error partway through. Never throws; on
-// failure bytes is untouched.
+// ("the file is larger than 4 MiB"), as does a read error partway through. Only a regular file
+// is read, and nothing can make the call wait: a folder fails as "Is a directory", anything
+// else that is no regular file (a pipe, even one whose writer stays open, a terminal, a device,
+// a link to one) as kNotARegularFile, unopened where possible. Never throws; on failure bytes
+// is untouched.
 Result ReadWholeFile(const std::string& path, std::string& bytes,
                      std::size_t maxBytes = kMaxInputBytes);
 

@@ -76,7 +76,6 @@ TEST_F(CrashRecoveryWindowTest, AnEditorDroppedWithoutItsExitIsRecoveredAtTheNex
     first->show();
     first->document().SetCell(3, 4, 9);
     first->document().EndStep();
-    first->document().MarkDirty();
     ASSERT_TRUE(CopyWritten(*crashing));
     const zmap::Map edited = first->document().Grid();
     // Nothing waits to be written: the idle editor is not woken for the copy.
@@ -115,7 +114,6 @@ TEST_F(CrashRecoveryWindowTest, TheCopyAndItsLockAreForTheirUserAloneWhateverThe
     auto window = std::make_unique<zmap::MainWindow>(*platform);
     window->document().SetCell(3, 4, 9);
     window->document().EndStep();
-    window->document().MarkDirty();
     ASSERT_TRUE(CopyWritten(*platform));
     ::umask(umask);
 

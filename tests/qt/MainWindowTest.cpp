@@ -286,7 +286,7 @@ TEST_F(MainWindowTest, WheelScrollsAcrossOrDownAndZoomsWithCtrl) {
     EXPECT_EQ(view().scrollY, 16);
     EXPECT_EQ(view().scrollX, 0);
     wheel({0, 240}, Qt::ControlModifier);
-    EXPECT_EQ(view().zoomSize, 18);
+    EXPECT_EQ(view().zoomSize, 32) << "two standard zooms up";
     EXPECT_FALSE(bars().horizontalDragging || bars().verticalDragging);
     EXPECT_EQ(document().Grid(), zmap::Map{});
     EXPECT_FALSE(document().IsDirty());
@@ -377,6 +377,7 @@ TEST_F(MainWindowTest, MenusReadInTheirOrderWithCaptionsAndShortcuts) {
                        {"FillSelectionItm", "Fill Selection", "", true}});
     check("ViewMenu", {{"LevelOverviewItm", "&Level Overview", "Ctrl+L", true},
                        {"ShowGridItm", "Show &Grid", "Ctrl+G", true},
+                       {"FitRowsItm", "Fit &Rows", "Ctrl+9", true},
                        {"CalcScreenItm", "&Calculator Screen", "Ctrl+K", true}});
     check("ToolsMenu", {{"BuildGroundItm", "Build &Ground", "", true},
                         {"BuildCeilingItm", "Build &Ceiling", "", true},
@@ -553,7 +554,7 @@ TEST_F(MainWindowTest, TheTitleShowsAMapNamedStarAsItIs) {
     ASSERT_NE(window->windowHandle(), nullptr);
     EXPECT_EQ(window->windowHandle()->title(),
               QString::fromStdString(zmap::ProgramCaption()) + " [*]");
-    document().MarkDirty();
+    document().NoteOptionChanged();
     window->tick();
     EXPECT_EQ(window->windowHandle()->title(),
               QString::fromStdString(zmap::ProgramCaption()) + " [*]*");
@@ -616,7 +617,7 @@ TEST_F(MainWindowTest, BuildersOpenFromTheMenuOnceEachAndFillTheirStrips) {
 }
 
 TEST_F(MainWindowTest, ClosingAsksBeforeLosingWorkThenRemovesTheScratchFile) {
-    document().MarkDirty();
+    document().NoteOptionChanged();
     platform.answers.push_back(zmap::MessageAnswer::No);
     EXPECT_FALSE(window->close());
     EXPECT_TRUE(window->isVisible());
@@ -703,7 +704,8 @@ TEST_F(MainWindowTest, ControlsLieInsideTheirFramesWithoutOverlapping) {
         }
     }
     EXPECT_EQ(window->centralWidget()->size(), QSize(754, 580));
-    EXPECT_EQ(window->minimumSize(), window->maximumSize());  // not resizable
+    EXPECT_EQ(window->minimumSize(), window->size());  // the default size is the smallest
+    EXPECT_EQ(window->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
 
     // The palette slots at their catalogue places in their panels, slot 0 bordered.
     for (int slot = 0; slot < zmap::kSlotCount; ++slot) {

@@ -199,7 +199,7 @@ TEST_F(RedrawTickTest, TitleAndLabelAreMadeOnlyWhenTheyChange) {
     Tick();
     EXPECT_FALSE(chrome.titleChanged);
     EXPECT_FALSE(chrome.mapLabelChanged);
-    document.MarkDirty();
+    document.NoteOptionChanged();
     Tick();
     EXPECT_TRUE(chrome.titleChanged);
     EXPECT_FALSE(chrome.mapLabelChanged);
@@ -232,7 +232,7 @@ TEST_F(RedrawTickTest, LabelTitleAndInterval) {
               500},
          }) {
         view.zoomSize = c.zoom;
-        c.dirty ? document.MarkDirty() : document.MarkClean();
+        c.dirty ? document.NoteOptionChanged() : document.MarkClean();
         Tick(c.minimised);
         EXPECT_EQ(chrome.mapLabel, c.label);
         EXPECT_EQ(chrome.title, c.title);
