@@ -1,7 +1,6 @@
 // zmapedit: the map editor's window program.
 #include <QApplication>
 #include <QIcon>
-#include <QScreen>
 #include <csignal>
 #include <iostream>
 #include <string>
@@ -49,12 +48,7 @@ int main(int argc, char** argv) {
     zmap::MainWindow window(platform, commandLine.path);
     platform.SetDialogParent(&window);
 
-    window.adjustSize();
-    if (const QScreen* screen = window.screen()) {
-        QRect frame = window.frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        window.move(frame.topLeft());
-    }
+    window.PlaceOnScreen();
     window.show();
     return QApplication::exec();
 }

@@ -23,13 +23,16 @@
 #include "qt/BuilderDialog.h"
 #include "qt/CaptionFrame.h"
 #include "qt/ClickableLabel.h"
+#include "qt/ClientStretch.h"
 #include "qt/CrashRecovery.h"
 #include "qt/FileWatch.h"
 #include "qt/LevelOverview.h"
 #include "qt/MapBox.h"
+#include "qt/MapKeyRouter.h"
 #include "qt/SelectionRing.h"
 #include "qt/Settings.h"
 #include "qt/ShiftReleaseWatcher.h"
+#include "qt/WheelNeedsFocus.h"
 
 namespace zmap {
 
@@ -88,7 +91,7 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
                        QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                              Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+                              Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       platform_(platform),
       buffer_(zmap::kSurfaceWidth, zmap::kSurfaceHeight) {
     // Before anything reads a setting: a settings file that would block or never end is left
@@ -111,15 +114,16 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("Client"));
-    client->setFixedSize(kClientWidth, kClientHeight);
+    // The default size is also the smallest; the map box takes whatever the window has beyond it.
+    client->setMinimumSize(kClientWidth, kClientHeight);
     client->setAutoFillBackground(true);
     QPalette white = client->palette();
     white.setColor(QPalette::Window, Qt::white);
     client->setPalette(white);
     setCentralWidget(client);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    layout()->setSizeConstraint(QLayout::SetMinimumSize);
 
-    mapTabs_ = zmap::TabSizes{pictures_.scrollTabUp.Width(), pictures_.scrollTabVertUp.Height()};
+    mapTabs_ = zmap::TabSizesOf(pictures_);
     mapBox_ = new MapBox(zmap::MapMouseTarget{document_, view_, scrollBar_, tools_, captions_,
                                               mapTabs_, &selection_, &pointer_},
                          buffer_, client);
@@ -137,6 +141,7 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
     BuildWarpPanel(client);
     BuildStatusBar(client);
     BuildMenus();
+    new ClientStretch(client, QSize(kClientWidth, kClientHeight), [this] { FitSurfaceToBox(); });
 
     recovery_ = std::make_unique<CrashRecovery>(document_, platform_, this);
     recovery_->StartUp(tools_, view_, path);
@@ -150,6 +155,11 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
     ShowSelection();
     // A Shift stroke lasts as long as Shift is held, wherever the keyboard focus is.
     new ShiftReleaseWatcher([this] { zmap::EndMapGesture(document_); }, this);
+    // The map's keys work from the whole window; the lists change only with the focus in them,
+    // and the map has it at start.
+    new MapKeyRouter(mapBox_, this, overview_, this);
+    RequireFocusForWheel(this);
+    mapBox_->setFocus(Qt::OtherFocusReason);
     if (!settingsProblem.empty()) {
         captions_.status = settingsProblem;
     }

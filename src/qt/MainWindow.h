@@ -45,7 +45,8 @@ class MapBox;
 class Platform;
 
 // The editor's main window `Main`: the map box, the palette, tools, options and warp panels,
-// the status line and the File, Edit, View and Tools menus, every control at its fixed place,
+// the status line and the File, Edit, View and Tools menus, every control at its designed place
+// (the map box takes whatever room the window has beyond its default size, ClientStretch),
 // and the level overview tool window. It owns
 // the document and the state of the view, the scroll bars, the tools, the options and the
 // status line for the whole run; its handlers hand each piece to the editing and command logic
@@ -75,6 +76,9 @@ class MainWindow : public QMainWindow {
     zmap::Selection& selection() { return selection_; }
     // Runs one redraw tick now.
     void tick();
+    // Before the first showing: the place and size remembered from the last run, maximised if
+    // it was, or else the default size centred on the screen.
+    void PlaceOnScreen();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -94,6 +98,8 @@ class MainWindow : public QMainWindow {
     void BuildWarpPanel(QWidget* client);
     void BuildStatusBar(QWidget* client);
     void LoadToolFaces();
+    // The view's surface and the buffer follow the map box's size (MainWindowSize.cpp).
+    void FitSurfaceToBox();
 
     // Handlers.
     void TileClicked(int slot);

@@ -72,8 +72,8 @@ MapBox::MapBox(zmap::MapMouseTarget target, const zmap::Canvas& buffer, QWidget*
     setAttribute(Qt::WA_OpaquePaintEvent);
     setCursor(Qt::ArrowCursor);
     // A click on the map takes the focus from a text box, so that Ctrl+Z after a map edit
-    // reaches the Edit menu rather than the box's own undo.
-    setFocusPolicy(Qt::ClickFocus);
+    // reaches the Edit menu rather than the box's own undo; Tab reaches it too.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void MapBox::SetKeyActions(zmap::Platform& platform, std::function<void()> pickPiece) {
@@ -155,7 +155,8 @@ void MapBox::wheelEvent(QWheelEvent* event) {
         return;
     }
     if (action == WheelAction::Zoom) {
-        zmap::WheelZoomAround(target_.view, target_.tabs, notches, at.x(), at.y());
+        zmap::KeyWithCtrl(target_.view, target_.scrollBar);  // Ctrl is zooming, not panning
+        zmap::StandardZoomAround(target_.view, target_.tabs, notches, at.x(), at.y());
     } else {
         zmap::WheelScroll(target_.view, target_.tabs, -notches, action == WheelAction::ScrollDown);
     }
@@ -175,9 +176,15 @@ void MapBox::FollowPointer(QPointF at, Qt::MouseButtons buttons) {
 // The keys move the view only, unless edit mode's selection takes the arrows; none of the view's
 // keys writes a cell or marks the map changed.
 void MapBox::keyPressEvent(QKeyEvent* event) {
+    if (!TakeKey(event)) {
+        QFrame::keyPressEvent(event);
+    }
+}
+
+bool MapBox::TakeKey(QKeyEvent* event) {
     if (HandleSelectionKey(event)) {
         event->accept();
-        return;
+        return true;
     }
     const std::optional<zmap::MapKey> key = MapKeyOf(*event);
     if (key && platform_ != nullptr) {
@@ -186,7 +193,7 @@ void MapBox::keyPressEvent(QKeyEvent* event) {
         if (pointerOverMap_) {
             FollowPointer(pointer_, QGuiApplication::mouseButtons());
         }
-        return;
+        return true;
     }
     const bool bare = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     // Not during an edit-mode drag: the piece picked would switch to build mode under it.
@@ -195,9 +202,27 @@ void MapBox::keyPressEvent(QKeyEvent* event) {
     if (bare && event->key() == Qt::Key_I && pointerOverMap_ && !dragging && pickPiece_) {
         pickPiece_();
         event->accept();
+        return true;
+    }
+    return false;
+}
+
+void MapBox::ShiftWentDown(Qt::KeyboardModifiers modifiers) {
+    if (!pointerOverMap_) {
         return;
     }
-    QFrame::keyPressEvent(event);
+    // A key event carries no buttons: those Qt last saw held.
+    zmap::ShiftDown(target_, zmap::ButtonBits(QGuiApplication::mouseButtons()),
+                    zmap::ModifierBits(modifiers), static_cast<float>(pointer_.x()),
+                    static_cast<float>(pointer_.y()));
+}
+
+void MapBox::CtrlWentUp() {
+    zmap::CtrlUp(target_.scrollBar);
+}
+
+void MapBox::KeyWentDownWithCtrl() {
+    zmap::KeyWithCtrl(target_.view, target_.scrollBar);
 }
 
 bool MapBox::HandleSelectionKey(QKeyEvent* event) {

@@ -286,7 +286,7 @@ TEST_F(MainWindowTest, WheelScrollsAcrossOrDownAndZoomsWithCtrl) {
     EXPECT_EQ(view().scrollY, 16);
     EXPECT_EQ(view().scrollX, 0);
     wheel({0, 240}, Qt::ControlModifier);
-    EXPECT_EQ(view().zoomSize, 18);
+    EXPECT_EQ(view().zoomSize, 32) << "two standard zooms up";
     EXPECT_FALSE(bars().horizontalDragging || bars().verticalDragging);
     EXPECT_EQ(document().Grid(), zmap::Map{});
     EXPECT_FALSE(document().IsDirty());
@@ -376,7 +376,8 @@ TEST_F(MainWindowTest, MenusReadInTheirOrderWithCaptionsAndShortcuts) {
                        {"ReplaceTilesItm", "Replace Tiles…", "Ctrl+H", true},
                        {"FillSelectionItm", "Fill Selection", "", true}});
     check("ViewMenu", {{"LevelOverviewItm", "&Level Overview", "Ctrl+L", true},
-                       {"ShowGridItm", "Show &Grid", "Ctrl+G", true}});
+                       {"ShowGridItm", "Show &Grid", "Ctrl+G", true},
+                       {"FitRowsItm", "Fit &Rows", "Ctrl+9", true}});
     check("ToolsMenu", {{"BuildGroundItm", "Build &Ground", "", true},
                         {"BuildCeilingItm", "Build &Ceiling", "", true},
                         {"", "", "", true},
@@ -703,7 +704,8 @@ TEST_F(MainWindowTest, ControlsLieInsideTheirFramesWithoutOverlapping) {
         }
     }
     EXPECT_EQ(window->centralWidget()->size(), QSize(754, 580));
-    EXPECT_EQ(window->minimumSize(), window->maximumSize());  // not resizable
+    EXPECT_EQ(window->minimumSize(), window->size());  // the default size is the smallest
+    EXPECT_EQ(window->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
 
     // The palette slots at their catalogue places in their panels, slot 0 bordered.
     for (int slot = 0; slot < zmap::kSlotCount; ++slot) {
