@@ -373,9 +373,14 @@ void MainWindow::dropEvent(QDropEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (!zmap::MayExit(document_, platform_)) {
+    const bool hadChanges = document_.IsDirty();
+    if (!zmap::MayExit(document_, platform_,
+                       zmap::SaveDialogStart(document_, zmap::LoadFileHistory()))) {
         event->ignore();
         return;
+    }
+    if (hadChanges && !document_.IsDirty()) {
+        RememberOpenMap();  // saved on the way out, as Save remembers it
     }
     drawTimer_->stop();
     recovery_->Discard();  // the changes, if any, were given up just now

@@ -618,12 +618,14 @@ TEST_F(MainWindowTest, BuildersOpenFromTheMenuOnceEachAndFillTheirStrips) {
 
 TEST_F(MainWindowTest, ClosingAsksBeforeLosingWorkThenRemovesTheScratchFile) {
     document().NoteOptionChanged();
-    platform.answers.push_back(zmap::MessageAnswer::No);
+    platform.answers.push_back(zmap::MessageAnswer::Cancel);
     EXPECT_FALSE(window->close());
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(platform.deletedFiles.empty());
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].buttons, zmap::MessageButtons::SaveDiscardCancel);
 
-    platform.answers.push_back(zmap::MessageAnswer::Yes);
+    platform.answers.push_back(zmap::MessageAnswer::Discard);
     Item("ExitItm")->trigger();
     EXPECT_FALSE(window->isVisible());
     ASSERT_EQ(platform.deletedFiles.size(), 1u);
