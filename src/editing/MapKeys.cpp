@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "editing/ZoomCommands.h"
+#include "editing/ZoomSteps.h"
 #include "model/Map.h"
 #include "view/MapArea.h"
 
@@ -76,10 +77,10 @@ void PressMapKey(ViewState& view, const TabSizes& tabs, Platform& platform, MapK
             ZoomStandard(view);
             break;
         case MapKey::ZoomIn:
-            ZoomStep(view, platform, 1);
+            StepStandardZoom(view, platform, 1);
             break;
         case MapKey::ZoomOut:
-            ZoomStep(view, platform, -1);
+            StepStandardZoom(view, platform, -1);
             break;
     }
 }

@@ -17,12 +17,12 @@ enum class MapKey {
     First,         // Home: the first scroll position
     Last,          // End: the last column of the level in view
     ZoomStandard,  // Ctrl+0
-    ZoomIn,        // Ctrl+= and Ctrl++: one step, as the zoom tool
-    ZoomOut,       // Ctrl+-
+    ZoomIn,        // Ctrl+= and Ctrl++: the next larger standard zoom (editing/ZoomSteps.h)
+    ZoomOut,       // Ctrl+-: the next smaller one
 };
 
 // What a key does to the view. Scrolling keeps to the ranges the scroll bars keep to; the zoom
-// keys keep the zoom tools' limits and messages. Nothing else changes: no key marks the map
+// keys keep the zoom tools' limit messages. Nothing else changes: no key marks the map
 // changed.
 void PressMapKey(ViewState& view, const TabSizes& tabs, Platform& platform, MapKey key);
 

@@ -4,9 +4,11 @@
 #include <cmath>
 #include <string>
 
+#include "editing/MapTools.h"
 #include "editing/Palette.h"
 #include "editing/Rounding.h"
 #include "editing/Selection.h"
+#include "editing/StatusReport.h"
 #include "editing/StrokeLine.h"
 
 namespace zmap {
@@ -128,12 +130,44 @@ void DragVertically(const MapMouseTarget& target, double y) {
     view.scrollY = step.scroll;
 }
 
+void StopPanning(ScrollBarState& bars) {
+    if (bars.panning) {
+        bars.panning = false;
+        bars.horizontalDragging = false;
+        bars.verticalDragging = false;
+    }
+}
+
+// Ctrl alone begins a pan: both axes follow the pointer as in a tab drag, measured from where the
+// pointer is now, until Ctrl goes up or the button is released. A move without Ctrl ends it, in
+// case the release of Ctrl went to another program.
+void FollowCtrl(const MapMouseTarget& target, int buttons, int modifiers, double x, double y) {
+    ScrollBarState& bars = target.scrollBar;
+    if ((modifiers & kCtrlKey) == 0) {
+        bars.panHeldOff = false;
+        StopPanning(bars);
+        return;
+    }
+    if (modifiers == kCtrlKey && !bars.panning && !bars.panHeldOff) {
+        bars.panning = true;
+        bars.anchorX = RoundToInt16(x);
+        bars.anchorY = RoundToInt16(y);
+        bars.panFromScrollX = target.view.scrollX;
+        bars.panFromScrollY = target.view.scrollY;
+    }
+    if (bars.panning) {
+        bars.horizontalDragging = true;
+        bars.verticalDragging = true;
+        bars.panButtonHeld = bars.panButtonHeld || buttons != 0;
+    }
+}
+
 void HandleMove(const MapMouseTarget& target, int buttons, int modifiers, double x, double y) {
     ScrollBarState& bars = target.scrollBar;
     ViewState& view = target.view;
     const TabSizes& tabs = target.tabs;
     const ViewGeometry geometry = GeometryOf(target);
-    target.captions.status = SelectingInEditMode(target) ? kEditModeHint : kMapBoxHint;
+    ShowMapHint(target.captions, SelectingInEditMode(target) ? kEditModeHint : kMapBoxHint);
     // Only a stroke write below keeps the stroke going; any other move ends it.
     std::optional<GridCell> strokeEnd;
     if (target.pointer != nullptr) {
@@ -143,12 +177,7 @@ void HandleMove(const MapMouseTarget& target, int buttons, int modifiers, double
     }
     const bool left = buttons == kLeftButton;
 
-    // Ctrl alone turns on pan mode: both axes follow the pointer as in a tab drag, measured
-    // from the last anchor, until the next release.
-    if (modifiers == kCtrlKey) {
-        bars.horizontalDragging = true;
-        bars.verticalDragging = true;
-    }
+    FollowCtrl(target, buttons, modifiers, x, y);
 
     // The hit areas are tested in this order; the earlier ones win where they overlap, and a
     // flag is cleared only when its own test is reached and fails.
@@ -208,6 +237,9 @@ void HandleMove(const MapMouseTarget& target, int buttons, int modifiers, double
     if (target.pointer != nullptr) {
         target.pointer->overMap = CursorCell(view);
     }
+    if (ToolMove(target, buttons, modifiers, CursorCell(view), strokeEnd)) {
+        return;
+    }
 
     // A write outside the grid is skipped.
     if (buttons == kRightButton) {
@@ -239,6 +271,10 @@ void MouseDown(const MapMouseTarget& target, int buttons, int modifiers, float x
     if (SelectingInEditMode(target) && buttons == kLeftButton && !target.scrollBar.Dragging() &&
         !OutsideMapArea(target, x, y)) {
         SelectionPress(*target.selection, CursorRow(target.view), CursorColumn(target.view));
+    }
+    if (target.tools.InBuildMode() && !target.scrollBar.Dragging() &&
+        !OutsideMapArea(target, x, y)) {
+        ToolPress(target, buttons, CursorCell(target.view));
     }
 }
 
@@ -274,15 +310,22 @@ void MouseUp(const MapMouseTarget& target, int buttons, int /*modifiers*/, float
         SelectionRelease(target.document, *selection);
     }
     // The release that ends a tab drag or a pan writes nothing, wherever it happens.
-    if (bars.Dragging()) {
+    if (bars.Dragging() || bars.panButtonHeld) {
         bars.horizontalDragging = false;
         bars.verticalDragging = false;
+        bars.panning = false;
+        bars.panButtonHeld = false;
+        ToolDragAbandoned(target);
         return;
     }
     if (OutsideMapArea(target, x, y)) {
+        ToolRelease(target, buttons, std::nullopt);  // a rectangle ends at its last corner
         return;
     }
     ApplyCursorCellRule(target.view, x, y);
+    if (ToolRelease(target, buttons, CursorCell(target.view))) {
+        return;
+    }
     // A release that leaves its cell as it was (or whose cell lies outside the grid) changes
     // nothing, and the map stays as it was.
     if (buttons == kRightButton) {
@@ -296,6 +339,24 @@ void MouseUp(const MapMouseTarget& target, int buttons, int /*modifiers*/, float
         // Only the left and middle buttons place; a side button (no bit) does nothing.
         WriteCursorCell(target, target.tools.selectedSlot);
     }
+}
+
+void ShiftDown(const MapMouseTarget& target, int buttons, int modifiers, float x, float y) {
+    MouseMove(target, buttons, modifiers | kShiftKey, x, y);
+}
+
+void CtrlUp(ScrollBarState& bars) {
+    bars.panHeldOff = false;
+    StopPanning(bars);
+}
+
+void KeyWithCtrl(ViewState& view, ScrollBarState& bars) {
+    if (bars.panning) {
+        view.scrollX = bars.panFromScrollX;
+        view.scrollY = bars.panFromScrollY;
+        StopPanning(bars);
+    }
+    bars.panHeldOff = true;
 }
 
 void EndMapGesture(Document& document) {

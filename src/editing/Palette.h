@@ -19,7 +19,8 @@ bool IsSelectable(int slot);
 bool HasSelection(const ToolState& tools);
 
 // A click on palette slot `slot` (also the " W" label over slot 83): it becomes the selection,
-// and edit mode switches to build mode; a slot that cannot be selected changes nothing.
+// edit mode switches to build mode (the fill and rectangle tools stay) and the clipboard brush
+// is put away; a slot that cannot be selected changes nothing.
 void SelectSlot(ToolState& tools, int slot);
 
 // A box relative to the panel that holds the slot.

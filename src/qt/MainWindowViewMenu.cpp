@@ -82,6 +82,7 @@ void MainWindow::BuildViewMenu() {
     // A damaged value reads as the default: closed, no grid.
     overviewItem_->setChecked(settings.value(kOverviewOpenKey, false).toBool());
     gridItem_->setChecked(settings.value(kShowGridKey, false).toBool());
+    BuildScreenPreview(view);
 }
 
 void MainWindow::SaveViewWindows() {
@@ -89,6 +90,7 @@ void MainWindow::SaveViewWindows() {
     QSettings settings;
     settings.setValue(kOverviewOpenKey, overviewItem_->isChecked());
     settings.setValue(kOverviewGeometryKey, overview_->saveGeometry());
+    SaveScreenPreview();
 }
 
 }  // namespace zmap

@@ -5,9 +5,11 @@
 #include "view/DrawCursor.h"
 #include "view/DrawGrid.h"
 #include "view/DrawMap.h"
+#include "view/DrawPieceMarks.h"
 #include "view/DrawScreenExtent.h"
 #include "view/DrawScrollBar.h"
 #include "view/DrawSelection.h"
+#include "view/DrawToolPreview.h"
 
 namespace zmap {
 
@@ -66,7 +68,9 @@ FrameKey KeyOf(const FrameSources& sources, const Pictures& pictures, const Canv
             buffer.Height(),
             sources.selection != nullptr ? *sources.selection : Selection{},
             sources.showGrid,
-            sources.screenColumn};
+            sources.screenColumn,
+            sources.toolPreview != nullptr ? std::optional(*sources.toolPreview) : std::nullopt,
+            sources.pieceMarks != nullptr ? *sources.pieceMarks : PieceMarks{}};
 }
 
 bool ShowsWarning(std::string_view text) {
@@ -96,7 +100,11 @@ void RedrawTick(const FrameSources& sources, const Pictures& pictures, Canvas& b
         const Selection noSelection;
         const Selection& selection =
             sources.selection != nullptr ? *sources.selection : noSelection;
-        const std::optional<Map> preview = PreviewGrid(sources.document.Grid(), selection);
+        std::optional<Map> preview = PreviewGrid(sources.document.Grid(), selection);
+        if (sources.toolPreview != nullptr) {
+            preview =
+                GridWithPreview(preview ? *preview : sources.document.Grid(), *sources.toolPreview);
+        }
         ClearAndDrawMap(preview ? *preview : sources.document.Grid(), sources.view, pictures,
                         chrome.bufferBackground,
                         AreaLeftByScrollBars(sources.view, pictures, buffer), buffer,
@@ -105,6 +113,12 @@ void RedrawTick(const FrameSources& sources, const Pictures& pictures, Canvas& b
             DrawGrid(sources.view, buffer);
         }
         DrawSelection(selection, sources.view, buffer);
+        if (sources.pieceMarks != nullptr) {
+            DrawPieceMarks(sources.document.Grid(), *sources.pieceMarks, sources.view, buffer);
+        }
+        if (sources.toolPreview != nullptr) {
+            DrawToolPreview(*sources.toolPreview, sources.view, buffer);
+        }
         if (sources.screenColumn) {
             DrawScreenExtent(sources.view, *sources.screenColumn, buffer);
         }

@@ -10,8 +10,10 @@
 #include "view/Backgrounds.h"
 #include "view/DrawMap.h"
 #include "view/Pictures.h"
+#include "view/PieceMarks.h"
 #include "view/ScrollBarState.h"
 #include "view/SelectionState.h"
+#include "view/ToolPreview.h"
 #include "view/ViewState.h"
 
 namespace zmap {
@@ -33,6 +35,8 @@ struct FrameSources {
     bool showGrid = false;
     // The first column of the calculator screen that the preview shows, while it is open.
     std::optional<int> screenColumn = std::nullopt;
+    const ToolPreview* toolPreview = nullptr;  // what the active tool would write, if anything
+    const PieceMarks* pieceMarks = nullptr;    // Find Piece's marking, if the window has one
 };
 
 // Everything a frame's pixels depend on. The grid enters by its document and revision, so
@@ -51,6 +55,8 @@ struct FrameKey {
     Selection selection;
     bool showGrid;
     std::optional<int> screenColumn;
+    std::optional<ToolPreview> toolPreview;
+    PieceMarks pieceMarks;
 
     friend bool operator==(const FrameKey&, const FrameKey&) = default;
 };
@@ -83,10 +89,10 @@ struct ViewChrome {
 };
 
 // One tick of the redraw loop: composes the whole frame in buffer (background, map, grid when
-// on, selection, the screen preview's extent, cursor, calculator-screen line, scroll bars, in
-// that order) and updates the
-// warning, the zoom label, the title and the interval for the next tick. The window shows the
-// buffer (when frameChanged) and chrome afterwards; pending events have already run between ticks.
+// on, selection, Find Piece's marks, the tool's preview, the screen preview's extent, cursor,
+// calculator-screen line, scroll bars, in that order) and updates the warning, the zoom label,
+// the title and the interval for the next tick. The window shows the buffer (when frameChanged)
+// and chrome afterwards; pending events have already run between ticks.
 void RedrawTick(const FrameSources& sources, const Pictures& pictures, Canvas& buffer,
                 ViewChrome& chrome, bool minimised);
 

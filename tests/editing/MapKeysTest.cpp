@@ -44,8 +44,8 @@ TEST(MapKeys, EachKeyMovesTheViewWithinTheScrollRanges) {
         {MapKey::Last, 8, 0, 0, 8, 423, 0},
         {MapKey::Last, 64, 0, 0, 64, 471, 0},  // the tab cannot go further
         {MapKey::ZoomStandard, 40, 5, 5, 16, 5, 5},
-        {MapKey::ZoomIn, 16, 5, 5, 17, 5, 5},
-        {MapKey::ZoomOut, 16, 5, 5, 15, 5, 5},
+        {MapKey::ZoomIn, 16, 5, 5, 24, 5, 5},  // the next standard zoom
+        {MapKey::ZoomOut, 16, 5, 5, 12, 5, 5},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(::testing::Message() << "key " << static_cast<int>(c.key) << " at zoom "

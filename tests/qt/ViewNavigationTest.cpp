@@ -153,9 +153,9 @@ TEST_F(ViewNavigationTest, EveryKeyMovesTheViewAndNoneMarksTheMapChanged) {
         {Qt::Key_PageUp, Qt::NoModifier, 16, 1, 0},
         {Qt::Key_End, Qt::NoModifier, 16, 462, 0},
         {Qt::Key_Home, Qt::NoModifier, 16, 0, 0},
-        {Qt::Key_Equal, Qt::ControlModifier, 17, 0, 0},
-        {Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier, 18, 0, 0},
-        {Qt::Key_Minus, Qt::ControlModifier, 17, 0, 0},
+        {Qt::Key_Equal, Qt::ControlModifier, 24, 0, 0},  // the standard zooms, 150 %
+        {Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier, 32, 0, 0},
+        {Qt::Key_Minus, Qt::ControlModifier, 24, 0, 0},
         {Qt::Key_0, Qt::ControlModifier, 16, 0, 0},
     };
     for (const Step& step : kSteps) {
@@ -183,9 +183,9 @@ TEST_F(ViewNavigationTest, CtrlWheelZoomsAroundThePointer) {
     QWheelEvent event(QPointF(at), MapBox()->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, 480),
                       Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(MapBox(), &event);
-    EXPECT_EQ(view().zoomSize, 20);
+    EXPECT_EQ(view().zoomSize, 64) << "four notches: 150, 200, 300, 400 %";
     const double x = at.x() - 2;
-    EXPECT_EQ(static_cast<int>(view().scrollX + x / 20), 130);
+    EXPECT_EQ(static_cast<int>(view().scrollX + x / 64), 130);
 }
 
 TEST_F(ViewNavigationTest, ShowGridIsOffAtStartSwitchesTheGridAndIsRemembered) {
