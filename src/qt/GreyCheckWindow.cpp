@@ -46,12 +46,14 @@ GreyCheckWindow::GreyCheckWindow(zmap::Document& document, const zmap::Pictures&
     summary_->setWordWrap(true);
     list_ = new QTreeWidget(this);
     list_->setObjectName(QStringLiteral("Lst_Greys"));
-    list_->setHeaderHidden(true);
+    list_->setColumnCount(2);
+    list_->setHeaderLabels(
+        {QStringLiteral("Pieces alike in grey"), QStringLiteral("Side by side at columns")});
     list_->setRootIsDecorated(true);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(summary_);
     layout->addWidget(list_, 1);
-    resize(460, 360);
+    resize(640, 380);
     connect(list_, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item) { Clicked(item); });
     connect(list_, &QTreeWidget::itemActivated, this,
@@ -64,6 +66,7 @@ GreyCheckWindow::GreyCheckWindow(zmap::Document& document, const zmap::Pictures&
         }
     });
     Refill();
+    list_->setColumnWidth(0, 400);
 }
 
 GreyCheckWindow::~GreyCheckWindow() {
@@ -79,21 +82,20 @@ void GreyCheckWindow::Refill() {
     int usedPairs = 0;
     for (const zmap::GreyLookalike& pair : lookalikes_) {
         const bool inLevel = next < used.size() && used[next].pair == pair;
-        QString text = QStringLiteral("%1 and %2: ").arg(Name(pair.first), Name(pair.second));
-        text += pair.differing == 0
-                    ? QStringLiteral("the same greys")
-                    : QStringLiteral("%1 of %2 pixels differ").arg(pair.differing).arg(pair.pixels);
+        QString text = QStringLiteral("%1 and %2 (").arg(Name(pair.first), Name(pair.second));
+        text +=
+            pair.differing == 0
+                ? QStringLiteral("the same greys)")
+                : QStringLiteral("%1 of %2 pixels differ)").arg(pair.differing).arg(pair.pixels);
         auto* item = new QTreeWidgetItem(list_, QStringList(text));
+        item->setToolTip(0, text);
         if (!inLevel) {
             continue;
         }
         ++usedPairs;
         const zmap::LookalikesInLevel& places = used[next++];
-        const std::vector<int> columns = places.Columns();
-        item->setText(0, text +
-                             (columns.size() == 1 ? QStringLiteral("; side by side at column ")
-                                                  : QStringLiteral("; side by side at columns ")) +
-                             JoinedColumns(columns));
+        item->setText(1, JoinedColumns(places.Columns()));
+        item->setToolTip(1, item->text(1));
         item->setData(0, kColumnRole, places.cells.front().column);
         item->setData(0, kRowRole, places.cells.front().row);
         for (const zmap::MeetingCell& cell : places.cells) {

@@ -268,8 +268,7 @@ TEST_F(CalcScreenWindowTest, CheckGreysListsTheLookalikesAndShowsWhereTheyMeet) 
     QApplication::processEvents();
     QTreeWidgetItem* entry = list->topLevelItem(0);
     ASSERT_EQ(entry->childCount(), 1);
-    EXPECT_TRUE(entry->text(0).contains(QStringLiteral("column 300")))
-        << entry->text(0).toStdString();
+    EXPECT_EQ(entry->text(1), QStringLiteral("300"));
     EXPECT_EQ(window->view().scrollX, 0);
     QTreeWidgetItem* place = entry->child(0);
     list->scrollToItem(place);
