@@ -130,6 +130,38 @@ void DragVertically(const MapMouseTarget& target, double y) {
     view.scrollY = step.scroll;
 }
 
+void StopPanning(ScrollBarState& bars) {
+    if (bars.panning) {
+        bars.panning = false;
+        bars.horizontalDragging = false;
+        bars.verticalDragging = false;
+    }
+}
+
+// Ctrl alone begins a pan: both axes follow the pointer as in a tab drag, measured from where the
+// pointer is now, until Ctrl goes up or the button is released. A move without Ctrl ends it, in
+// case the release of Ctrl went to another program.
+void FollowCtrl(const MapMouseTarget& target, int buttons, int modifiers, double x, double y) {
+    ScrollBarState& bars = target.scrollBar;
+    if ((modifiers & kCtrlKey) == 0) {
+        bars.panHeldOff = false;
+        StopPanning(bars);
+        return;
+    }
+    if (modifiers == kCtrlKey && !bars.panning && !bars.panHeldOff) {
+        bars.panning = true;
+        bars.anchorX = RoundToInt16(x);
+        bars.anchorY = RoundToInt16(y);
+        bars.panFromScrollX = target.view.scrollX;
+        bars.panFromScrollY = target.view.scrollY;
+    }
+    if (bars.panning) {
+        bars.horizontalDragging = true;
+        bars.verticalDragging = true;
+        bars.panButtonHeld = bars.panButtonHeld || buttons != 0;
+    }
+}
+
 void HandleMove(const MapMouseTarget& target, int buttons, int modifiers, double x, double y) {
     ScrollBarState& bars = target.scrollBar;
     ViewState& view = target.view;
@@ -145,12 +177,7 @@ void HandleMove(const MapMouseTarget& target, int buttons, int modifiers, double
     }
     const bool left = buttons == kLeftButton;
 
-    // Ctrl alone turns on pan mode: both axes follow the pointer as in a tab drag, measured
-    // from the last anchor, until the next release.
-    if (modifiers == kCtrlKey) {
-        bars.horizontalDragging = true;
-        bars.verticalDragging = true;
-    }
+    FollowCtrl(target, buttons, modifiers, x, y);
 
     // The hit areas are tested in this order; the earlier ones win where they overlap, and a
     // flag is cleared only when its own test is reached and fails.
@@ -283,9 +310,11 @@ void MouseUp(const MapMouseTarget& target, int buttons, int /*modifiers*/, float
         SelectionRelease(target.document, *selection);
     }
     // The release that ends a tab drag or a pan writes nothing, wherever it happens.
-    if (bars.Dragging()) {
+    if (bars.Dragging() || bars.panButtonHeld) {
         bars.horizontalDragging = false;
         bars.verticalDragging = false;
+        bars.panning = false;
+        bars.panButtonHeld = false;
         ToolDragAbandoned(target);
         return;
     }
@@ -310,6 +339,24 @@ void MouseUp(const MapMouseTarget& target, int buttons, int /*modifiers*/, float
         // Only the left and middle buttons place; a side button (no bit) does nothing.
         WriteCursorCell(target, target.tools.selectedSlot);
     }
+}
+
+void ShiftDown(const MapMouseTarget& target, int buttons, int modifiers, float x, float y) {
+    MouseMove(target, buttons, modifiers | kShiftKey, x, y);
+}
+
+void CtrlUp(ScrollBarState& bars) {
+    bars.panHeldOff = false;
+    StopPanning(bars);
+}
+
+void KeyWithCtrl(ViewState& view, ScrollBarState& bars) {
+    if (bars.panning) {
+        view.scrollX = bars.panFromScrollX;
+        view.scrollY = bars.panFromScrollY;
+        StopPanning(bars);
+    }
+    bars.panHeldOff = true;
 }
 
 void EndMapGesture(Document& document) {
