@@ -31,6 +31,7 @@
 #include "qt/LevelOverview.h"
 #include "qt/MapBox.h"
 #include "qt/MapKeyRouter.h"
+#include "qt/QuitWatcher.h"
 #include "qt/SelectionRing.h"
 #include "qt/Settings.h"
 #include "qt/ShiftReleaseWatcher.h"
@@ -160,6 +161,8 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
     // The map's keys work from the whole window; the lists change only with the focus in them,
     // and the map has it at start.
     new MapKeyRouter(mapBox_, this, overview_, this);
+    // However the run ends, this window closes first and remembers the tool windows as they are.
+    new QuitWatcher([this] { return ending_ || close(); }, [this] { SaveViewWindows(); }, this);
     RequireFocusForWheel(this);
     mapBox_->setFocus(Qt::OtherFocusReason);
     if (!settingsProblem.empty()) {
@@ -384,6 +387,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
     drawTimer_->stop();
     recovery_->Discard();  // the changes, if any, were given up just now
+    ending_ = true;
     SaveViewWindows();
     zmap::ShutDown(platform_);
     event->accept();

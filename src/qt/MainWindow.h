@@ -156,6 +156,8 @@ class MainWindow : public QMainWindow {
     zmap::Canvas buffer_;
     zmap::ViewChrome chrome_;
     bool exitAllowed_ = false;
+    // The run is ending: the tool windows closing now were not closed by the user.
+    bool ending_ = false;
 
     QTimer* drawTimer_ = nullptr;
     MapBox* mapBox_ = nullptr;

@@ -48,7 +48,11 @@ void MainWindow::BuildScreenPreview(QMenu* view) {
             SaveScreenPreview();
         }
     });
-    screen_->SetClosedByUser([this] { screenItem_->setChecked(false); });
+    screen_->SetClosedByUser([this] {
+        if (!ending_) {  // closed as the run ends: still open next time
+            screenItem_->setChecked(false);
+        }
+    });
     // The keys of the View menu work while the preview is the active window as well, and its
     // own key while the overview is.
     for (QAction* item : view->actions()) {
