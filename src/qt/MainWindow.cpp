@@ -21,16 +21,21 @@
 #include "pictures/PictureLoader.h"
 #include "platform/Platform.h"
 #include "qt/BuilderDialog.h"
+#include "qt/CalcScreenPreview.h"
 #include "qt/CaptionFrame.h"
 #include "qt/ClickableLabel.h"
 #include "qt/ClientStretch.h"
 #include "qt/CrashRecovery.h"
 #include "qt/FileWatch.h"
+#include "qt/GreyCheckWindow.h"
 #include "qt/LevelOverview.h"
 #include "qt/MapBox.h"
+#include "qt/MapKeyRouter.h"
+#include "qt/QuitWatcher.h"
 #include "qt/SelectionRing.h"
 #include "qt/Settings.h"
 #include "qt/ShiftReleaseWatcher.h"
+#include "qt/WheelNeedsFocus.h"
 
 namespace zmap {
 
@@ -154,6 +159,13 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
     ShowSelection();
     // A Shift stroke lasts as long as Shift is held, wherever the keyboard focus is.
     new ShiftReleaseWatcher([this] { zmap::EndMapGesture(document_); }, this);
+    // The map's keys work from the whole window; the lists change only with the focus in them,
+    // and the map has it at start.
+    new MapKeyRouter(mapBox_, this, overview_, this);
+    // However the run ends, this window closes first and remembers the tool windows as they are.
+    new QuitWatcher([this] { return ending_ || close(); }, [this] { SaveViewWindows(); }, this);
+    RequireFocusForWheel(this);
+    mapBox_->setFocus(Qt::OtherFocusReason);
     if (!settingsProblem.empty()) {
         captions_.status = settingsProblem;
     }
@@ -166,7 +178,10 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
 }
 
 MainWindow::~MainWindow() {
-    delete overview_;  // it listens to the document, which goes before the child windows do
+    // They listen to the document, which goes before the child windows do.
+    delete overview_;
+    delete screen_;
+    delete greyCheck_;
 }
 
 void MainWindow::DocumentChanged(unsigned changes) {
@@ -176,9 +191,17 @@ void MainWindow::DocumentChanged(unsigned changes) {
 }
 
 void MainWindow::tick() {
+    // The screen preview follows the pointer before the frame marks where the screen is.
+    const std::optional<int> screenColumn = ScreenPreviewColumn();
+    if (screenColumn) {
+        const std::optional<zmap::Pixel> named = zmap::BackgroundColourNamed(options_.background);
+        screen_->Follow(
+            pointer_.overMap ? std::optional<int>(pointer_.overMap->column) : std::nullopt,
+            named.value_or(chrome_.bufferBackground));
+    }
     const zmap::FrameSources sources{
         document_,           view_,       scrollBar_, tools_.InBuildMode(),
-        options_.background, &selection_, showGrid_};
+        options_.background, &selection_, showGrid_,  ScreenPreviewColumn()};
     zmap::RedrawTick(sources, pictures_, buffer_, chrome_, isMinimized());
     if (chrome_.frameChanged) {
         mapBox_->update();
@@ -354,12 +377,18 @@ void MainWindow::dropEvent(QDropEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (!zmap::MayExit(document_, platform_)) {
+    const bool hadChanges = document_.IsDirty();
+    if (!zmap::MayExit(document_, platform_,
+                       zmap::SaveDialogStart(document_, zmap::LoadFileHistory()))) {
         event->ignore();
         return;
     }
+    if (hadChanges && !document_.IsDirty()) {
+        RememberOpenMap();  // saved on the way out, as Save remembers it
+    }
     drawTimer_->stop();
     recovery_->Discard();  // the changes, if any, were given up just now
+    ending_ = true;
     SaveViewWindows();
     zmap::ShutDown(platform_);
     event->accept();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QFrame>
+#include <QKeySequence>
+#include <QList>
 #include <functional>
 
 #include "editing/MapMouse.h"
@@ -14,9 +16,10 @@ class Platform;
 // in a larger window, that shows the off-screen buffer on its drawing surface. Its mouse events go
 // to the map mouse handlers in the surface's own pixels, unrounded; it draws nothing but the
 // buffer, which the redraw tick composes. The wheel scrolls across, Shift+wheel down, Ctrl+wheel
-// zooms around the pointer. With the focus, the navigation and zoom keys move the view (MapKeys)
-// and I picks the piece under the pointer. A release that leaves no button held ends the gesture's
-// edit step, and so does a bare move without Shift after a Shift stroke.
+// zooms around the pointer. The navigation and zoom keys move the view (MapKeys) and I picks the
+// piece under the pointer; they reach the box with the focus, and from the rest of the window
+// through MapKeyRouter. A release that leaves no button held ends the gesture's edit step, and so
+// does a bare move without Shift after a Shift stroke.
 class MapBox : public QFrame {
     Q_OBJECT
 
@@ -28,6 +31,17 @@ class MapBox : public QFrame {
     // What the keys need besides the view: the platform for the zoom limit messages, and the
     // eyedropper (the key I while the pointer is over the map), which changes the palette.
     void SetKeyActions(zmap::Platform& platform, std::function<void()> pickPiece);
+
+    // A key meant for the map, whichever control has the focus: true when the map used it.
+    bool TakeKey(QKeyEvent* event);
+    // The keys the box acts on itself, which no menu item may take from it.
+    static QList<QKeySequence> OwnKeys();
+    // The modifier keys, told wherever the focus is (see MapKeyRouter): Shift went down (a
+    // stroke starts at the cell under the pointer), Ctrl went up (a pan ends), a key went down
+    // with Ctrl (a shortcut: a pan gives back its scrolling).
+    void ShiftWentDown(Qt::KeyboardModifiers modifiers);
+    void CtrlWentUp();
+    void KeyWentDownWithCtrl();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
