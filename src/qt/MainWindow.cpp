@@ -148,6 +148,7 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
     new ClientStretch(client, QSize(kClientWidth, kClientHeight), [this] { FitSurfaceToBox(); });
 
     recovery_ = std::make_unique<CrashRecovery>(document_, platform_, this);
+    recovery_->SetUnprotectedNotice([this](const std::string& text) { captions_.status = text; });
     recovery_->StartUp(tools_, view_, path);
     fileWatch_ = std::make_unique<FileWatch>(document_, platform_);
     if (document_.HasFilePath()) {
