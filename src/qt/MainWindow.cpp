@@ -156,6 +156,9 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
     }
     setAcceptDrops(true);
     document_.Subscribe([this](unsigned changes) { DocumentChanged(changes); });
+    if (document_.HasFilePath()) {
+        MapArrived();  // the map of the command line or of a recovered copy
+    }
     ShowEditItems();
     ShowSelection();
     // A Shift stroke lasts as long as Shift is held, wherever the keyboard focus is.
@@ -187,12 +190,16 @@ MainWindow::~MainWindow() {
 
 void MainWindow::DocumentChanged(unsigned changes) {
     zmap::ClearReportAfter(captions_, changes);
+    if ((changes & zmap::kMapReplaced) != 0) {
+        MapArrived();
+    }
     if ((changes & zmap::kHistoryChanged) != 0) {
         ShowEditItems();
     }
 }
 
 void MainWindow::tick() {
+    ShowArrivedMapOptions();
     // The screen preview follows the pointer before the frame marks where the screen is.
     const std::optional<int> screenColumn = ScreenPreviewColumn();
     if (screenColumn) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "commands/MapOptionsMemory.h"
 #include "editing/Builders.h"
 #include "editing/MapMouse.h"
 #include "editing/MapTools.h"
@@ -153,6 +154,13 @@ class MainWindow : public QMainWindow {
     bool EscapeHasWork() const;
     void ShowActiveTool();
 
+    // The map's options kept per map file (MainWindowMapOptions.cpp).
+    zmap::MapOptions TypedOptions() const;
+    void ShowOptions(const zmap::MapOptions& options);
+    void RememberMapOptions();
+    void MapArrived();
+    void ShowArrivedMapOptions();
+
     // What the tick shows besides the map.
     void ShowSelection();
     void ShowChrome();
@@ -210,6 +218,7 @@ class MainWindow : public QMainWindow {
     std::array<QAction*, 4> toolItems_{};  // the Tool submenu: build, edit, fill, rectangle
     QLabel* activeTool_ = nullptr;
     std::string shownToolName_;
+    bool mapOptionsDue_ = false;     // a map arrived whose options are yet to be shown
     bool shownHasSelection_ = true;  // the items start enabled, so the first showing counts
     LevelOverview* overview_ = nullptr;
     QAction* overviewItem_ = nullptr;

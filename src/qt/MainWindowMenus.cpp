@@ -145,6 +145,7 @@ void MainWindow::SaveClicked() {
     if (zmap::SaveMap(document_, platform_,
                       zmap::SaveDialogStart(document_, zmap::LoadFileHistory()))) {
         RememberOpenMap();
+        RememberMapOptions();
     }
 }
 
@@ -152,6 +153,7 @@ void MainWindow::SaveAsClicked() {
     if (zmap::SaveMapAs(document_, platform_,
                         zmap::SaveDialogStart(document_, zmap::LoadFileHistory()))) {
         RememberOpenMap();
+        RememberMapOptions();
     }
 }
 
