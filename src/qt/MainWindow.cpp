@@ -18,6 +18,7 @@
 #include "editing/MapMouse.h"
 #include "editing/Palette.h"
 #include "editing/PiecePicking.h"
+#include "editing/StatusReport.h"
 #include "pictures/PictureLoader.h"
 #include "platform/Platform.h"
 #include "qt/BuilderDialog.h"
@@ -128,7 +129,7 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
 
     mapTabs_ = zmap::TabSizesOf(pictures_);
     mapBox_ = new MapBox(zmap::MapMouseTarget{document_, view_, scrollBar_, tools_, captions_,
-                                              mapTabs_, &selection_, &pointer_},
+                                              mapTabs_, &selection_, &pointer_, &toolGestures_},
                          buffer_, client);
     mapBox_->setObjectName(QStringLiteral("MapBox"));
     mapBox_->SetKeyActions(platform_, [this] {
@@ -147,6 +148,7 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
     new ClientStretch(client, QSize(kClientWidth, kClientHeight), [this] { FitSurfaceToBox(); });
 
     recovery_ = std::make_unique<CrashRecovery>(document_, platform_, this);
+    recovery_->SetUnprotectedNotice([this](const std::string& text) { captions_.status = text; });
     recovery_->StartUp(tools_, view_, path);
     fileWatch_ = std::make_unique<FileWatch>(document_, platform_);
     if (document_.HasFilePath()) {
@@ -184,6 +186,7 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::DocumentChanged(unsigned changes) {
+    zmap::ClearReportAfter(captions_, changes);
     if ((changes & zmap::kHistoryChanged) != 0) {
         ShowEditItems();
     }
@@ -198,14 +201,18 @@ void MainWindow::tick() {
             pointer_.overMap ? std::optional<int>(pointer_.overMap->column) : std::nullopt,
             named.value_or(chrome_.bufferBackground));
     }
-    const zmap::FrameSources sources{
-        document_,           view_,       scrollBar_, tools_.InBuildMode(),
-        options_.background, &selection_, showGrid_,  ScreenPreviewColumn()};
+    zmap::FrameSources sources{document_,           view_,       scrollBar_, tools_.InBuildMode(),
+                               options_.background, &selection_, showGrid_,  ScreenPreviewColumn()};
+    const std::optional<zmap::ToolPreview> preview =
+        zmap::ToolPreviewOf(tools_, toolGestures_, selection_.area, pointer_.overMap);
+    sources.toolPreview = preview ? &*preview : nullptr;
+    sources.pieceMarks = &pieceMarks_;
     zmap::RedrawTick(sources, pictures_, buffer_, chrome_, isMinimized());
     if (chrome_.frameChanged) {
         mapBox_->update();
     }
     overview_->ShowView(view_, chrome_.bufferBackground);
+    overview_->ShowMarks(pieceMarks_);
     ShowChrome();
 }
 
@@ -249,6 +256,7 @@ void MainWindow::ShowChrome() {
         mapBox_->setCursor(shownTool_ == zmap::kEditTool ? Qt::CrossCursor : Qt::ArrowCursor);
         ShowToolMarker();
     }
+    ShowActiveTool();
     ShowSelectionItems();
 }
 
@@ -329,6 +337,7 @@ void MainWindow::ShowHint(QObject* watched) {
     }
     if (hint) {
         captions_.status = *hint;
+        captions_.reportShown = false;  // the pointer has moved on to another control
         shownStatus_ = captions_.status;
         status_->setText(AsShown(shownStatus_));
     }
