@@ -16,8 +16,8 @@
 
 #include "model/Document.h"
 #include "pictures/PictureLoader.h"
+#include "view/ComposeFrame.h"
 #include "view/DrawMap.h"
-#include "view/RedrawTick.h"
 #include "view/ScrollBarState.h"
 #include "view/ViewState.h"
 
@@ -60,16 +60,16 @@ struct Scene {
         }
         document.EndStep();
     }
-    FrameSources Sources() const { return {document, view, bars, true, "White"}; }
+    FrameSources Sources() const { return {document, view, bars, true, Rgb(255, 255, 255)}; }
 };
 
 void BM_Frame(benchmark::State& state) {
     const Scene scene(static_cast<int>(state.range(0)), state.range(1) != 0);
     const Pictures& pictures = LoadedPictures();
     Canvas buffer(kSurfaceWidth, kSurfaceHeight);
-    ViewChrome chrome;
+    ScaledPictures scaled;
     for (auto _ : state) {
-        RedrawTick(scene.Sources(), pictures, buffer, chrome, false);
+        ComposeFrame(scene.Sources(), pictures, buffer, scaled);
         benchmark::DoNotOptimize(buffer.Pixels());
         benchmark::ClobberMemory();
     }

@@ -9,6 +9,8 @@ namespace zmap {
 struct StatusCaptions {
     std::string status;
     std::string xyPos;
+
+    friend bool operator==(const StatusCaptions&, const StatusCaptions&) = default;
 };
 
 }  // namespace zmap

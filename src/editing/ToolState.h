@@ -14,6 +14,8 @@ struct ToolState {
     int16_t selectedSlot = 0;
 
     bool InBuildMode() const { return currentTool != kEditTool; }
+
+    friend bool operator==(const ToolState&, const ToolState&) = default;
 };
 
 }  // namespace zmap

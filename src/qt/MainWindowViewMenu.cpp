@@ -37,12 +37,11 @@ void MainWindow::BuildViewMenu() {
     overview_ = new LevelOverview(
         document_, pictures_,
         [this](int column, int row) {
-            zmap::CentreViewOn(view_, mapTabs_, column, row);
-            overview_->ShowView(view_, chrome_.bufferBackground);
+            const zmap::WindowState::Change change(state_);
+            zmap::CentreViewOn(state_.view, mapTabs_, column, row);
         },
         this);
     bool placed = overview_->restoreGeometry(settings.value(kOverviewGeometryKey).toByteArray());
-    overview_->ShowView(view_, chrome_.bufferBackground);
 
     overviewItem_ = AddCheckItem(view, "LevelOverviewItm", "&Level Overview",
                                  QKeySequence(Qt::CTRL | Qt::Key_L));
@@ -63,7 +62,10 @@ void MainWindow::BuildViewMenu() {
 
     gridItem_ = AddCheckItem(view, "ShowGridItm", "Show &Grid", QKeySequence(Qt::CTRL | Qt::Key_G));
     connect(gridItem_, &QAction::toggled, this, [this](bool on) {
-        showGrid_ = on;
+        {
+            const zmap::WindowState::Change change(state_);
+            state_.showGrid = on;
+        }
         QSettings().setValue(kShowGridKey, on);
     });
 

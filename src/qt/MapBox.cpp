@@ -63,8 +63,9 @@ std::optional<zmap::MapKey> MapKeyOf(const QKeyEvent& event) {
 
 }  // namespace
 
-MapBox::MapBox(zmap::MapMouseTarget target, const zmap::Canvas& buffer, QWidget* parent)
-    : QFrame(parent), target_(target), buffer_(buffer) {
+MapBox::MapBox(zmap::MapMouseTarget target, zmap::WindowState& state, const zmap::Canvas& buffer,
+               QWidget* parent)
+    : QFrame(parent), target_(target), state_(state), buffer_(buffer) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(kFrameWidth);
     // Moves without a button held arrive too: painting with Shift alone needs them.
@@ -81,7 +82,14 @@ void MapBox::SetKeyActions(zmap::Platform& platform, std::function<void()> pickP
     pickPiece_ = std::move(pickPiece);
 }
 
+void MapBox::SetComposer(std::function<void()> compose) {
+    compose_ = std::move(compose);
+}
+
 void MapBox::paintEvent(QPaintEvent* event) {
+    if (compose_) {
+        compose_();
+    }
     QFrame::paintEvent(event);
     QPainter painter(this);
     // Only the drawing surface shows the buffer; the frame stays around it.
@@ -97,6 +105,7 @@ void MapBox::mousePressEvent(QMouseEvent* event) {
         event->ignore();
         return;
     }
+    const zmap::WindowState::Change change(state_);
     const QPointF at = event->position() - QPointF(kFrameWidth, kFrameWidth);
     zmap::MouseDown(target_, zmap::ButtonBits(event->button()),
                     zmap::ModifierBits(event->modifiers()), static_cast<float>(at.x()),
@@ -105,6 +114,7 @@ void MapBox::mousePressEvent(QMouseEvent* event) {
 }
 
 void MapBox::mouseMoveEvent(QMouseEvent* event) {
+    const zmap::WindowState::Change change(state_);
     const QPointF at = event->position() - QPointF(kFrameWidth, kFrameWidth);
     pointer_ = at;
     pointerOverMap_ =
@@ -124,6 +134,7 @@ void MapBox::mouseReleaseEvent(QMouseEvent* event) {
         event->ignore();
         return;
     }
+    const zmap::WindowState::Change change(state_);
     const QPointF at = event->position() - QPointF(kFrameWidth, kFrameWidth);
     zmap::MouseUp(target_, zmap::ButtonBits(event->button()),
                   zmap::ModifierBits(event->modifiers()), static_cast<float>(at.x()),
@@ -153,6 +164,7 @@ void MapBox::wheelEvent(QWheelEvent* event) {
     if (notches == 0) {
         return;
     }
+    const zmap::WindowState::Change change(state_);
     if (action == WheelAction::Zoom) {
         zmap::WheelZoomAround(target_.view, target_.tabs, notches, at.x(), at.y());
     } else {
@@ -174,6 +186,7 @@ void MapBox::FollowPointer(QPointF at, Qt::MouseButtons buttons) {
 // The keys move the view only, unless edit mode's selection takes the arrows; none of the view's
 // keys writes a cell or marks the map changed.
 void MapBox::keyPressEvent(QKeyEvent* event) {
+    const zmap::WindowState::Change change(state_);
     if (HandleSelectionKey(event)) {
         event->accept();
         return;

@@ -19,6 +19,8 @@ struct ScrollBarState {
     int16_t anchorY = 0;
 
     bool Dragging() const { return horizontalDragging || verticalDragging; }
+
+    friend bool operator==(const ScrollBarState&, const ScrollBarState&) = default;
 };
 
 }  // namespace zmap

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "model/Document.h"
+#include "raster/Canvas.h"
+#include "view/DrawMap.h"
+#include "view/Pictures.h"
+#include "view/ScrollBarState.h"
+#include "view/SelectionState.h"
+#include "view/ViewState.h"
+
+namespace zmap {
+
+inline constexpr Pixel kCalcTopLineColour = Rgb(0, 0, 255);
+
+// What a frame shows: the level, the view, the scroll bars, whether build mode is on (it shows
+// the cursor), the background colour, the edit-mode selection if the window has one, and
+// whether the grid lines are on.
+struct FrameSources {
+    const Document& document;
+    const ViewState& view;
+    const ScrollBarState& scrollBar;
+    bool buildMode = true;
+    Pixel background = Rgb(255, 255, 255);
+    const Selection* selection = nullptr;
+    bool showGrid = false;
+};
+
+// Composes the whole frame in buffer: background and map, grid when on, selection, cursor,
+// calculator-screen line, scroll bars, in that order. scaled keeps the pictures scaled for the
+// zoom from one frame to the next.
+void ComposeFrame(const FrameSources& sources, const Pictures& pictures, Canvas& buffer,
+                  ScaledPictures& scaled);
+
+// The caption of Lbl_Map for a zoom: " Map: (100%)".
+std::string MapLabel(int zoomSize);
+
+// The window title: the program's caption and the map's name, with "*" while it is changed.
+std::string WindowTitle(const Document& document);
+
+// Whether the background text is one that the calculator shows differently (Lbl_AppearanceWarning).
+bool ShowsBackgroundWarning(std::string_view text);
+
+}  // namespace zmap
