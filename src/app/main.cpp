@@ -1,7 +1,6 @@
 // zmapedit: the map editor's window program.
 #include <QApplication>
 #include <QIcon>
-#include <QScreen>
 #include <csignal>
 #include <iostream>
 #include <string>
@@ -9,6 +8,7 @@
 
 #include "app/AppIdentity.h"
 #include "app/CommandLine.h"
+#include "base/StandardOutput.h"
 #include "base/Version.h"
 #include "qt/MainWindow.h"
 #include "qt/QtPlatform.h"
@@ -20,11 +20,11 @@ int main(int argc, char** argv) {
     const zmap::CommandLine early = zmap::ParseCommandLine(raw);
     if (early.action == zmap::CommandLine::Action::Help) {
         std::cout << zmap::UsageText();
-        return 0;
+        return zmap::FlushStandardOutput(std::cout, std::cerr, zmap::kApplicationName) ? 0 : 1;
     }
     if (early.action == zmap::CommandLine::Action::Version) {
         std::cout << zmap::VersionText();
-        return 0;
+        return zmap::FlushStandardOutput(std::cout, std::cerr, zmap::kApplicationName) ? 0 : 1;
     }
 
     QApplication app(argc, argv);
@@ -48,12 +48,7 @@ int main(int argc, char** argv) {
     zmap::MainWindow window(platform, commandLine.path);
     platform.SetDialogParent(&window);
 
-    window.adjustSize();
-    if (const QScreen* screen = window.screen()) {
-        QRect frame = window.frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        window.move(frame.topLeft());
-    }
+    window.PlaceOnScreen();
     window.show();
     return QApplication::exec();
 }

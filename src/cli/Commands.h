@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "base/StandardOutput.h"
+
 namespace zmap::cli {
 
 // Exit statuses of the tool.
@@ -17,7 +19,9 @@ using Arguments = std::vector<std::string>;
 
 // Flushes what a command printed to out and returns kOk; when the output could not be written
 // (a full disk, a device error), prints why to err and returns kFailed.
-int FinishOutput(std::ostream& out, std::ostream& err);
+inline int FinishOutput(std::ostream& out, std::ostream& err) {
+    return FlushStandardOutput(out, err, "zmap") ? kOk : kFailed;
+}
 
 int RunText(const Arguments& args, std::ostream& out, std::ostream& err);
 int RunSave(const Arguments& args, std::ostream& out, std::ostream& err);
@@ -25,6 +29,8 @@ int RunInfo(const Arguments& args, std::ostream& out, std::ostream& err);
 int RunExport(const Arguments& args, std::ostream& out, std::ostream& err);
 int RunConvert(const Arguments& args, std::ostream& out, std::ostream& err);
 int RunRender(const Arguments& args, std::ostream& out, std::ostream& err);
+int RunScreen(const Arguments& args, std::ostream& out, std::ostream& err);
+int RunGreys(const Arguments& args, std::ostream& out, std::ostream& err);
 int RunPieces(const Arguments& args, std::ostream& out, std::ostream& err);
 int RunVersion(const Arguments& args, std::ostream& out, std::ostream& err);
 

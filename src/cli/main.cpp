@@ -20,6 +20,15 @@ constexpr std::string_view kUsageText =
     "                                     draw the whole level into a PNG; PERCENT 13..400\n"
     "                                     (default 100), COLOUR White, \"Light Gry\", \"Dark Gry\"\n"
     "                                     or Black (default White)\n"
+    "  zmap screen MAP OUT.png [--column N] [--scale S] [--bg COLOUR] [--colour]\n"
+    "                                     draw what the calculator's screen shows: 10 columns\n"
+    "                                     from column N (0..500, default 0) of the level's lowest\n"
+    "                                     100 pixel rows at 100 %, in four greys (or in colour),\n"
+    "                                     each pixel S x S (1..4, default 1); COLOUR as for render\n"
+    "  zmap greys MAP                     print the palette pieces that look alike in grey, as\n"
+    "                                     lines \"alike A B DIFFERING/PIXELS NAME_A NAME_B\", and\n"
+    "                                     those the map puts side by side, as lines\n"
+    "                                     \"beside A B COLUMN,COLUMN... NAME_A NAME_B\"\n"
     "  zmap info MAP                      print the map name, the filled cells and the codes used\n"
     "                                     as lines \"name NAME\", \"filled COUNT\" and, per tile\n"
     "                                     code in use, \"code CODE COUNT\"\n"
@@ -54,9 +63,10 @@ int main(int argc, char** argv) {
         int (*run)(const Arguments&, std::ostream&, std::ostream&);
     };
     constexpr Entry kCommands[] = {
-        {"text", RunText},       {"save", RunSave},       {"info", RunInfo},
-        {"export", RunExport},   {"convert", RunConvert}, {"render", RunRender},
-        {"pieces", RunPieces},   {"--version", RunVersion},
+        {"text", RunText},         {"save", RunSave},       {"info", RunInfo},
+        {"export", RunExport},     {"convert", RunConvert}, {"render", RunRender},
+        {"screen", RunScreen},     {"greys", RunGreys},     {"pieces", RunPieces},
+        {"--version", RunVersion},
     };
     for (const Entry& entry : kCommands) {
         if (entry.name == command) {

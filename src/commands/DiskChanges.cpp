@@ -1,58 +1,83 @@
 #include "commands/DiskChanges.h"
 
+#include <chrono>
+#include <filesystem>
 #include <system_error>
 
 #include "commands/FileCommands.h"
+#include "storage/Files.h"
 
 namespace zmap {
 
 namespace fs = std::filesystem;
 
-FileStamp StampOf(const std::string& path) {
-    FileStamp stamp;
+std::optional<FileStamp> StampOf(const std::string& path) {
     std::error_code error;
     if (!fs::is_regular_file(path, error)) {
-        return stamp;
+        return std::nullopt;
     }
-    stamp.modified = fs::last_write_time(path, error);
-    stamp.size = fs::file_size(path, error);
-    stamp.exists = !error;
+    const fs::file_time_type modified = fs::last_write_time(path, error);
+    if (error) {
+        return std::nullopt;
+    }
+    std::string bytes;
+    if (!ReadWholeFile(path, bytes).ok()) {
+        return std::nullopt;
+    }
+    FileStamp stamp;
+    stamp.size = bytes.size();
+    stamp.modifiedNs =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(modified.time_since_epoch()).count();
+    stamp.checksum = ContentChecksum(bytes);
     return stamp;
 }
 
+void RecordFileRead(Document& document, const std::optional<FileStamp>& stamp) {
+    document.SetFileOnDisk(stamp);
+}
+
+void RecordFileWritten(Document& document, std::string_view bytes) {
+    std::optional<FileStamp> stamp =
+        document.HasFilePath() ? StampOf(document.FilePath()) : std::nullopt;
+    if (stamp) {
+        stamp->size = bytes.size();
+        stamp->checksum = ContentChecksum(bytes);
+    }
+    document.SetFileOnDisk(stamp);
+}
+
+bool MayOverwriteFile(const Document& document, Platform& platform) {
+    if (!document.HasFilePath()) {
+        return true;
+    }
+    const std::optional<FileStamp> now = StampOf(document.FilePath());
+    if (!now || now == document.FileOnDisk()) {
+        return true;
+    }
+    return platform.ShowMessage(
+               "The Map File Has Changed On Disk Since It Was Loaded Or Saved. Overwrite It?\n" +
+                   document.FilePath(),
+               kOverwriteTitle, MessageButtons::YesNo) == MessageAnswer::Yes;
+}
+
 DiskChanges::DiskChanges(Document& document, Platform& platform)
-    : document_(document), platform_(platform) {
-    Refresh();
-    // Loading, Open, New, Save As and a recovered copy all leave a notice: while the map is
-    // clean, or when it belongs to another file, the file is as this editor knows it.
-    subscription_ = document_.Subscribe([this](unsigned changes) {
-        if (!document_.IsDirty() || (changes & kFileChanged) != 0) {
-            Refresh();
-        }
-    });
-}
-
-DiskChanges::~DiskChanges() {
-    document_.Unsubscribe(subscription_);
-}
-
-void DiskChanges::Refresh() {
-    known_ = document_.HasFilePath() ? StampOf(document_.FilePath()) : FileStamp{};
-    offered_.reset();
-}
+    : document_(document), platform_(platform) {}
 
 void DiskChanges::FileChanged() {
-    if (!document_.HasFilePath() || asking_) {
-        return;
+    if (!document_.HasFilePath() || document_.IsDirty() || asking_) {
+        return;  // the Dirty map waits for Save to ask, or for the map to be clean again
     }
     const std::string path = document_.FilePath();
-    const FileStamp now = StampOf(path);
-    // Gone (for now) is no error; the Dirty map waits for Save to ask; each new state of the
-    // file is asked about once.
-    if (!now.exists || now == known_ || document_.IsDirty() || offered_ == now) {
+    const std::optional<FileStamp> now = StampOf(path);
+    // Gone (for now) is no error; each new state of the file is asked about once.
+    if (!now || now == document_.FileOnDisk()) {
         return;
     }
-    offered_ = now;
+    const Offer offer{*now, document_.FileOnDisk()};
+    if (offered_ == offer) {
+        return;
+    }
+    offered_ = offer;
     asking_ = true;
     const bool reload =
         platform_.ShowMessage("The Map File Has Changed On Disk. Load It Again?\n" + path,
@@ -60,27 +85,8 @@ void DiskChanges::FileChanged() {
     asking_ = false;
     // The map may have changed while the question was open.
     if (reload && !document_.IsDirty() && document_.FilePath() == path) {
-        document_.EndStep();
-        if (LoadMap(document_, platform_, path)) {
-            document_.MarkClean();
-            document_.ResetHistory();
-            Refresh();
-        }
+        LoadMap(document_, platform_, path);
     }
-}
-
-bool DiskChanges::MayOverwrite() {
-    if (!document_.HasFilePath()) {
-        return true;
-    }
-    const FileStamp now = StampOf(document_.FilePath());
-    if (!now.exists || now == known_) {
-        return true;
-    }
-    return platform_.ShowMessage(
-               "The Map File Has Changed On Disk Since It Was Loaded Or Saved. Overwrite It?\n" +
-                   document_.FilePath(),
-               kOverwriteTitle, MessageButtons::YesNo) == MessageAnswer::Yes;
 }
 
 }  // namespace zmap

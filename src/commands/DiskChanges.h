@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "model/Document.h"
+#include "model/FileStamp.h"
 #include "platform/Platform.h"
 
 namespace zmap {
@@ -13,42 +13,46 @@ namespace zmap {
 inline constexpr const char* kReloadTitle = "Reload Map?";
 inline constexpr const char* kOverwriteTitle = "Save Map?";
 
-// Enough of a file on disk to tell that something else wrote it.
-struct FileStamp {
-    bool exists = false;
-    std::filesystem::file_time_type modified{};
-    std::uintmax_t size = 0;
+// The stamp of the regular file at path as it is now; none when there is no such file (gone,
+// a folder, a device) or it cannot be read.
+std::optional<FileStamp> StampOf(const std::string& path);
 
-    bool operator==(const FileStamp&) const = default;
-};
+// The document's file was just read by this editor, or written with bytes: its stamp is what
+// later changes are told from. A write records the sum and size of the bytes written, so a
+// write by something else in between still counts as a change.
+void RecordFileRead(Document& document, const std::optional<FileStamp>& stamp);
+void RecordFileWritten(Document& document, std::string_view bytes);
 
-FileStamp StampOf(const std::string& path);
+// Before Save writes the map's file: true unless the file on disk differs from the stamp the
+// document keeps (something else wrote it since this editor last read or wrote it) and the user
+// does not want to overwrite it. However the map got to where it is (undone back to clean, a
+// reload declined, recovered from a copy), the question comes. A file that disappeared is
+// written again without a question.
+bool MayOverwriteFile(const Document& document, Platform& platform);
 
-// The map's file as this editor last read or wrote it, and what to do when it changes on disk:
-// a clean map offers to load it again; a Dirty map asks at Save before it overwrites the newer
-// file. A file that disappears is no error; Save writes it again.
+// What to do when the map's file changes on disk: a clean map offers to load it again; a Dirty
+// map waits (its Save asks before overwriting), and is offered the reload once it is clean
+// again. A file that disappears is no error; Save writes it again.
 class DiskChanges {
   public:
     DiskChanges(Document& document, Platform& platform);
-    ~DiskChanges();
     DiskChanges(const DiskChanges&) = delete;
     DiskChanges& operator=(const DiskChanges&) = delete;
 
-    // The file was just read or written by this editor: its state now is the known one.
-    void Refresh();
-    // Something reported a change of the file (or of its folder). Asks at most once for each
-    // state of the file.
+    // Something reported a change of the file (or of its folder), or the map became clean.
+    // Asks at most once for each state of the file.
     void FileChanged();
-    // Before Save writes the map's file: true unless the file was changed by something else
-    // and the user does not want to overwrite it.
-    bool MayOverwrite();
 
   private:
     Document& document_;
     Platform& platform_;
-    int subscription_ = 0;
-    FileStamp known_;
-    std::optional<FileStamp> offered_;  // the state of the file last asked about
+    // The state of the file last asked about, against the stamp the document held then.
+    struct Offer {
+        FileStamp now;
+        std::optional<FileStamp> known;
+        bool operator==(const Offer&) const = default;
+    };
+    std::optional<Offer> offered_;
     bool asking_ = false;
 };
 

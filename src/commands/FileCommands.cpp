@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "commands/DiskChanges.h"
 #include "model/MapText.h"
 #include "storage/Files.h"
 #include "storage/MapFile.h"
@@ -43,13 +44,19 @@ void ShowSaveError(Platform& platform, const std::string& path, const Result& re
                          kSaveErrorTitle, MessageButtons::Ok);
 }
 
-// Writes the map file; on failure shows why and leaves the document as it was.
-bool WriteMap(const Document& document, Platform& platform, const std::string& path) {
-    const Result written = WriteTextFile(path, MapTextOf(document.Grid()));
+// Writes the map file; on failure shows why and leaves the document as it was. On success the
+// map is what the file at path holds: it becomes the document's file, with the stamp of what
+// was written, and clean.
+bool WriteMap(Document& document, Platform& platform, const std::string& path) {
+    const std::string mapText = MapTextOf(document.Grid());
+    const Result written = WriteTextFile(path, mapText);
     if (!written.ok()) {
         ShowSaveError(platform, path, written);
         return false;
     }
+    document.SetFilePath(path);
+    RecordFileWritten(document, MapFileContent(mapText));
+    document.MarkClean();
     return true;
 }
 
@@ -66,15 +73,19 @@ bool LoadMap(Document& document, Platform& platform, const std::string& path) {
     // The reader keeps the cells a short row does not reach, so it reads into a copy of the
     // grid as it is.
     Map grid = document.Grid();
+    // Stamped before it is read: a write by something else in between then counts as a change
+    // since the load, never the other way round.
+    const std::optional<FileStamp> stamp = StampOf(path);
     const Result loaded = LoadMapFile(path, grid);
     if (!loaded.ok()) {
         platform.ShowMessage(std::string(kLoadErrorText) + "\n" + path + "\n" + loaded.error,
                              kLoadErrorTitle, MessageButtons::Ok);
         return false;
     }
-    document.ReplaceCells(grid);
+    document.Arrive(grid, Arrival::AsSaved);
     document.SetFilePath(path);
     document.SetName(GetMapName(path));
+    RecordFileRead(document, stamp);
     return true;
 }
 
@@ -82,14 +93,12 @@ void StartUp(Document& document, ToolState& tools, ViewState& view, Platform& pl
              const std::optional<std::string>& commandLinePath) {
     tools.selectedSlot = 0;
     view.zoomSize = kStandardZoom;
-    document.ClearCells();
-    document.MarkClean();
+    document.Arrive(Map{}, Arrival::AsSaved);
     if (!commandLinePath || commandLinePath->empty() ||
         !LoadMap(document, platform, WithoutSurroundingQuotes(*commandLinePath))) {
         document.ForgetFilePath();
         document.SetName(kUntitled);
     }
-    document.ResetHistory();
 }
 
 void NewMap(Document& document, Platform& platform) {
@@ -97,10 +106,7 @@ void NewMap(Document& document, Platform& platform) {
         !AskYesNo(platform, "Clear Current Map? Any Unsaved Changes Will Be Lost!", "New Map?")) {
         return;
     }
-    document.EndStep();  // an edit in progress stays a step of its own
-    document.ClearCells();
-    document.EndStep();
-    document.MarkClean();
+    document.StartNewMap(kUntitled);
 }
 
 bool MayOpenAnotherMap(const Document& document, Platform& platform) {
@@ -109,12 +115,7 @@ bool MayOpenAnotherMap(const Document& document, Platform& platform) {
 }
 
 bool LoadAsOpenMap(Document& document, Platform& platform, const std::string& path) {
-    if (!LoadMap(document, platform, path)) {
-        return false;
-    }
-    document.MarkClean();
-    document.ResetHistory();  // another map: its history starts here
-    return true;
+    return LoadMap(document, platform, path);
 }
 
 bool OpenMap(Document& document, Platform& platform, const std::string& dialogStart) {
@@ -146,10 +147,8 @@ bool SaveMapAs(Document& document, Platform& platform, const std::string& dialog
     if (!WriteMap(document, platform, path)) {
         return false;
     }
-    document.SetFilePath(path);
     // The title names the file that Save now writes, as after Open.
     document.SetName(GetMapName(path));
-    document.MarkClean();
     return true;
 }
 
@@ -157,11 +156,8 @@ bool SaveMap(Document& document, Platform& platform, const std::string& dialogSt
     if (!document.HasFilePath()) {
         return SaveMapAs(document, platform, dialogStart);
     }
-    if (!WriteMap(document, platform, document.FilePath())) {
-        return false;
-    }
-    document.MarkClean();
-    return true;
+    return MayOverwriteFile(document, platform) &&
+           WriteMap(document, platform, document.FilePath());
 }
 
 void BuildMatrixCode(const Document& document, Platform& platform) {

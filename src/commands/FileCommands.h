@@ -22,9 +22,10 @@ inline constexpr const char* kLoadErrorTitle = "Error Loading File:";
 inline constexpr const char* kLoadErrorText =
     "Error Loading File Requested. Possible Bad Data Or Wrong File Type.";
 
-// Loads the map file at path into the document's grid and makes it the current file: the path
-// and the name follow it; Dirty and the history are its callers' business. On failure it shows
-// the load error with the path and the reason, changes nothing and returns false.
+// Loads the map file at path into the document and makes it the current file: the grid, the
+// path and the name follow it, its history starts afresh and it has no unsaved changes (every
+// way a map arrives from its file comes through here). On failure it shows the load error with
+// the path and the reason, changes nothing and returns false.
 bool LoadMap(Document& document, Platform& platform, const std::string& path);
 
 // The main window's load: palette slot 0 selected, zoom 100 %, an empty grid, no unsaved
@@ -35,7 +36,7 @@ void StartUp(Document& document, ToolState& tools, ViewState& view, Platform& pl
              const std::optional<std::string>& commandLinePath);
 
 // Empties the grid, after asking when there are unsaved changes, as one edit step that can be
-// undone. The document keeps its path and name, so Save writes to the previous file.
+// undone, and makes the map "Untitled" with no file: Save asks for a path, as Save As does.
 void NewMap(Document& document, Platform& platform);
 
 // Asks (when there are unsaved changes) and then for a file, and loads it; the loaded map's
@@ -54,8 +55,10 @@ bool MayOpenAnotherMap(const Document& document, Platform& platform);
 // failure it shows the load error, changes nothing and returns false.
 bool LoadAsOpenMap(Document& document, Platform& platform, const std::string& path);
 
-// Writes the map to the current file, or runs Save As when there is none. False when the user
-// cancelled or the write failed (the failure is shown; Dirty stays set).
+// Writes the map to the current file, or runs Save As when there is none. When the file was
+// changed on disk by something else since this editor last read or wrote it, asks first. False
+// when the user cancelled or said No, or the write failed (the failure is shown; the map keeps
+// its unsaved changes).
 bool SaveMap(Document& document, Platform& platform, const std::string& dialogStart = {});
 
 // Asks for a file name (".zmp" is appended when the name holds no ".zmp" in that letter case),

@@ -5,6 +5,7 @@
 #include <system_error>
 #include <utility>
 
+#include "commands/DiskChanges.h"
 #include "commands/FileCommands.h"
 #include "storage/Files.h"
 
@@ -60,18 +61,18 @@ bool AskToRecover(const LeftCopy& left, Platform& platform) {
                                 MessageButtons::YesNoDefaultYes) == MessageAnswer::Yes;
 }
 
-// The map becomes the copy's: its grid, path and name, Dirty, with a history of its own.
+// The map becomes the copy's: its grid, path and name, with a history of its own and changes
+// that no file has.
 void ShowCopy(Document& document, const LeftCopy& left, RecoveryKeeper& keeper) {
-    document.EndStep();
-    document.ReplaceCells(left.copy.grid);
+    document.Arrive(left.copy.grid, Arrival::Unsaved);
     if (left.copy.path) {
         document.SetFilePath(*left.copy.path);
+        // A copy made by an older editor has no stamp: the file as it is now stands in for it.
+        document.SetFileOnDisk(left.copy.file ? left.copy.file : StampOf(*left.copy.path));
     } else {
         document.ForgetFilePath();
     }
     document.SetName(left.copy.name);
-    document.ResetHistory();
-    document.MarkDirty();
     keeper.TakeOver(left.path);
 }
 
@@ -183,10 +184,11 @@ void RecoveryKeeper::Write() {
         std::error_code error;
         const fs::path absolute = fs::absolute(document_.FilePath(), error);
         copy.path = error ? document_.FilePath() : absolute.string();
+        copy.file = document_.FileOnDisk();
     }
     copy.name = document_.Name();
     copy.grid = document_.Grid();
-    const Result written = WriteFileAtomically(copyPath_, RecoveryCopyBytes(copy));
+    const Result written = WritePrivateFileAtomically(copyPath_, RecoveryCopyBytes(copy));
     lastError_ = written.error;
     if (written.ok()) {
         writtenRevision_ = document_.Revision();

@@ -45,14 +45,12 @@ bool BuildStrip(Document& document, const ToolState& tools, Platform& platform, 
     }
     // The height control cannot leave 1..15, so a strip never covers the whole map.
     const int rows = std::clamp(height, kMinStripHeight, kMaxStripHeight);
-    document.EndStep();  // whatever was in progress stays a step of its own
+    const EditStep step(document);
     if (strip == Strip::Ground) {
         document.FillRows(kRows - rows, kRows - 1, tools.selectedSlot);
     } else {
         document.FillRows(0, rows - 1, tools.selectedSlot);
     }
-    document.EndStep();
-    document.MarkDirty();
     return true;
 }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "editing/MapWheel.h"
 #include "editing/ZoomCommands.h"
+#include "editing/ZoomSteps.h"
 #include "model/Map.h"
 #include "view/MapArea.h"
 
@@ -18,8 +18,20 @@ int16_t ScrollXWithin(int scrollX, const TabSizes& tabs) {
 
 // End shows the level's last column as the last one in view; the scroll bar's own limit still
 // holds at zooms where the tab's travel cannot reach that far.
-int16_t LastColumnScroll(int zoom, const TabSizes& tabs) {
-    return ScrollXWithin(kColumns - WholeColumnsInView(zoom), tabs);
+int16_t LastColumnScroll(const ViewState& view, const TabSizes& tabs) {
+    return ScrollXWithin(kColumns - WholeColumnsInView(view), tabs);
+}
+
+// Up and Down: the first scroll position of the row above or below the first visible one, so
+// that every press moves the view by exactly one row. The last row is shown with the tab at the
+// end of its travel.
+int16_t ScrollYOneRowFrom(int scrollY, int rows, int maxScrollY) {
+    const int end = std::max(0, maxScrollY);
+    const int row = RowOffset(scrollY) + rows;
+    if (row >= RowOffset(end)) {
+        return static_cast<int16_t>(end);
+    }
+    return ScrollYForFirstRow(std::max(row, 0), end);
 }
 
 }  // namespace
@@ -35,7 +47,7 @@ int16_t ScrollYForFirstRow(int firstRow, int maxScrollY) {
 }
 
 void PressMapKey(ViewState& view, const TabSizes& tabs, Platform& platform, MapKey key) {
-    const int page = WholeColumnsInView(view.zoomSize);
+    const int page = WholeColumnsInView(view);
     switch (key) {
         case MapKey::ColumnLeft:
             view.scrollX = ScrollXWithin(view.scrollX - 1, tabs);
@@ -44,10 +56,10 @@ void PressMapKey(ViewState& view, const TabSizes& tabs, Platform& platform, MapK
             view.scrollX = ScrollXWithin(view.scrollX + 1, tabs);
             break;
         case MapKey::StepUp:
-            WheelScroll(view, tabs, -1, true);
+            view.scrollY = ScrollYOneRowFrom(view.scrollY, -1, tabs.MaxScrollY());
             break;
         case MapKey::StepDown:
-            WheelScroll(view, tabs, 1, true);
+            view.scrollY = ScrollYOneRowFrom(view.scrollY, 1, tabs.MaxScrollY());
             break;
         case MapKey::PageLeft:
             view.scrollX = ScrollXWithin(view.scrollX - page, tabs);
@@ -59,16 +71,16 @@ void PressMapKey(ViewState& view, const TabSizes& tabs, Platform& platform, MapK
             view.scrollX = 0;
             break;
         case MapKey::Last:
-            view.scrollX = LastColumnScroll(view.zoomSize, tabs);
+            view.scrollX = LastColumnScroll(view, tabs);
             break;
         case MapKey::ZoomStandard:
             ZoomStandard(view);
             break;
         case MapKey::ZoomIn:
-            ZoomStep(view, platform, 1);
+            StepStandardZoom(view, platform, 1);
             break;
         case MapKey::ZoomOut:
-            ZoomStep(view, platform, -1);
+            StepStandardZoom(view, platform, -1);
             break;
     }
 }

@@ -10,19 +10,19 @@ namespace zmap {
 enum class MapKey {
     ColumnLeft,    // Left: one column, as the left arrow of the scroll bar
     ColumnRight,   // Right
-    StepUp,        // Up: one step of the vertical tab, as one wheel notch
-    StepDown,      // Down
+    StepUp,        // Up: the first visible row one row up
+    StepDown,      // Down: one row down
     PageLeft,      // Page Up: a whole view width
     PageRight,     // Page Down
     First,         // Home: the first scroll position
     Last,          // End: the last column of the level in view
     ZoomStandard,  // Ctrl+0
-    ZoomIn,        // Ctrl+= and Ctrl++: one step, as the zoom tool
-    ZoomOut,       // Ctrl+-
+    ZoomIn,        // Ctrl+= and Ctrl++: the next larger standard zoom (editing/ZoomSteps.h)
+    ZoomOut,       // Ctrl+-: the next smaller one
 };
 
 // What a key does to the view. Scrolling keeps to the ranges the scroll bars keep to; the zoom
-// keys keep the zoom tools' limits and messages. Nothing else changes: no key marks the map
+// keys keep the zoom tools' limit messages. Nothing else changes: no key marks the map
 // changed.
 void PressMapKey(ViewState& view, const TabSizes& tabs, Platform& platform, MapKey key);
 

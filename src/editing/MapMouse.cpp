@@ -4,9 +4,11 @@
 #include <cmath>
 #include <string>
 
+#include "editing/MapTools.h"
 #include "editing/Palette.h"
 #include "editing/Rounding.h"
 #include "editing/Selection.h"
+#include "editing/StatusReport.h"
 #include "editing/StrokeLine.h"
 
 namespace zmap {
@@ -14,12 +16,6 @@ namespace zmap {
 namespace {
 
 using editing_detail::RoundToInt16;
-
-using scroll_bar::kDownArrowTop;
-using scroll_bar::kMapBottom;
-using scroll_bar::kMapRight;
-using scroll_bar::kRightArrowLeft;
-using scroll_bar::kTrackStart;
 
 int16_t ClampTo(int value, int low, int high) {
     return static_cast<int16_t>(std::clamp(value, low, std::max(low, high)));
@@ -29,8 +25,13 @@ bool IsFinite(float x, float y) {
     return std::isfinite(x) && std::isfinite(y);
 }
 
-bool OutsideMapArea(double x, double y) {
-    return x > kMapRight || y > kMapBottom;
+ViewGeometry GeometryOf(const MapMouseTarget& target) {
+    return zmap::GeometryOf(target.view, target.tabs);
+}
+
+bool OutsideMapArea(const MapMouseTarget& target, double x, double y) {
+    const ViewGeometry geometry = GeometryOf(target);
+    return x > geometry.MapRight() || y > geometry.MapBottom();
 }
 
 // CursorX and CursorY from the pointer: (position - 8) / ZoomSize rounded half to even, the
@@ -64,20 +65,16 @@ GridCell CursorCell(const ViewState& view) {
 
 // A write of a stroke move: every cell on the line from the stroke's last cell to the cursor
 // cell (the last cell itself was written before), or the cursor cell alone at the stroke's
-// start. Cells outside the grid are skipped; Dirty is set when one inside was written.
+// start. Cells outside the grid are skipped.
 void WriteStroke(const MapMouseTarget& target, const std::optional<GridCell>& from, int16_t slot) {
     const GridCell here = CursorCell(target.view);
-    bool wrote = false;
     if (from) {
         const std::vector<GridCell> line = CellsOnLine(*from, here);
         for (std::size_t i = 1; i < line.size(); ++i) {
-            wrote = target.document.SetCell(line[i].row, line[i].column, slot) || wrote;
+            target.document.SetCell(line[i].row, line[i].column, slot);
         }
     } else {
-        wrote = WriteCursorCell(target, slot);
-    }
-    if (wrote) {
-        target.document.MarkDirty();
+        WriteCursorCell(target, slot);
     }
     if (target.pointer != nullptr) {
         target.pointer->strokeEnd = here;
@@ -88,14 +85,35 @@ bool SelectingInEditMode(const MapMouseTarget& target) {
     return target.selection != nullptr && !target.tools.InBuildMode();
 }
 
+// A drag moves the tab by the pointer's pixels since the anchor; the scroll position is the one
+// whose tab lies nearest. Where a tab moves more than one pixel per unit (a box larger than
+// the default), the pixels that the rounding has not passed on stay in the anchor, so that a
+// slow drag moves the view as far as a quick one. In the default box nothing stays behind.
+struct DragStep {
+    int16_t scroll;
+    int16_t anchor;
+};
+template <typename TabOffset, typename ScrollAt>
+DragStep Dragged(double pointer, int16_t anchor, int scroll, int maxScroll, TabOffset tabOffset,
+                 ScrollAt scrollAt) {
+    const int16_t offset = RoundToInt16(pointer - anchor + tabOffset(scroll));
+    const int unclamped = scrollAt(offset);
+    const int behind = offset - tabOffset(unclamped);
+    return {ClampTo(unclamped, 0, maxScroll), static_cast<int16_t>(RoundToInt16(pointer) - behind)};
+}
+
 void DragHorizontally(const MapMouseTarget& target, double x) {
     ScrollBarState& bars = target.scrollBar;
     ViewState& view = target.view;
     bars.horizontalDragging = true;
     bars.horizontalTabHot = true;
-    const int16_t scrolled = RoundToInt16(x - bars.anchorX + view.scrollX);
-    bars.anchorX = RoundToInt16(x);
-    view.scrollX = ClampTo(scrolled, 0, target.tabs.MaxScrollX());
+    const ViewGeometry geometry = GeometryOf(target);
+    const DragStep step = Dragged(
+        x, bars.anchorX, view.scrollX, target.tabs.MaxScrollX(),
+        [&](int scroll) { return geometry.HorizontalTabOffset(scroll); },
+        [&](int offset) { return geometry.ScrollXAtTabOffset(offset); });
+    bars.anchorX = step.anchor;
+    view.scrollX = step.scroll;
 }
 
 void DragVertically(const MapMouseTarget& target, double y) {
@@ -103,16 +121,53 @@ void DragVertically(const MapMouseTarget& target, double y) {
     ViewState& view = target.view;
     bars.verticalDragging = true;
     bars.verticalTabHot = true;
-    const int16_t scrolled = RoundToInt16(y - bars.anchorY + view.scrollY);
-    bars.anchorY = RoundToInt16(y);
-    view.scrollY = ClampTo(scrolled, 0, target.tabs.MaxScrollY());
+    const ViewGeometry geometry = GeometryOf(target);
+    const DragStep step = Dragged(
+        y, bars.anchorY, view.scrollY, target.tabs.MaxScrollY(),
+        [&](int scroll) { return geometry.VerticalTabOffset(scroll); },
+        [&](int offset) { return geometry.ScrollYAtTabOffset(offset); });
+    bars.anchorY = step.anchor;
+    view.scrollY = step.scroll;
+}
+
+void StopPanning(ScrollBarState& bars) {
+    if (bars.panning) {
+        bars.panning = false;
+        bars.horizontalDragging = false;
+        bars.verticalDragging = false;
+    }
+}
+
+// Ctrl alone begins a pan: both axes follow the pointer as in a tab drag, measured from where the
+// pointer is now, until Ctrl goes up or the button is released. A move without Ctrl ends it, in
+// case the release of Ctrl went to another program.
+void FollowCtrl(const MapMouseTarget& target, int buttons, int modifiers, double x, double y) {
+    ScrollBarState& bars = target.scrollBar;
+    if ((modifiers & kCtrlKey) == 0) {
+        bars.panHeldOff = false;
+        StopPanning(bars);
+        return;
+    }
+    if (modifiers == kCtrlKey && !bars.panning && !bars.panHeldOff) {
+        bars.panning = true;
+        bars.anchorX = RoundToInt16(x);
+        bars.anchorY = RoundToInt16(y);
+        bars.panFromScrollX = target.view.scrollX;
+        bars.panFromScrollY = target.view.scrollY;
+    }
+    if (bars.panning) {
+        bars.horizontalDragging = true;
+        bars.verticalDragging = true;
+        bars.panButtonHeld = bars.panButtonHeld || buttons != 0;
+    }
 }
 
 void HandleMove(const MapMouseTarget& target, int buttons, int modifiers, double x, double y) {
     ScrollBarState& bars = target.scrollBar;
     ViewState& view = target.view;
     const TabSizes& tabs = target.tabs;
-    target.captions.status = SelectingInEditMode(target) ? kEditModeHint : kMapBoxHint;
+    const ViewGeometry geometry = GeometryOf(target);
+    ShowMapHint(target.captions, SelectingInEditMode(target) ? kEditModeHint : kMapBoxHint);
     // Only a stroke write below keeps the stroke going; any other move ends it.
     std::optional<GridCell> strokeEnd;
     if (target.pointer != nullptr) {
@@ -122,46 +177,41 @@ void HandleMove(const MapMouseTarget& target, int buttons, int modifiers, double
     }
     const bool left = buttons == kLeftButton;
 
-    // Ctrl alone turns on pan mode: both axes follow the pointer as in a tab drag, measured
-    // from the last anchor, until the next release.
-    if (modifiers == kCtrlKey) {
-        bars.horizontalDragging = true;
-        bars.verticalDragging = true;
-    }
+    FollowCtrl(target, buttons, modifiers, x, y);
 
     // The hit areas are tested in this order; the earlier ones win where they overlap, and a
     // flag is cleared only when its own test is reached and fails.
-    if (left && x > kMapRight && y > kMapBottom) {  // corner box
+    const BoxArea area = geometry.AreaAt(x, y, view.scrollX, view.scrollY);
+    if (left && area == BoxArea::Corner) {
         view.zoomSize = kStandardZoom;
         return;
     }
-    if (left && x < kTrackStart && y > kMapBottom) {
+    if (left && area == BoxArea::LeftArrow) {
         view.scrollX = static_cast<int16_t>(std::max(view.scrollX - 1, 0));
         bars.leftArrowDown = true;
         return;
     }
     bars.leftArrowDown = false;
-    if (left && x > kRightArrowLeft && y > kMapBottom) {
+    if (left && area == BoxArea::RightArrow) {
         view.scrollX = static_cast<int16_t>(std::min(view.scrollX + 1, tabs.MaxScrollX()));
         bars.rightArrowDown = true;
         return;
     }
     bars.rightArrowDown = false;
-    if (left && x > kMapRight && y < kTrackStart) {
+    if (left && area == BoxArea::UpArrow) {
         view.scrollY = static_cast<int16_t>(std::max(view.scrollY - 1, 0));
         bars.upArrowDown = true;
         return;
     }
     bars.upArrowDown = false;
-    if (left && x > kMapRight && y > kDownArrowTop) {
+    if (left && area == BoxArea::DownArrow) {
         view.scrollY = static_cast<int16_t>(std::min(view.scrollY + 1, tabs.MaxScrollY()));
         bars.downArrowDown = true;
         return;
     }
     bars.downArrowDown = false;
 
-    const double hTabLeft = view.scrollX + kTrackStart;
-    const bool onHTab = left && hTabLeft < x && x < hTabLeft + tabs.width && y > kMapBottom;
+    const bool onHTab = left && area == BoxArea::HorizontalTab;
     if (onHTab || bars.horizontalDragging) {
         DragHorizontally(target, x);
         if (!bars.verticalDragging) {
@@ -171,15 +221,14 @@ void HandleMove(const MapMouseTarget& target, int buttons, int modifiers, double
         bars.horizontalTabHot = false;
     }
 
-    const double vTabTop = view.scrollY + kTrackStart;
-    const bool onVTab = left && x > kMapRight && vTabTop < y && y < vTabTop + tabs.height;
+    const bool onVTab = left && area == BoxArea::VerticalTab;
     if (onVTab || bars.verticalDragging) {
         DragVertically(target, y);
         return;
     }
     bars.verticalTabHot = false;
 
-    if (OutsideMapArea(x, y)) {
+    if (area != BoxArea::Map) {
         return;
     }
     ApplyCursorCellRule(view, x, y);
@@ -188,8 +237,11 @@ void HandleMove(const MapMouseTarget& target, int buttons, int modifiers, double
     if (target.pointer != nullptr) {
         target.pointer->overMap = CursorCell(view);
     }
+    if (ToolMove(target, buttons, modifiers, CursorCell(view), strokeEnd)) {
+        return;
+    }
 
-    // A write outside the grid is skipped and leaves Dirty as it was.
+    // A write outside the grid is skipped.
     if (buttons == kRightButton) {
         WriteStroke(target, strokeEnd, kEmptyCell);
         return;
@@ -217,8 +269,12 @@ void MouseDown(const MapMouseTarget& target, int buttons, int modifiers, float x
     }
     HandleMove(target, buttons, modifiers, x, y);
     if (SelectingInEditMode(target) && buttons == kLeftButton && !target.scrollBar.Dragging() &&
-        !OutsideMapArea(x, y)) {
+        !OutsideMapArea(target, x, y)) {
         SelectionPress(*target.selection, CursorRow(target.view), CursorColumn(target.view));
+    }
+    if (target.tools.InBuildMode() && !target.scrollBar.Dragging() &&
+        !OutsideMapArea(target, x, y)) {
+        ToolPress(target, buttons, CursorCell(target.view));
     }
 }
 
@@ -233,7 +289,7 @@ void MouseMove(const MapMouseTarget& target, int buttons, int modifiers, float x
     }
     if ((buttons & kLeftButton) == 0) {
         SelectionRelease(target.document, *selection);  // the release went elsewhere
-    } else if (!target.scrollBar.Dragging() && !OutsideMapArea(x, y)) {
+    } else if (!target.scrollBar.Dragging() && !OutsideMapArea(target, x, y)) {
         SelectionDrag(*selection, CursorRow(target.view), CursorColumn(target.view));
     }
 }
@@ -247,23 +303,31 @@ void MouseUp(const MapMouseTarget& target, int buttons, int /*modifiers*/, float
     if (buttons == kLeftButton && selection != nullptr &&
         selection->gesture != SelectionGesture::None) {
         // The release cell ends the selection or the move; outside the map the last one counts.
-        if (!bars.Dragging() && !OutsideMapArea(x, y)) {
+        if (!bars.Dragging() && !OutsideMapArea(target, x, y)) {
             ApplyCursorCellRule(target.view, x, y);
             SelectionDrag(*selection, CursorRow(target.view), CursorColumn(target.view));
         }
         SelectionRelease(target.document, *selection);
     }
     // The release that ends a tab drag or a pan writes nothing, wherever it happens.
-    if (bars.Dragging()) {
+    if (bars.Dragging() || bars.panButtonHeld) {
         bars.horizontalDragging = false;
         bars.verticalDragging = false;
+        bars.panning = false;
+        bars.panButtonHeld = false;
+        ToolDragAbandoned(target);
         return;
     }
-    if (OutsideMapArea(x, y)) {
+    if (OutsideMapArea(target, x, y)) {
+        ToolRelease(target, buttons, std::nullopt);  // a rectangle ends at its last corner
         return;
     }
     ApplyCursorCellRule(target.view, x, y);
-    // Unlike a move, a release counts as a change even when its cell lies outside the grid.
+    if (ToolRelease(target, buttons, CursorCell(target.view))) {
+        return;
+    }
+    // A release that leaves its cell as it was (or whose cell lies outside the grid) changes
+    // nothing, and the map stays as it was.
     if (buttons == kRightButton) {
         // The last stretch of a quick drag, from its last move to the release, is erased too.
         if (target.pointer != nullptr && target.pointer->strokeEnd) {
@@ -271,12 +335,28 @@ void MouseUp(const MapMouseTarget& target, int buttons, int /*modifiers*/, float
             target.pointer->strokeEnd.reset();
         }
         WriteCursorCell(target, kEmptyCell);
-        target.document.MarkDirty();
     } else if ((buttons == kLeftButton || buttons == kMiddleButton) && HasSelection(target.tools)) {
         // Only the left and middle buttons place; a side button (no bit) does nothing.
         WriteCursorCell(target, target.tools.selectedSlot);
-        target.document.MarkDirty();
     }
+}
+
+void ShiftDown(const MapMouseTarget& target, int buttons, int modifiers, float x, float y) {
+    MouseMove(target, buttons, modifiers | kShiftKey, x, y);
+}
+
+void CtrlUp(ScrollBarState& bars) {
+    bars.panHeldOff = false;
+    StopPanning(bars);
+}
+
+void KeyWithCtrl(ViewState& view, ScrollBarState& bars) {
+    if (bars.panning) {
+        view.scrollX = bars.panFromScrollX;
+        view.scrollY = bars.panFromScrollY;
+        StopPanning(bars);
+    }
+    bars.panHeldOff = true;
 }
 
 void EndMapGesture(Document& document) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "editing/MapKeys.h"
+#include "editing/ZoomSteps.h"
 #include "model/Map.h"
 
 namespace zmap {
@@ -41,8 +42,18 @@ void WheelZoom(ViewState& view, int notches) {
 }
 
 void WheelZoomAround(ViewState& view, const TabSizes& tabs, int notches, double x, double y) {
+    ViewState zoomed = view;
+    WheelZoom(zoomed, notches);
+    ZoomAround(view, tabs, zoomed.zoomSize, x, y);
+}
+
+void StandardZoomAround(ViewState& view, const TabSizes& tabs, int notches, double x, double y) {
+    ZoomAround(view, tabs, StandardZoomAfter(view.zoomSize, notches), x, y);
+}
+
+void ZoomAround(ViewState& view, const TabSizes& tabs, int16_t zoom, double x, double y) {
     const double oldZoom = view.zoomSize;
-    WheelZoom(view, notches);
+    view.zoomSize = std::clamp(zoom, kMinZoom, kMaxZoom);
     const double newZoom = view.zoomSize;
     if (!std::isfinite(x) || !std::isfinite(y) || newZoom == oldZoom) {
         return;

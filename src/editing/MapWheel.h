@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "view/ViewGeometry.h"
 #include "view/ViewState.h"
 
@@ -28,5 +30,11 @@ void WheelZoom(ViewState& view, int notches);
 // view scrolls so that the point of the level under the pointer stays there, as far as the
 // scroll ranges allow. Vertically the view moves by whole rows, so the row stays when it can.
 void WheelZoomAround(ViewState& view, const TabSizes& tabs, int notches, double x, double y);
+
+// Ctrl+wheel: the same, through the standard zooms (editing/ZoomSteps.h), one per notch.
+void StandardZoomAround(ViewState& view, const TabSizes& tabs, int notches, double x, double y);
+
+// The view at zoom (kept within 2..64), scrolled so the cell under the pointer stays under it.
+void ZoomAround(ViewState& view, const TabSizes& tabs, int16_t zoom, double x, double y);
 
 }  // namespace zmap

@@ -9,12 +9,11 @@
 namespace zmap {
 
 void CentreViewOn(ViewState& view, const TabSizes& tabs, int column, int row) {
-    const int zoom = view.zoomSize;
     column = std::clamp(column, 0, kColumns - 1);
     row = std::clamp(row, 0, kRows - 1);
-    const int firstColumn = column - WholeColumnsInView(zoom) / 2;
+    const int firstColumn = column - WholeColumnsInView(view) / 2;
     view.scrollX = static_cast<int16_t>(std::clamp(firstColumn, 0, std::max(0, tabs.MaxScrollX())));
-    const int rowsInView = WholeRowsInView(zoom);
+    const int rowsInView = WholeRowsInView(view);
     if (rowsInView < kRows) {
         const int firstRow = std::max(0, row - rowsInView / 2);
         view.scrollY = ScrollYForFirstRow(firstRow, tabs.MaxScrollY());

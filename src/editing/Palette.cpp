@@ -14,10 +14,16 @@ bool HasSelection(const ToolState& tools) {
 }
 
 void SelectSlot(ToolState& tools, int slot) {
-    if (tools.currentTool != kBuildTool || !IsSelectable(slot)) {
+    if (!IsSelectable(slot)) {
         return;
     }
+    // Choosing a piece means building with it, so edit mode gives way; the fill and rectangle
+    // tools stay, with the new piece.
+    if (!tools.InBuildMode()) {
+        tools.currentTool = kBuildTool;
+    }
     tools.selectedSlot = static_cast<int16_t>(slot);
+    tools.brush.reset();  // a palette click puts the clipboard brush away
 }
 
 PaletteBox SlotBox(int slot, bool selected) {
@@ -41,10 +47,12 @@ void ToolClick(ToolState& tools, ViewState& view, Platform& platform, int index)
     switch (index) {
         case 0:
             tools.currentTool = kBuildTool;  // the selection stays as it is (none after edit)
+            tools.brush.reset();
             break;
         case 1:
             tools.currentTool = kEditTool;
             tools.selectedSlot = -1;
+            tools.brush.reset();
             break;
         case 2:
         case 3: {
@@ -58,7 +66,7 @@ void ToolClick(ToolState& tools, ViewState& view, Platform& platform, int index)
 }
 
 void OptionListChanged(Document& document) {
-    document.MarkDirty();
+    document.NoteOptionChanged();
 }
 
 std::optional<std::string> HoverHint(HoverTarget target, int slot) {

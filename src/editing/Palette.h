@@ -18,8 +18,9 @@ bool IsSelectable(int slot);
 // Whether there is a slot to place: the selected slot is a selectable one.
 bool HasSelection(const ToolState& tools);
 
-// A click on palette slot `slot` (also the " W" label over slot 83): it becomes the selection
-// in build mode; in edit mode, or for a slot that cannot be selected, nothing changes.
+// A click on palette slot `slot` (also the " W" label over slot 83): it becomes the selection,
+// edit mode switches to build mode (the fill and rectangle tools stay) and the clipboard brush
+// is put away; a slot that cannot be selected changes nothing.
 void SelectSlot(ToolState& tools, int slot);
 
 // A box relative to the panel that holds the slot.

@@ -12,9 +12,10 @@ namespace zmap {
 // value that is no slot, or a cursor outside the level.
 int SlotUnderCursor(const Document& document, const ViewState& view);
 
-// The eyedropper (the key I over the map): in build mode the piece in the cell under the cursor
-// becomes the palette's selection, as a click on its palette slot would make it. An empty cell,
-// edit mode or a slot that cannot be selected leave the selection as it is.
+// The eyedropper (the key I over the map): the piece in the cell under the cursor becomes the
+// palette's selection, as a click on its palette slot would make it, in edit mode too (which
+// then switches to build mode). An empty cell or a slot that cannot be selected leave the tools
+// as they are.
 void PickPieceUnderCursor(ToolState& tools, const Document& document, const ViewState& view);
 
 // A palette slot's tooltip: its name and its tile code, "Brick (code 4)", or "(no code)" for

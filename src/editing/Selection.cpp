@@ -13,10 +13,8 @@ bool Commit(Document& document, const Map& result) {
     if (result == document.Grid()) {
         return false;
     }
-    document.EndStep();  // whatever was in progress stays a step of its own
+    const EditStep step(document);
     document.ReplaceCells(result);
-    document.EndStep();
-    document.MarkDirty();
     return true;
 }
 

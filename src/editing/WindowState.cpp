@@ -26,7 +26,8 @@ WindowState::Change::~Change() {
 }
 
 WindowState::Parts WindowState::Snapshot() const {
-    return {view, scrollBar, tools, selection, captions, options, showGrid};
+    return {view,    scrollBar, tools,       selection,  captions,
+            options, showGrid,  toolPreview, pieceMarks, screenColumn};
 }
 
 unsigned WindowState::ChangedSince(const Parts& before) const {
@@ -44,6 +45,9 @@ unsigned WindowState::ChangedSince(const Parts& before) const {
     note(options.background != before.options.background, kBackgroundChanged);
     note(options != before.options, kOptionsChanged);
     note(showGrid != before.showGrid, kGridChanged);
+    note(toolPreview != before.toolPreview || pieceMarks != before.pieceMarks ||
+             screenColumn != before.screenColumn,
+         kLayersChanged);
     return changes;
 }
 

@@ -1,14 +1,17 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "editing/MapMouse.h"
 #include "editing/OptionTexts.h"
 #include "editing/StatusCaptions.h"
 #include "editing/ToolState.h"
+#include "view/PieceMarks.h"
 #include "view/ScrollBarState.h"
 #include "view/SelectionState.h"
+#include "view/ToolPreview.h"
 #include "view/ViewState.h"
 
 namespace zmap {
@@ -23,13 +26,15 @@ enum WindowChange : unsigned {
     kBackgroundChanged = 1u << 5,  // the background text of Drop_MapBGColor
     kOptionsChanged = 1u << 6,     // any option text, the background too
     kGridChanged = 1u << 7,        // the grid switch
+    kLayersChanged = 1u << 8,      // the tool's preview, Find Piece's marks, the screen extent
 };
 
 // What the window shows besides the level: the view, the scroll bars, the tools, the selection,
-// the status captions, the option texts and the grid switch, with the pointer's track that the
-// map mouse keeps. The handlers change the parts inside a Change; when the outermost Change
-// ends, the listeners hear once which parts it changed. The window shows nothing it has not
-// heard of, so a part written outside a Change stays unseen until the next notice.
+// the status captions, the option texts, the grid switch and the frame's layers of the tools
+// and the screen preview, with the pointer's track that the map mouse keeps. The handlers change
+// the parts inside a Change; when the outermost Change ends, the listeners hear once which parts it
+// changed. The window shows nothing it has not heard of, so a part written outside a Change stays
+// unseen until the next notice.
 class WindowState {
   public:
     using Listener = std::function<void(unsigned changes)>;
@@ -41,7 +46,11 @@ class WindowState {
     StatusCaptions captions;
     OptionTexts options;
     bool showGrid = false;
-    PointerTrack pointer;  // no notice: nothing shows it
+    // The frame's layers, while they show.
+    std::optional<ToolPreview> toolPreview;  // what the active tool would write
+    PieceMarks pieceMarks;                   // Find Piece's marking, when Active()
+    std::optional<int> screenColumn;         // the screen preview's first column, while open
+    PointerTrack pointer;                    // no notice: nothing shows it
 
     // A change of the state in progress. Changes nest; the outermost one compares the parts
     // with how it found them and announces those that differ.
@@ -69,6 +78,9 @@ class WindowState {
         StatusCaptions captions;
         OptionTexts options;
         bool showGrid;
+        std::optional<ToolPreview> toolPreview;
+        PieceMarks pieceMarks;
+        std::optional<int> screenColumn;
     };
     Parts Snapshot() const;
     unsigned ChangedSince(const Parts& before) const;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "editing/Rounding.h"
+#include "model/Map.h"
 
 namespace zmap {
 
@@ -120,6 +121,12 @@ ToolsMenuMarks ToolsMenuOpened(const ViewState& view) {
         return {static_cast<int>(fixed - kZoomItems.begin()), "&Other..."};
     }
     return {kZoomOtherItem, "&Other... (" + ZoomPercentText(view.zoomSize) + ")"};
+}
+
+void FitRows(ViewState& view) {
+    const int fitting = GeometryOf(view).MapAreaHeight() / kRows;
+    view.zoomSize = static_cast<int16_t>(std::clamp<int>(fitting, kMinZoom, kMaxZoom));
+    view.scrollY = 0;
 }
 
 }  // namespace zmap

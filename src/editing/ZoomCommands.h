@@ -43,4 +43,8 @@ struct ToolsMenuMarks {
 };
 ToolsMenuMarks ToolsMenuOpened(const ViewState& view);
 
+// View > Fit Rows: the largest zoom at which all 16 rows fit the map area's height (the box's
+// height above its horizontal scroll bar), within 2..64, and the view back at the top row.
+void FitRows(ViewState& view);
+
 }  // namespace zmap

@@ -91,6 +91,31 @@ std::string CheckSum(std::string_view bytes) {
     return hex;
 }
 
+std::string StampText(const FileStamp& stamp) {
+    std::string sum(16, '0');
+    std::uint64_t rest = stamp.checksum;
+    for (int i = 15; i >= 0; --i, rest >>= 4) {
+        sum[static_cast<std::size_t>(i)] = "0123456789abcdef"[rest & 0xf];
+    }
+    return std::to_string(stamp.size) + " " + std::to_string(stamp.modifiedNs) + " " + sum;
+}
+
+// "SIZE TIME SUM": the size and the time in decimal (the time may be negative: a file clock's
+// epoch is its own), the sum as 16 hex digits.
+bool ParseStamp(std::string_view text, FileStamp& stamp) {
+    const char* at = text.data();
+    const char* end = text.data() + text.size();
+    const auto number = [&](auto& value, int base) {
+        const auto [next, error] = std::from_chars(at, end, value, base);
+        const bool ok = error == std::errc() && next != at;
+        at = next;
+        return ok;
+    };
+    const auto space = [&] { return at != end && *at++ == ' '; };
+    return number(stamp.size, 10) && space() && number(stamp.modifiedNs, 10) && space() &&
+           end - at == 16 && number(stamp.checksum, 16) && at == end;
+}
+
 Result Damaged(const char* what) {
     return Result::Failure(std::string("Not a whole recovery copy: ") + what + ".");
 }
@@ -102,6 +127,9 @@ std::string RecoveryCopyBytes(const RecoveryCopy& copy) {
     AppendField(out, "time", std::to_string(copy.madeAtMs));
     if (copy.path) {
         AppendField(out, "path", *copy.path);
+        if (copy.file) {
+            AppendField(out, "file", StampText(*copy.file));
+        }
     }
     AppendField(out, "name", copy.name);
     AppendField(out, "map", MapTextOf(copy.grid));
@@ -129,6 +157,13 @@ Result ParseRecoveryCopy(std::string_view bytes, RecoveryCopy& copy) {
             return Damaged("a bad path");
         }
         parsed.path = std::string(field);
+        if (reader.StartsWith("file")) {
+            FileStamp stamp;
+            if (!reader.Field("file", 64, field) || !ParseStamp(field, stamp)) {
+                return Damaged("a bad file stamp");
+            }
+            parsed.file = stamp;
+        }
     }
     if (!reader.Field("name", kMaxRecoveryFieldBytes, field)) {
         return Damaged("no name");

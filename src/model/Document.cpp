@@ -40,6 +40,7 @@ void Document::SetFilePath(const std::string& path) {
     }
     filePath_ = path;
     hasFilePath_ = true;
+    fileOnDisk_.reset();  // the stamp was another file's
     Notify(kFileChanged);
 }
 
@@ -48,6 +49,7 @@ void Document::ForgetFilePath() {
         return;
     }
     hasFilePath_ = false;
+    fileOnDisk_.reset();
     Notify(kFileChanged);
 }
 
@@ -59,17 +61,52 @@ void Document::SetName(const std::string& name) {
     Notify(kFileChanged);
 }
 
-void Document::MarkClean() {
-    cleanGrid_ = grid_;
-    SetDirty(false);
+void Document::NoteOptionChanged() {
+    optionChanged_ = true;
+    if (const unsigned changes = UpdateDirty()) {
+        Notify(changes);
+    }
 }
 
-void Document::SetDirty(bool dirty) {
-    if (dirty_ == dirty) {
-        return;
+void Document::MarkClean() {
+    EndStep();
+    history_.MarkClean();
+    optionChanged_ = false;
+    if (const unsigned changes = UpdateDirty()) {
+        Notify(changes);
+    }
+}
+
+void Document::Arrive(const Map& grid, Arrival arrival) {
+    stepOpen_ = false;
+    stepChanged_ = false;
+    grid_.Replace(grid);
+    ++cellsRevision_;
+    history_.Reset(grid_);
+    if (arrival == Arrival::Unsaved) {
+        history_.ForgetClean();
+    }
+    optionChanged_ = false;
+    Notify(kCellsChanged | kHistoryChanged | kMapReplaced | UpdateDirty());
+}
+
+void Document::StartNewMap(const std::string& name) {
+    EndStep();  // an edit in progress stays a step of its own
+    ClearCells();
+    EndStep();
+    ForgetFilePath();
+    SetName(name);
+    MarkClean();
+    Notify(kMapReplaced);
+}
+
+unsigned Document::UpdateDirty() {
+    const bool dirty = optionChanged_ || stepChanged_ || !history_.AtClean();
+    if (dirty == dirty_) {
+        return 0;
     }
     dirty_ = dirty;
-    Notify(kDirtyChanged);
+    return kDirtyChanged;
 }
 
 void Document::BeginStep() {
@@ -83,7 +120,7 @@ void Document::EndStep() {
     if (changed) {
         // The step may have put every cell back as it was; the history then records nothing.
         history_.Record(grid_);
-        Notify(kHistoryChanged);
+        Notify(kHistoryChanged | UpdateDirty());
     }
 }
 
@@ -101,16 +138,8 @@ bool Document::StepThroughHistory(bool (EditHistory::*step)(Map&)) {
         return false;
     }
     ++cellsRevision_;
-    Notify(kCellsChanged | kHistoryChanged);
-    SetDirty(!(grid_ == cleanGrid_));
+    Notify(kCellsChanged | kHistoryChanged | UpdateDirty());
     return true;
-}
-
-void Document::ResetHistory() {
-    stepOpen_ = false;
-    stepChanged_ = false;
-    history_.Reset(grid_);
-    Notify(kHistoryChanged);
 }
 
 int Document::Subscribe(Listener listener) {
@@ -128,7 +157,7 @@ void Document::CellsWritten() {
     const bool historyChanges = !stepChanged_;  // Undo becomes possible with the first write
     stepOpen_ = true;
     stepChanged_ = true;
-    Notify(kCellsChanged | (historyChanges ? kHistoryChanged : 0u));
+    Notify(kCellsChanged | (historyChanges ? kHistoryChanged : 0u) | UpdateDirty());
 }
 
 void Document::Notify(unsigned changes) {

@@ -2,32 +2,45 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "model/EditHistory.h"
+#include "model/FileStamp.h"
 #include "model/Map.h"
 
 namespace zmap {
 
 // What a change notice is about; a notice may carry several.
 enum DocumentChange : unsigned {
-    kCellsChanged = 1u << 0,   // the grid
-    kFileChanged = 1u << 1,    // the path or the name
-    kDirtyChanged = 1u << 2,   // the unsaved-changes flag
-    kHistoryChanged = 1u << 3  // what undo and redo can do
+    kCellsChanged = 1u << 0,    // the grid
+    kFileChanged = 1u << 1,     // the path or the name
+    kDirtyChanged = 1u << 2,    // whether the map has unsaved changes
+    kHistoryChanged = 1u << 3,  // what undo and redo can do
+    kMapReplaced = 1u << 4      // another map arrived (loaded, recovered, New): what belonged to
+                                // the one before (a selection) goes with it
 };
 
-// The level being edited: the grid, the file it belongs to, the name shown in the title, the
-// unsaved-changes flag, a revision that every change advances, and the undo history. Every
-// grid write goes through it, so whatever shows the level (the map view, the overview, the
-// recovery writer) learns of a change from Revision() or from a notice instead of comparing
-// copies.
+// How a map arrives: as its file holds it (loaded), or with changes that no file has (a
+// recovered copy).
+enum class Arrival { AsSaved, Unsaved };
+
+// The level being edited: the grid, the file it belongs to and that file's stamp as last read
+// or written, the name shown in the title, a revision that every change advances, the undo
+// history and whether the map has unsaved changes. Every grid write goes through it, so
+// whatever shows the level (the map view, the overview, the recovery writer) learns of a change
+// from Revision() or from a notice instead of comparing copies.
 //
 // An edit is an explicit step: the gesture that makes it opens the step and closes it (press
-// to release, Shift down to up, one fill, New), and a closed step that changed cells is one
-// undo step however many cells it wrote. A write while no step is open opens one, which the
-// next EndStep (or an undo, or any other command that ends steps) closes.
+// to release, Shift down to up; EditStep for a command that is one step), and a closed step
+// that changed cells is one undo step however many cells it wrote. A write while no step is
+// open opens one, which the next EndStep (or an undo, or any other command that ends steps)
+// closes.
+//
+// The document alone decides whether the map has unsaved changes: it has none exactly when the
+// history stands at its clean point (where the last save or load left it), no step in progress
+// has written a cell, and no option of the map changed since the save.
 class Document {
   public:
     using Listener = std::function<void(unsigned changes)>;
@@ -53,15 +66,30 @@ class Document {
     void SetFilePath(const std::string& path);
     void ForgetFilePath();
     void SetName(const std::string& name);
-    void MarkDirty() { SetDirty(true); }
-    // The map is as its file holds it (saved, loaded, or emptied by New): the grid as it is now
-    // is the clean state that undo and redo compare with.
+    // The file's stamp when this editor last read or wrote it (none: no file, or not known).
+    // Another path, or none, forgets it.
+    const std::optional<FileStamp>& FileOnDisk() const { return fileOnDisk_; }
+    void SetFileOnDisk(const std::optional<FileStamp>& stamp) { fileOnDisk_ = stamp; }
+
+    // An option of the map that the file does not hold (the background, the map type) was
+    // changed: the map has unsaved changes until the next save, whatever undo does.
+    void NoteOptionChanged();
+    // The map is what its file holds now (it was just saved): an open step ends, and the
+    // history's place becomes the clean point.
     void MarkClean();
 
+    // Another map replaces this one: its grid (without an undo step), a history of its own that
+    // starts here, no option changed, and kMapReplaced told. AsSaved makes this the clean point;
+    // Unsaved leaves the map changed with no clean point until a save.
+    void Arrive(const Map& grid, Arrival arrival);
+    // Arrive with the grid as it is.
+    void ResetHistory() { Arrive(grid_, Arrival::AsSaved); }
+    // New: the grid emptied as one undo step of its own (so the cells can be had back), no file,
+    // the given name, and the map clean.
+    void StartNewMap(const std::string& name);
+
     // Edit steps and the history. Undo and Redo close an open step first, so an edit still in
-    // progress is kept as a step (and can be redone). Either leaves the map changed, unless it
-    // brings back the grid as it was when last marked clean: then the map is clean again.
-    // ResetHistory forgets every step: the grid belongs to another file.
+    // progress is kept as a step (and can be redone).
     void BeginStep();
     void EndStep();
     bool StepIsOpen() const { return stepOpen_; }
@@ -69,25 +97,26 @@ class Document {
     bool Redo();
     bool CanUndo() const { return history_.CanUndo() || stepChanged_; }
     bool CanRedo() const { return history_.CanRedo() && !stepChanged_; }
-    void ResetHistory();
 
     // Listeners hear of every change after it is made. The id removes the listener again.
     int Subscribe(Listener listener);
     void Unsubscribe(int id);
 
   private:
-    void SetDirty(bool dirty);
+    // Works out the unsaved-changes flag again: kDirtyChanged when it flipped, else 0.
+    unsigned UpdateDirty();
     // Undo or Redo: closes the open step, then takes the history's step into the grid.
     bool StepThroughHistory(bool (EditHistory::*step)(Map&));
     void CellsWritten();
     void Notify(unsigned changes);
 
     Map grid_;
-    Map cleanGrid_;  // the grid when the map was last marked clean
     std::string filePath_;
     bool hasFilePath_ = false;
     std::string name_;
+    std::optional<FileStamp> fileOnDisk_;
     bool dirty_ = false;
+    bool optionChanged_ = false;  // since the last save or load
     std::uint64_t revision_ = 0;
     std::uint64_t cellsRevision_ = 0;
 
@@ -101,6 +130,22 @@ class Document {
     };
     std::vector<Subscription> listeners_;
     int nextListenerId_ = 1;
+};
+
+// One command's edit as one step: whatever step was open is closed first (it stays a step of
+// its own), and the command's step closes when this goes out of scope.
+class EditStep {
+  public:
+    explicit EditStep(Document& document) : document_(document) {
+        document_.EndStep();
+        document_.BeginStep();
+    }
+    ~EditStep() { document_.EndStep(); }
+    EditStep(const EditStep&) = delete;
+    EditStep& operator=(const EditStep&) = delete;
+
+  private:
+    Document& document_;
 };
 
 }  // namespace zmap

@@ -8,9 +8,15 @@ void EditHistory::Record(const Map& current) {
     if (current == baseline_) {
         return;
     }
+    if (clean_ && *clean_ > undo_.size()) {
+        clean_.reset();  // the clean state was among the redo states dropped below
+    }
     undo_.push_back(baseline_);
     if (undo_.size() > kMaxUndoStates) {
         undo_.pop_front();
+        if (clean_) {
+            clean_ = *clean_ == 0 ? std::nullopt : std::optional<std::size_t>(*clean_ - 1);
+        }
     }
     redo_.clear();
     baseline_ = current;
@@ -44,6 +50,7 @@ void EditHistory::Reset(const Map& current) {
     undo_.clear();
     redo_.clear();
     baseline_ = current;
+    clean_ = 0;
 }
 
 }  // namespace zmap

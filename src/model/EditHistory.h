@@ -2,15 +2,21 @@
 
 #include <cstddef>
 #include <deque>
+#include <optional>
 
 #include "model/Map.h"
 
 namespace zmap {
 
 // Undo and redo of grid edits as whole-grid states. The history keeps the grid as it was at the
-// last recorded change (the baseline); the window records at the end of each gesture (a drag, a
-// Shift stroke, a fill, New), so one gesture is one step however many cells it wrote. A grid is
-// 16 KB, so keeping whole states is simpler than keeping cell changes and cheap enough.
+// last recorded change (the baseline); its owner records when a step ends, so one step is one
+// undo state however many cells it wrote. A grid is 16 KB, so keeping whole states is simpler
+// than keeping cell changes and cheap enough.
+//
+// The history also keeps its clean point: the place in it that matches the map's file (set by
+// a save or a load). Being at that place is what "no unsaved change of the grid" means; it is
+// found by position, never by comparing grids, and it is lost once the steps that lead back to
+// it are dropped (a new edit after an undo past it, or the oldest states going beyond the cap).
 class EditHistory {
   public:
     // The oldest states go first beyond this many undo steps.
@@ -27,18 +33,24 @@ class EditHistory {
     bool Undo(Map& grid);
     bool Redo(Map& grid);
 
-    // Forgets every step: current belongs to another document.
+    // Forgets every step: current belongs to another document. The clean point is at current.
     void Reset(const Map& current);
 
     bool CanUndo() const { return !undo_.empty(); }
     bool CanRedo() const { return !redo_.empty(); }
-    // current differs from the last recorded state: Undo would record it as a step first.
-    bool HasUnrecordedChange(const Map& current) const { return !(current == baseline_); }
+
+    // The baseline is what the file holds now; or no place in the history is (a map recovered
+    // from a copy, whose changes no file has).
+    void MarkClean() { clean_ = undo_.size(); }
+    void ForgetClean() { clean_.reset(); }
+    bool AtClean() const { return clean_ == undo_.size(); }
 
   private:
     Map baseline_;
     std::deque<Map> undo_;  // oldest first
     std::deque<Map> redo_;  // the next redo last
+    // The clean point as the number of undo states below it; none when it cannot be reached.
+    std::optional<std::size_t> clean_ = 0;
 };
 
 }  // namespace zmap

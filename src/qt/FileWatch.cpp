@@ -12,17 +12,17 @@ FileWatch::FileWatch(Document& document, Platform& platform, QObject* parent)
         if ((changes & kFileChanged) != 0) {
             Watch();
         }
+        // A question asked inside an undo would run while the undo is still being told about.
+        if ((changes & kDirtyChanged) != 0 && !document_.IsDirty()) {
+            QMetaObject::invokeMethod(
+                this, [this] { changes_.FileChanged(); }, Qt::QueuedConnection);
+        }
     });
     Watch();
 }
 
 FileWatch::~FileWatch() {
     document_.Unsubscribe(subscription_);
-}
-
-void FileWatch::Written() {
-    changes_.Refresh();
-    Watch();
 }
 
 void FileWatch::Changed() {

@@ -8,17 +8,15 @@
 namespace zmap {
 
 // Watches the map's file, and its folder so that a file replaced or written again is seen too,
-// and hands what it sees to the rules of DiskChanges.
+// and hands what it sees to the rules of DiskChanges; so does the map becoming clean (an undo
+// back to the saved grid), once the command that made it clean has ended. Save itself asks
+// before overwriting a changed file (SaveMap).
 class FileWatch : public QObject {
     Q_OBJECT
 
   public:
     FileWatch(Document& document, Platform& platform, QObject* parent = nullptr);
     ~FileWatch() override;
-
-    // Save and Save As: ask first when the file changed on disk; tell after a write.
-    bool MayOverwrite() { return changes_.MayOverwrite(); }
-    void Written();
 
   private:
     void Watch();

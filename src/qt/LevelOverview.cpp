@@ -12,8 +12,9 @@ namespace zmap {
 
 LevelOverview::LevelOverview(zmap::Document& document, const zmap::Pictures& pictures,
                              CentreRequest centreOn, QWidget* parent)
-    : QWidget(parent,
-              Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+    // It never takes the keyboard: the keys stay with the main window and its map.
+    : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::CustomizeWindowHint | Qt::WindowDoesNotAcceptFocus),
       document_(document),
       pictures_(pictures),
       centreOn_(std::move(centreOn)) {
@@ -22,6 +23,7 @@ LevelOverview::LevelOverview(zmap::Document& document, const zmap::Pictures& pic
     setFixedSize(zmap::kOverviewWidth, zmap::kOverviewHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setCursor(Qt::PointingHandCursor);
+    setAttribute(Qt::WA_ShowWithoutActivating);
     // Only a change of the cells makes the picture old; a hidden window repaints when shown.
     subscription_ = document_.Subscribe([this](unsigned changes) {
         if ((changes & zmap::kCellsChanged) != 0) {

@@ -24,12 +24,16 @@
 #include "qt/BuilderDialog.h"
 #include "qt/CaptionFrame.h"
 #include "qt/ClickableLabel.h"
+#include "qt/ClientStretch.h"
 #include "qt/CrashRecovery.h"
 #include "qt/FileWatch.h"
 #include "qt/LevelOverview.h"
 #include "qt/MapBox.h"
+#include "qt/MapKeyRouter.h"
 #include "qt/SelectionRing.h"
+#include "qt/Settings.h"
 #include "qt/ShiftReleaseWatcher.h"
+#include "qt/WheelNeedsFocus.h"
 #include "view/Backgrounds.h"
 #include "view/ComposeFrame.h"
 
@@ -90,9 +94,12 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
                        QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                              Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+                              Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       platform_(platform),
       buffer_(zmap::kSurfaceWidth, zmap::kSurfaceHeight) {
+    // Before anything reads a setting: a settings file that would block or never end is left
+    // alone, and the status line says so.
+    const std::string settingsProblem = zmap::KeepSettingsFileSafe();
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(QString::fromStdString(zmap::ProgramCaption()));
     QFont small = font();
@@ -107,15 +114,16 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("Client"));
-    client->setFixedSize(kClientWidth, kClientHeight);
+    // The default size is also the smallest; the map box takes whatever the window has beyond it.
+    client->setMinimumSize(kClientWidth, kClientHeight);
     client->setAutoFillBackground(true);
     QPalette white = client->palette();
     white.setColor(QPalette::Window, Qt::white);
     client->setPalette(white);
     setCentralWidget(client);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    layout()->setSizeConstraint(QLayout::SetMinimumSize);
 
-    mapTabs_ = zmap::TabSizes{pictures_.scrollTabUp.Width(), pictures_.scrollTabVertUp.Height()};
+    mapTabs_ = zmap::TabSizesOf(pictures_);
     mapBox_ = new MapBox(
         zmap::MapMouseTarget{document_, state_.view, state_.scrollBar, state_.tools,
                              state_.captions, mapTabs_, &state_.selection, &state_.pointer},
@@ -133,6 +141,7 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
     BuildWarpPanel(client);
     BuildStatusBar(client);
     BuildMenus();
+    new ClientStretch(client, QSize(kClientWidth, kClientHeight), [this] { FitSurfaceToBox(); });
 
     recovery_ = std::make_unique<CrashRecovery>(document_, platform_, this);
     recovery_->StartUp(state_.tools, state_.view, path);
@@ -145,6 +154,14 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
     state_.Subscribe([this](unsigned changes) { StateChanged(changes); });
     // A Shift stroke lasts as long as Shift is held, wherever the keyboard focus is.
     new ShiftReleaseWatcher([this] { zmap::EndMapGesture(document_); }, this);
+    // The map's keys work from the whole window; the lists change only with the focus in them,
+    // and the map has it at start.
+    new MapKeyRouter(mapBox_, this, overview_, this);
+    RequireFocusForWheel(this);
+    mapBox_->setFocus(Qt::OtherFocusReason);
+    if (!settingsProblem.empty()) {
+        state_.captions.status = settingsProblem;
+    }
 
     highlightTimer_ = new QTimer(this);
     highlightTimer_->setObjectName(QStringLiteral("Tmr_Draw"));
@@ -186,7 +203,8 @@ void MainWindow::StateChanged(unsigned changes) {
     }
     constexpr unsigned kFrameParts = zmap::kViewChanged | zmap::kScrollBarChanged |
                                      zmap::kToolsChanged | zmap::kSelectionChanged |
-                                     zmap::kBackgroundChanged | zmap::kGridChanged;
+                                     zmap::kBackgroundChanged | zmap::kGridChanged |
+                                     zmap::kLayersChanged;
     if ((changes & kFrameParts) != 0) {
         RequestFrame();
     }
@@ -222,9 +240,16 @@ void MainWindow::ComposePendingFrame() {
         return;
     }
     framePending_ = false;
-    const zmap::FrameSources sources{
-        document_,        state_.view,       state_.scrollBar, state_.tools.InBuildMode(),
-        frameBackground_, &state_.selection, state_.showGrid};
+    const zmap::FrameSources sources{document_,
+                                     state_.view,
+                                     state_.scrollBar,
+                                     state_.tools.InBuildMode(),
+                                     frameBackground_,
+                                     &state_.selection,
+                                     state_.showGrid,
+                                     state_.screenColumn,
+                                     state_.toolPreview ? &*state_.toolPreview : nullptr,
+                                     state_.pieceMarks.Active() ? &state_.pieceMarks : nullptr};
     zmap::ComposeFrame(sources, pictures_, buffer_, scaled_);
 }
 

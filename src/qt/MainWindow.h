@@ -40,7 +40,8 @@ class MapBox;
 class Platform;
 
 // The editor's main window `Main`: the map box, the palette, tools, options and warp panels,
-// the status line and the File, Edit, View and Tools menus, every control at its fixed place,
+// the status line and the File, Edit, View and Tools menus, every control at its designed place
+// (the map box takes whatever room the window has beyond its default size, ClientStretch),
 // and the level overview tool window. It owns
 // the document and the window's state (view, scroll bars, tools, selection, options, status
 // line) for the whole run; its handlers hand each piece to the editing and command logic that
@@ -74,6 +75,9 @@ class MainWindow : public QMainWindow {
     // Composes the frame now when a notice has asked for one since the last; the map box does
     // so before it paints.
     void ComposePendingFrame();
+    // Before the first showing: the place and size remembered from the last run, maximised if
+    // it was, or else the default size centred on the screen.
+    void PlaceOnScreen();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -96,6 +100,8 @@ class MainWindow : public QMainWindow {
     void BuildWarpPanel(QWidget* client);
     void BuildStatusBar(QWidget* client);
     void LoadToolFaces();
+    // The view's surface and the buffer follow the map box's size (MainWindowSize.cpp).
+    void FitSurfaceToBox();
 
     // Handlers.
     void TileClicked(int slot);

@@ -147,10 +147,8 @@ void MainWindow::OpenClicked() {
 
 // Save asks first when the file was changed on disk by something else.
 void MainWindow::SaveClicked() {
-    if (fileWatch_->MayOverwrite() &&
-        zmap::SaveMap(document_, platform_,
+    if (zmap::SaveMap(document_, platform_,
                       zmap::SaveDialogStart(document_, zmap::LoadFileHistory()))) {
-        fileWatch_->Written();
         RememberOpenMap();
     }
 }
@@ -158,7 +156,6 @@ void MainWindow::SaveClicked() {
 void MainWindow::SaveAsClicked() {
     if (zmap::SaveMapAs(document_, platform_,
                         zmap::SaveDialogStart(document_, zmap::LoadFileHistory()))) {
-        fileWatch_->Written();
         RememberOpenMap();
     }
 }

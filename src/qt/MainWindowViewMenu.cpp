@@ -7,8 +7,10 @@
 #include <QSettings>
 
 #include "editing/OverviewNavigation.h"
+#include "editing/ZoomCommands.h"
 #include "qt/LevelOverview.h"
 #include "qt/MainWindow.h"
+#include "qt/WindowPlace.h"
 
 namespace zmap {
 
@@ -69,9 +71,18 @@ void MainWindow::BuildViewMenu() {
         QSettings().setValue(kShowGridKey, on);
     });
 
+    QAction* fitRows = view->addAction(QStringLiteral("Fit &Rows"));
+    fitRows->setObjectName(QStringLiteral("FitRowsItm"));
+    fitRows->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_9));
+    connect(fitRows, &QAction::triggered, this, [this] {
+        const zmap::WindowState::Change change(state_);
+        zmap::FitRows(state_.view);
+    });
+
     // The keys work while the overview is the active window as well.
     overview_->addAction(overviewItem_);
     overview_->addAction(gridItem_);
+    overview_->addAction(fitRows);
 
     // A damaged value reads as the default: closed, no grid.
     overviewItem_->setChecked(settings.value(kOverviewOpenKey, false).toBool());
@@ -79,6 +90,7 @@ void MainWindow::BuildViewMenu() {
 }
 
 void MainWindow::SaveViewWindows() {
+    StoreWindowPlace(*this);
     QSettings settings;
     settings.setValue(kOverviewOpenKey, overviewItem_->isChecked());
     settings.setValue(kOverviewGeometryKey, overview_->saveGeometry());

@@ -73,8 +73,8 @@ MapBox::MapBox(zmap::MapMouseTarget target, zmap::WindowState& state, const zmap
     setAttribute(Qt::WA_OpaquePaintEvent);
     setCursor(Qt::ArrowCursor);
     // A click on the map takes the focus from a text box, so that Ctrl+Z after a map edit
-    // reaches the Edit menu rather than the box's own undo.
-    setFocusPolicy(Qt::ClickFocus);
+    // reaches the Edit menu rather than the box's own undo; Tab reaches it too.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void MapBox::SetKeyActions(zmap::Platform& platform, std::function<void()> pickPiece) {
@@ -117,8 +117,9 @@ void MapBox::mouseMoveEvent(QMouseEvent* event) {
     const zmap::WindowState::Change change(state_);
     const QPointF at = event->position() - QPointF(kFrameWidth, kFrameWidth);
     pointer_ = at;
-    pointerOverMap_ =
-        at.x() >= 0 && at.y() >= 0 && at.x() < zmap::kMapAreaWidth && at.y() < zmap::kMapAreaHeight;
+    const zmap::ViewGeometry geometry = zmap::GeometryOf(target_.view, target_.tabs);
+    pointerOverMap_ = at.x() >= 0 && at.y() >= 0 && at.x() < geometry.MapAreaWidth() &&
+                      at.y() < geometry.MapAreaHeight();
     zmap::MouseMove(target_, zmap::ButtonBits(event->buttons()),
                     zmap::ModifierBits(event->modifiers()), static_cast<float>(at.x()),
                     static_cast<float>(at.y()));
@@ -166,7 +167,8 @@ void MapBox::wheelEvent(QWheelEvent* event) {
     }
     const zmap::WindowState::Change change(state_);
     if (action == WheelAction::Zoom) {
-        zmap::WheelZoomAround(target_.view, target_.tabs, notches, at.x(), at.y());
+        zmap::KeyWithCtrl(target_.view, target_.scrollBar);  // Ctrl is zooming, not panning
+        zmap::StandardZoomAround(target_.view, target_.tabs, notches, at.x(), at.y());
     } else {
         zmap::WheelScroll(target_.view, target_.tabs, -notches, action == WheelAction::ScrollDown);
     }
@@ -186,10 +188,16 @@ void MapBox::FollowPointer(QPointF at, Qt::MouseButtons buttons) {
 // The keys move the view only, unless edit mode's selection takes the arrows; none of the view's
 // keys writes a cell or marks the map changed.
 void MapBox::keyPressEvent(QKeyEvent* event) {
+    if (!TakeKey(event)) {
+        QFrame::keyPressEvent(event);
+    }
+}
+
+bool MapBox::TakeKey(QKeyEvent* event) {
     const zmap::WindowState::Change change(state_);
     if (HandleSelectionKey(event)) {
         event->accept();
-        return;
+        return true;
     }
     const std::optional<zmap::MapKey> key = MapKeyOf(*event);
     if (key && platform_ != nullptr) {
@@ -198,15 +206,39 @@ void MapBox::keyPressEvent(QKeyEvent* event) {
         if (pointerOverMap_) {
             FollowPointer(pointer_, QGuiApplication::mouseButtons());
         }
-        return;
+        return true;
     }
     const bool bare = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if (bare && event->key() == Qt::Key_I && pointerOverMap_ && pickPiece_) {
+    // Not during an edit-mode drag: the piece picked would switch to build mode under it.
+    const bool dragging =
+        target_.selection != nullptr && target_.selection->gesture != zmap::SelectionGesture::None;
+    if (bare && event->key() == Qt::Key_I && pointerOverMap_ && !dragging && pickPiece_) {
         pickPiece_();
         event->accept();
+        return true;
+    }
+    return false;
+}
+
+void MapBox::ShiftWentDown(Qt::KeyboardModifiers modifiers) {
+    if (!pointerOverMap_) {
         return;
     }
-    QFrame::keyPressEvent(event);
+    const zmap::WindowState::Change change(state_);
+    // A key event carries no buttons: those Qt last saw held.
+    zmap::ShiftDown(target_, zmap::ButtonBits(QGuiApplication::mouseButtons()),
+                    zmap::ModifierBits(modifiers), static_cast<float>(pointer_.x()),
+                    static_cast<float>(pointer_.y()));
+}
+
+void MapBox::CtrlWentUp() {
+    const zmap::WindowState::Change change(state_);
+    zmap::CtrlUp(target_.scrollBar);
+}
+
+void MapBox::KeyWentDownWithCtrl() {
+    const zmap::WindowState::Change change(state_);
+    zmap::KeyWithCtrl(target_.view, target_.scrollBar);
 }
 
 bool MapBox::HandleSelectionKey(QKeyEvent* event) {

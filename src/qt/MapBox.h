@@ -11,14 +11,15 @@ namespace zmap {
 class Canvas;
 class Platform;
 
-// The visible map: a 649 x 280 box with a 2-pixel frame that shows the off-screen buffer on its
-// 645 x 276 drawing surface. Its mouse events go to the map mouse handlers in the surface's
-// own pixels, unrounded, each inside one change of the window's state; it draws nothing but the
-// buffer, which the composer brings up to date just before each paint. The
-// wheel scrolls across, Shift+wheel down, Ctrl+wheel zooms around the pointer. With the focus,
-// the navigation and zoom keys move the view (MapKeys) and I picks the piece under the pointer.
-// A release that leaves no button held ends the gesture's edit step, and so does a bare move
-// without Shift after a Shift stroke.
+// The visible map: a box with a 2-pixel frame, 649 x 280 at the window's default size and larger
+// in a larger window, that shows the off-screen buffer on its drawing surface. Its mouse events go
+// to the map mouse handlers in the surface's own pixels, unrounded, each inside one change of the
+// window's state; it draws nothing but the buffer, which the composer brings up to date just
+// before each paint. The wheel scrolls across, Shift+wheel down, Ctrl+wheel zooms around the
+// pointer. The navigation and zoom keys move the view (MapKeys) and I picks the piece under the
+// pointer; they reach the box with the focus, and from the rest of the window through
+// MapKeyRouter. A release that leaves no button held ends the gesture's edit step, and so does a
+// bare move without Shift after a Shift stroke.
 class MapBox : public QFrame {
     Q_OBJECT
 
@@ -34,6 +35,15 @@ class MapBox : public QFrame {
     // What the keys need besides the view: the platform for the zoom limit messages, and the
     // eyedropper (the key I while the pointer is over the map), which changes the palette.
     void SetKeyActions(zmap::Platform& platform, std::function<void()> pickPiece);
+
+    // A key meant for the map, whichever control has the focus: true when the map used it.
+    bool TakeKey(QKeyEvent* event);
+    // The modifier keys, told wherever the focus is (see MapKeyRouter): Shift went down (a
+    // stroke starts at the cell under the pointer), Ctrl went up (a pan ends), a key went down
+    // with Ctrl (a shortcut: a pan gives back its scrolling).
+    void ShiftWentDown(Qt::KeyboardModifiers modifiers);
+    void CtrlWentUp();
+    void KeyWentDownWithCtrl();
 
   protected:
     void paintEvent(QPaintEvent* event) override;

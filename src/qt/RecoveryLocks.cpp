@@ -11,12 +11,15 @@ bool RecoveryLocks::Lock(const std::string& copyPath) {
     if (held_.count(copyPath) != 0) {
         return true;
     }
-    auto lock = std::make_unique<QLockFile>(QString::fromStdString(copyPath + ".lock"));
+    const QString lockPath = QString::fromStdString(copyPath + ".lock");
+    auto lock = std::make_unique<QLockFile>(lockPath);
     // Age alone never makes a lock stale: an editor may run for days.
     lock->setStaleLockTime(0);
     if (!lock->tryLock(0)) {
         return false;
     }
+    // QLockFile makes the file as the umask says; like the copy, it is for its user alone.
+    QFile::setPermissions(lockPath, QFile::ReadOwner | QFile::WriteOwner);
     held_.emplace(copyPath, std::move(lock));
     return true;
 }

@@ -13,9 +13,15 @@ namespace zmap {
 // before memory runs out. Every reader of outside bytes uses it.
 inline constexpr std::size_t kMaxInputBytes = std::size_t{4} * 1024 * 1024;
 
+// The failure of a read of anything but a regular file or a folder (a pipe, a device, a socket).
+inline constexpr const char* kNotARegularFile = "not a regular file";
+
 // Reads the whole file as bytes, reading at most maxBytes + 1 of them: a longer input fails
-// ("the file is larger than 4 MiB"), as does a read error partway through. Never throws; on
-// failure bytes is untouched.
+// ("the file is larger than 4 MiB"), as does a read error partway through. Only a regular file
+// is read, and nothing can make the call wait: a folder fails as "Is a directory", anything
+// else that is no regular file (a pipe, even one whose writer stays open, a terminal, a device,
+// a link to one) as kNotARegularFile, unopened where possible. Never throws; on failure bytes
+// is untouched.
 Result ReadWholeFile(const std::string& path, std::string& bytes,
                      std::size_t maxBytes = kMaxInputBytes);
 
@@ -30,5 +36,9 @@ Result ReadWholeFile(const std::string& path, std::string& bytes,
 // survive a power cut. A process killed outright (SIGKILL, a power cut) can leave its
 // temporary file behind: ".zmap-" and six random characters, in the target's folder.
 Result WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+// WriteFileAtomically for a file only its user may read (a recovery copy): the file is 0600
+// whatever the umask and whatever mode a file it replaces had.
+Result WritePrivateFileAtomically(const std::string& path, std::string_view bytes);
 
 }  // namespace zmap

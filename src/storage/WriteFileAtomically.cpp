@@ -135,9 +135,14 @@ Result SyncFolder(const std::string& folder, const std::optional<WriteFault>& fa
     return Result::Success();
 }
 
-// mkostemp creates the file 0600. A replaced file keeps its own mode; a new one gets the usual
-// mode of an ordinary document.
-void SetMode(int fd, const std::optional<mode_t>& existingMode) {
+enum class Access { Document, OwnerOnly };
+
+// mkostemp creates the file 0600, which a private file keeps. A document that replaces a file
+// keeps that file's mode; a new one gets the usual mode of an ordinary document.
+void SetMode(int fd, Access access, const std::optional<mode_t>& existingMode) {
+    if (access == Access::OwnerOnly) {
+        return;
+    }
     if (existingMode) {
         ::fchmod(fd, *existingMode);
     } else {
@@ -147,10 +152,8 @@ void SetMode(int fd, const std::optional<mode_t>& existingMode) {
     }
 }
 
-}  // namespace
-
-Result WriteFileAtomically(const std::string& path, std::string_view bytes,
-                           std::optional<WriteFault> fault) {
+Result Write(const std::string& path, std::string_view bytes, Access access,
+             const std::optional<WriteFault>& fault) {
     if (path.empty()) {
         return Result::Failure("no file name was given");
     }
@@ -162,7 +165,7 @@ Result WriteFileAtomically(const std::string& path, std::string_view bytes,
     if (Result created = temporary.Create(target.folder, fault); !created.ok()) {
         return created;
     }
-    SetMode(temporary.Descriptor(), target.existingMode);
+    SetMode(temporary.Descriptor(), access, target.existingMode);
     if (Result written = temporary.Write(bytes, fault); !written.ok()) {
         return written;
     }
@@ -175,8 +178,19 @@ Result WriteFileAtomically(const std::string& path, std::string_view bytes,
     return SyncFolder(target.folder, fault);
 }
 
+}  // namespace
+
+Result WriteFileAtomically(const std::string& path, std::string_view bytes,
+                           std::optional<WriteFault> fault) {
+    return Write(path, bytes, Access::Document, fault);
+}
+
 Result WriteFileAtomically(const std::string& path, std::string_view bytes) {
-    return WriteFileAtomically(path, bytes, std::nullopt);
+    return Write(path, bytes, Access::Document, std::nullopt);
+}
+
+Result WritePrivateFileAtomically(const std::string& path, std::string_view bytes) {
+    return Write(path, bytes, Access::OwnerOnly, std::nullopt);
 }
 
 }  // namespace zmap

@@ -1,12 +1,16 @@
 #include "view/ComposeFrame.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "view/DrawCursor.h"
 #include "view/DrawGrid.h"
 #include "view/DrawMap.h"
+#include "view/DrawPieceMarks.h"
+#include "view/DrawScreenExtent.h"
 #include "view/DrawScrollBar.h"
 #include "view/DrawSelection.h"
+#include "view/DrawToolPreview.h"
 
 namespace zmap {
 
@@ -18,7 +22,9 @@ void DrawCalcTopLine(const ViewState& view, Canvas& buffer) {
     const double zoom = view.zoomSize;
     const double y = zoom / 16.0 * 156.0 - zoom * RowOffset(view.scrollY);
     const float lineY = static_cast<float>(y);
-    buffer.DrawLine(-10.0f, lineY, 2000.0f, lineY, kCalcTopLineColour);
+    // From just left of the surface to well past its right edge, however wide the box.
+    const float lineEnd = static_cast<float>(std::max(2000, view.surfaceWidth + 100));
+    buffer.DrawLine(-10.0f, lineY, lineEnd, lineY, kCalcTopLineColour);
 }
 
 }  // namespace
@@ -28,13 +34,27 @@ void ComposeFrame(const FrameSources& sources, const Pictures& pictures, Canvas&
     // Clearing and the map layer in one pass; what the scroll bars cover later is skipped.
     const Selection noSelection;
     const Selection& selection = sources.selection != nullptr ? *sources.selection : noSelection;
-    const std::optional<Map> preview = PreviewGrid(sources.document.Grid(), selection);
+    std::optional<Map> preview = PreviewGrid(sources.document.Grid(), selection);
+    if (sources.toolPreview != nullptr) {
+        preview =
+            GridWithPreview(preview ? *preview : sources.document.Grid(), *sources.toolPreview);
+    }
     ClearAndDrawMap(preview ? *preview : sources.document.Grid(), sources.view, pictures,
-                    sources.background, AreaLeftByScrollBars(pictures, buffer), buffer, scaled);
+                    sources.background, AreaLeftByScrollBars(sources.view, pictures, buffer),
+                    buffer, scaled);
     if (sources.showGrid) {
         DrawGrid(sources.view, buffer);
     }
     DrawSelection(selection, sources.view, buffer);
+    if (sources.pieceMarks != nullptr) {
+        DrawPieceMarks(sources.document.Grid(), *sources.pieceMarks, sources.view, buffer);
+    }
+    if (sources.toolPreview != nullptr) {
+        DrawToolPreview(*sources.toolPreview, sources.view, buffer);
+    }
+    if (sources.screenColumn) {
+        DrawScreenExtent(sources.view, *sources.screenColumn, buffer);
+    }
     if (sources.buildMode) {
         DrawCursor(sources.view, pictures, buffer);
     }

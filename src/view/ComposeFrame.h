@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -7,8 +8,10 @@
 #include "raster/Canvas.h"
 #include "view/DrawMap.h"
 #include "view/Pictures.h"
+#include "view/PieceMarks.h"
 #include "view/ScrollBarState.h"
 #include "view/SelectionState.h"
+#include "view/ToolPreview.h"
 #include "view/ViewState.h"
 
 namespace zmap {
@@ -17,7 +20,7 @@ inline constexpr Pixel kCalcTopLineColour = Rgb(0, 0, 255);
 
 // What a frame shows: the level, the view, the scroll bars, whether build mode is on (it shows
 // the cursor), the background colour, the edit-mode selection if the window has one, and
-// whether the grid lines are on.
+// whether the grid lines are on, and the layers of the tools and the screen preview.
 struct FrameSources {
     const Document& document;
     const ViewState& view;
@@ -26,11 +29,15 @@ struct FrameSources {
     Pixel background = Rgb(255, 255, 255);
     const Selection* selection = nullptr;
     bool showGrid = false;
+    // The first column of the calculator screen that the preview shows, while it is open.
+    std::optional<int> screenColumn = std::nullopt;
+    const ToolPreview* toolPreview = nullptr;  // what the active tool would write, if anything
+    const PieceMarks* pieceMarks = nullptr;    // Find Piece's marking, if the window has one
 };
 
-// Composes the whole frame in buffer: background and map, grid when on, selection, cursor,
-// calculator-screen line, scroll bars, in that order. scaled keeps the pictures scaled for the
-// zoom from one frame to the next.
+// Composes the whole frame in buffer: background and map, grid when on, selection, Find Piece's
+// marks, the tool's preview, the screen preview's extent, cursor, calculator-screen line, scroll
+// bars, in that order. scaled keeps the pictures scaled for the zoom from one frame to the next.
 void ComposeFrame(const FrameSources& sources, const Pictures& pictures, Canvas& buffer,
                   ScaledPictures& scaled);
 

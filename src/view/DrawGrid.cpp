@@ -13,8 +13,9 @@ void DrawGrid(const ViewState& view, Canvas& buffer) {
         return;
     }
     const ShownCells shown = CellsShown(view);
-    const int right = std::min({buffer.Width(), kMapAreaWidth, zoom * shown.columns});
-    const int bottom = std::min({buffer.Height(), kMapAreaHeight, zoom * shown.rows});
+    const ViewGeometry geometry = GeometryOf(view);
+    const int right = std::min({buffer.Width(), geometry.MapAreaWidth(), zoom * shown.columns});
+    const int bottom = std::min({buffer.Height(), geometry.MapAreaHeight(), zoom * shown.rows});
     Pixel* const pixels = buffer.Pixels();
     const auto flip = [&](int x, int y) {
         Pixel& p = pixels[static_cast<std::size_t>(y) * buffer.Width() + x];

@@ -15,9 +15,14 @@ constexpr int kRaisedSlot = 92;   // drawn 8 pixels higher than its cell
 constexpr int kShiftedSlot = 59;  // drawn half a cell to the right
 constexpr int kRaise = 8;
 
-// The black fills reach this far past their corner, well past the buffer.
-constexpr int kFillWidth = kBoxOuterWidth + 200;
-constexpr int kFillHeight = kBoxOuterHeight + 600;
+// The black fills reach this far past their corner, well past the view's surface: 200 and
+// 600 pixels past the box's outer size.
+int FillWidth(const ViewState& view) {
+    return view.surfaceWidth + 2 * kBoxFrame + 200;
+}
+int FillHeight(const ViewState& view) {
+    return view.surfaceHeight + 2 * kBoxFrame + 600;
+}
 
 // Up to this zoom a slot's picture is scaled once per frame and then pasted into each of its
 // cells; above it a frame shows few cells, and scaling each one directly is cheaper.
@@ -326,10 +331,11 @@ void DrawMap(const Map& grid, const ViewState& view, const Pictures& pictures, C
 
     // Black below the last row and right of the last column, reaching well past the buffer.
     const Canvas& black = pictures.buffBlack;
+    const int fillWidth = FillWidth(view), fillHeight = FillHeight(view);
     buffer.StretchCopy(black, black.Bounds(),
-                       {0, zoom * (kRows - rowOffset), kFillWidth, kFillHeight});
+                       {0, zoom * (kRows - rowOffset), fillWidth, fillHeight});
     buffer.StretchCopy(black, black.Bounds(),
-                       {zoom * (kColumns - view.scrollX), 0, kFillWidth, kFillHeight});
+                       {zoom * (kColumns - view.scrollX), 0, fillWidth, fillHeight});
 }
 
 void ClearAndDrawMap(const Map& grid, const ViewState& view, const Pictures& pictures,
@@ -341,8 +347,9 @@ void ClearAndDrawMap(const Map& grid, const ViewState& view, const Pictures& pic
     // squares, and on those squares starting at the buffer's top-left corner; any other view
     // takes the plain way.
     constexpr int kLargestZoom = 256;
-    const bool blackCoversTheRest = !pictures.buffBlack.IsNull() && buffer.Width() <= kFillWidth &&
-                                    buffer.Height() <= kFillHeight;
+    const int fillWidth = FillWidth(view), fillHeight = FillHeight(view);
+    const bool blackCoversTheRest = !pictures.buffBlack.IsNull() && buffer.Width() <= fillWidth &&
+                                    buffer.Height() <= fillHeight;
     if (zoom < 1 || zoom > kLargestZoom || firstColumn < 0 || firstColumn > kColumns ||
         rowOffset < 0 || rowOffset > kRows || !blackCoversTheRest) {
         buffer.Clear(background);
@@ -359,8 +366,8 @@ void ClearAndDrawMap(const Map& grid, const ViewState& view, const Pictures& pic
     }
     const Canvas& black = pictures.buffBlack;
     const int gridWidth = zoom * (kColumns - firstColumn), gridHeight = zoom * (kRows - rowOffset);
-    buffer.StretchCopy(black, black.Bounds(), {0, gridHeight, kFillWidth, kFillHeight}, clip);
-    buffer.StretchCopy(black, black.Bounds(), {gridWidth, 0, kFillWidth, kFillHeight}, clip);
+    buffer.StretchCopy(black, black.Bounds(), {0, gridHeight, fillWidth, fillHeight}, clip);
+    buffer.StretchCopy(black, black.Bounds(), {gridWidth, 0, fillWidth, fillHeight}, clip);
 }
 
 }  // namespace zmap

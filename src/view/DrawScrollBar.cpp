@@ -6,59 +6,76 @@ namespace zmap {
 
 namespace {
 
-using namespace scroll_bar;
+using scroll_bar::kArrowSize;
 
 void CopyWhole(Canvas& buffer, const Canvas& picture, int x, int y) {
     buffer.Copy(picture, 0, 0, picture.Width(), picture.Height(), x, y);
 }
 
-// The white strips: below the map area and right of it, reaching past the buffer.
-constexpr Rect kBottomStrip{0, kMapBottom, kBoxOuterWidth + 200, 100};
-constexpr Rect kRightStrip{kMapRight, 0, 200, kBoxOuterHeight + 100};
+// The white strips: below the map area and right of it, reaching past the surface (by 204 and
+// 104 pixels, 200 and 100 past the box's outer edge).
+Rect BottomStrip(const ViewGeometry& geometry) {
+    return {0, geometry.MapBottom(), geometry.surfaceWidth + 204, 100};
+}
+Rect RightStrip(const ViewGeometry& geometry) {
+    return {geometry.MapRight(), 0, 200, geometry.surfaceHeight + 104};
+}
+
+Rect AsRect(const BoxRect& box) {
+    return {box.x, box.y, box.width, box.height};
+}
+
+ViewGeometry GeometryDrawn(const ViewState& view, const Pictures& pictures) {
+    return GeometryOf(view, TabSizesOf(pictures));
+}
 
 }  // namespace
 
-Rect AreaLeftByScrollBars(const Pictures& pictures, const Canvas& buffer) {
-    const bool stripsCoverTheRest = !pictures.buffWhite.IsNull() &&
-                                    buffer.Width() <= kBottomStrip.x + kBottomStrip.width &&
-                                    buffer.Height() <= kBottomStrip.y + kBottomStrip.height &&
-                                    buffer.Width() <= kRightStrip.x + kRightStrip.width &&
-                                    buffer.Height() <= kRightStrip.y + kRightStrip.height;
+Rect AreaLeftByScrollBars(const ViewState& view, const Pictures& pictures, const Canvas& buffer) {
+    const ViewGeometry geometry = GeometryDrawn(view, pictures);
+    const Rect bottom = BottomStrip(geometry), right = RightStrip(geometry);
+    const bool stripsCoverTheRest =
+        !pictures.buffWhite.IsNull() && buffer.Width() <= bottom.x + bottom.width &&
+        buffer.Height() <= bottom.y + bottom.height && buffer.Width() <= right.x + right.width &&
+        buffer.Height() <= right.y + right.height;
     if (!stripsCoverTheRest) {
         return buffer.Bounds();
     }
-    return {0, 0, std::min(buffer.Width(), kRightStrip.x),
-            std::min(buffer.Height(), kBottomStrip.y)};
+    return {0, 0, std::min(buffer.Width(), right.x), std::min(buffer.Height(), bottom.y)};
 }
 
 void DrawScrollBar(const ViewState& view, const ScrollBarState& bars, const Pictures& pictures,
                    Canvas& buffer) {
-    const int tabWidth = pictures.scrollTabUp.Width();
-    const int tabHeight = pictures.scrollTabVertDown.Height();
+    const ViewGeometry geometry = GeometryDrawn(view, pictures);
+    const Rect horizontalTab = AsRect(geometry.HorizontalTab(view.scrollX));
+    const Rect verticalTab = AsRect(geometry.VerticalTab(view.scrollY));
+    const BoxRect horizontalTrough = geometry.HorizontalTrough();
+    const BoxRect verticalTrough = geometry.VerticalTrough();
 
-    buffer.StretchCopy(pictures.buffWhite, pictures.buffWhite.Bounds(), kBottomStrip);
-    buffer.StretchCopy(pictures.buffWhite, pictures.buffWhite.Bounds(), kRightStrip);
+    buffer.StretchCopy(pictures.buffWhite, pictures.buffWhite.Bounds(), BottomStrip(geometry));
+    buffer.StretchCopy(pictures.buffWhite, pictures.buffWhite.Bounds(), RightStrip(geometry));
 
-    CopyWhole(buffer, bars.leftArrowDown ? pictures.scrollLeftDown : pictures.scrollLeftUp, 0,
-              kMapBottom);
+    const BoxRect left = geometry.LeftArrow(), right = geometry.RightArrow();
+    CopyWhole(buffer, bars.leftArrowDown ? pictures.scrollLeftDown : pictures.scrollLeftUp, left.x,
+              left.y);
     CopyWhole(buffer, bars.rightArrowDown ? pictures.scrollRightDown : pictures.scrollRightUp,
-              kRightArrowLeft, kMapBottom);
+              right.x, right.y);
+    // The trough's picture is 16 pixels high, 2 below the bar's top edge.
     buffer.StretchCopy(pictures.scrollBar, {0, 0, 20, 16},
-                       {kTrackStart, kMapBottom + 2, kHorizontalTrackLength, 16});
+                       {horizontalTrough.x, horizontalTrough.y + 2, horizontalTrough.width, 16});
     buffer.StretchCopy(bars.horizontalTabHot ? pictures.scrollTabDown : pictures.scrollTabUp,
-                       {0, 0, tabWidth, kArrowSize},
-                       {view.scrollX + kTrackStart, kMapBottom, tabWidth, kArrowSize});
+                       {0, 0, horizontalTab.width, kArrowSize}, horizontalTab);
 
-    CopyWhole(buffer, bars.upArrowDown ? pictures.scrollUpDown : pictures.scrollUpUp, kMapRight, 0);
-    CopyWhole(buffer, bars.downArrowDown ? pictures.scrollDownDown : pictures.scrollDownUp,
-              kMapRight, kDownArrowTop);
-    buffer.StretchCopy(pictures.scrollBarVert, {0, 0, 20, 20},
-                       {kMapRight, kTrackStart, kArrowSize, kVerticalTrackLength});
+    const BoxRect up = geometry.UpArrow(), down = geometry.DownArrow();
+    CopyWhole(buffer, bars.upArrowDown ? pictures.scrollUpDown : pictures.scrollUpUp, up.x, up.y);
+    CopyWhole(buffer, bars.downArrowDown ? pictures.scrollDownDown : pictures.scrollDownUp, down.x,
+              down.y);
+    buffer.StretchCopy(pictures.scrollBarVert, {0, 0, 20, 20}, AsRect(verticalTrough));
     buffer.StretchCopy(bars.verticalTabHot ? pictures.scrollTabVertDown : pictures.scrollTabVertUp,
-                       {0, 0, kArrowSize, tabHeight},
-                       {kMapRight, view.scrollY + kTrackStart, kArrowSize, tabHeight});
+                       {0, 0, kArrowSize, verticalTab.height}, verticalTab);
 
-    CopyWhole(buffer, pictures.corner, kMapRight, kMapBottom);
+    const BoxRect corner = geometry.Corner();
+    CopyWhole(buffer, pictures.corner, corner.x, corner.y);
 }
 
 }  // namespace zmap

@@ -9,18 +9,14 @@
 
 namespace zmap {
 
-// The part of the drawing surface that shows the map: left of the vertical scroll bar and above
-// the horizontal one.
-inline constexpr int kMapAreaWidth = scroll_bar::kMapRight;
-inline constexpr int kMapAreaHeight = scroll_bar::kMapBottom;
-
-// How many whole columns (rows) the map area holds at a zoom; at least one, so that a step by
-// a view's width always moves.
-inline int WholeColumnsInView(int zoom) {
-    return std::max(1, kMapAreaWidth / std::max(1, zoom));
+// How many whole columns (rows) the map area holds at the view's zoom; at least one, so that a
+// step by a view's width always moves. The map area is the part of the drawing surface left of
+// the vertical scroll bar and above the horizontal one.
+inline int WholeColumnsInView(const ViewState& view) {
+    return std::max(1, GeometryOf(view).MapAreaWidth() / std::max(1, int{view.zoomSize}));
 }
-inline int WholeRowsInView(int zoom) {
-    return std::max(1, kMapAreaHeight / std::max(1, zoom));
+inline int WholeRowsInView(const ViewState& view) {
+    return std::max(1, GeometryOf(view).MapAreaHeight() / std::max(1, int{view.zoomSize}));
 }
 
 // The cells of the level that the map area shows, wholly or in part: columns
@@ -40,8 +36,9 @@ inline ShownCells CellsShown(const ViewState& view) {
         const int end = std::clamp(first + partly, 0, cells);
         return std::pair{start, std::max(0, end - start)};
     };
-    const auto [firstColumn, columns] = span(view.scrollX, kMapAreaWidth, kColumns);
-    const auto [firstRow, rows] = span(RowOffset(view.scrollY), kMapAreaHeight, kRows);
+    const ViewGeometry geometry = GeometryOf(view);
+    const auto [firstColumn, columns] = span(view.scrollX, geometry.MapAreaWidth(), kColumns);
+    const auto [firstRow, rows] = span(RowOffset(view.scrollY), geometry.MapAreaHeight(), kRows);
     return {firstColumn, columns, firstRow, rows};
 }
 

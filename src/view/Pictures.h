@@ -4,6 +4,7 @@
 
 #include "model/TileCatalogue.h"
 #include "raster/Canvas.h"
+#include "view/ViewGeometry.h"
 
 namespace zmap {
 
@@ -17,5 +18,11 @@ struct Pictures {
         corner;
     Canvas cursorSel, buffBlack, buffWhite;
 };
+
+// The scroll tabs' sizes as the pictures give them: the width of the horizontal tab, the height
+// of the vertical one.
+inline TabSizes TabSizesOf(const Pictures& pictures) {
+    return {pictures.scrollTabUp.Width(), pictures.scrollTabVertDown.Height()};
+}
 
 }  // namespace zmap

@@ -17,6 +17,16 @@ struct ScrollBarState {
     bool verticalDragging = false;
     int16_t anchorX = 0;
     int16_t anchorY = 0;
+    // Pan mode (Ctrl alone over the map box): both drags follow the pointer, measured from where
+    // it was when the pan began, for as long as Ctrl is held.
+    bool panning = false;
+    // A button was held during the pan: its release writes nothing, even after Ctrl went up.
+    bool panButtonHeld = false;
+    // Ctrl went down with another key (a shortcut): no pan starts until Ctrl is up.
+    bool panHeldOff = false;
+    // The view's scroll position when the pan began, which a shortcut puts back.
+    int16_t panFromScrollX = 0;
+    int16_t panFromScrollY = 0;
 
     bool Dragging() const { return horizontalDragging || verticalDragging; }
 

@@ -4,42 +4,116 @@
 
 namespace zmap {
 
-// The map box and the off-screen buffer both have an outer size of 649 x 280 with a 2-pixel
-// frame, so their drawing surface is 645 x 276.
+// At its default size the map box and the off-screen buffer both have an outer size of
+// 649 x 280 with a 2-pixel frame, so their drawing surface is 645 x 276. The box grows with
+// the window; its surface is never smaller than this.
+inline constexpr int kBoxFrame = 2;
 inline constexpr int kBoxOuterWidth = 649;
 inline constexpr int kBoxOuterHeight = 280;
-inline constexpr int kSurfaceWidth = 645;
-inline constexpr int kSurfaceHeight = 276;
+inline constexpr int kSurfaceWidth = kBoxOuterWidth - 2 * kBoxFrame;
+inline constexpr int kSurfaceHeight = kBoxOuterHeight - 2 * kBoxFrame;
 
 inline constexpr int16_t kStandardZoom = 16;  // 100 %
 inline constexpr int16_t kMinZoom = 2;
 inline constexpr int16_t kMaxZoom = 64;
 
-// The view's own scroll bars, in the surface's pixels. Drawing and hit tests both read these.
-// The horizontal bar lies below the map area, the vertical one right of it; each track starts
-// after a 20-pixel arrow and ends before the other arrow. Positions on the right follow the
-// box's outer width; the vertical ones are fixed numbers that fit the 276-pixel surface.
+// The sizes of the scroll bars' parts, whatever the size of the box.
 namespace scroll_bar {
 inline constexpr int kArrowSize = 20;
-inline constexpr int kTrackStart = 20;                 // both tracks, after the first arrow
-inline constexpr int kMapRight = kBoxOuterWidth - 24;  // the vertical bar starts right of this
-inline constexpr int kMapBottom = 256;                 // the horizontal bar starts below this
-inline constexpr int kRightArrowLeft = kBoxOuterWidth - 44;  // and the horizontal track ends
-inline constexpr int kDownArrowTop = 236;                    // and the vertical track ends
-inline constexpr int kHorizontalTrackLength = kRightArrowLeft - kTrackStart;  // W - 64
-inline constexpr int kVerticalTrackLength = kDownArrowTop - kTrackStart;      // 216
+inline constexpr int kTrackStart = 20;  // both troughs, after the first arrow
+// The troughs of the default box. They fix the scroll ranges: the largest first column and the
+// vertical tab's largest position are the same in every box.
+inline constexpr int kDefaultHorizontalTrackLength = kSurfaceWidth - 3 * kArrowSize;  // 585
+inline constexpr int kDefaultVerticalTrackLength = kSurfaceHeight - 3 * kArrowSize;   // 216
 }  // namespace scroll_bar
 
 // Sizes of the scroll tab pictures: the horizontal tab's width and the vertical tab's height.
-// They bound the scroll positions: a tab travels along its track until it meets the far end.
+// They bound the scroll positions: in the default box a tab travels along its trough until it
+// meets the far end, one pixel for each unit of ScrollX or ScrollY.
 struct TabSizes {
     static constexpr int kDefaultWidth = 114;
     static constexpr int kDefaultHeight = 86;
     int width = kDefaultWidth;
     int height = kDefaultHeight;
 
-    int MaxScrollX() const { return scroll_bar::kHorizontalTrackLength - width; }
-    int MaxScrollY() const { return scroll_bar::kVerticalTrackLength - height; }
+    int MaxScrollX() const { return scroll_bar::kDefaultHorizontalTrackLength - width; }
+    int MaxScrollY() const { return scroll_bar::kDefaultVerticalTrackLength - height; }
+
+    friend bool operator==(const TabSizes&, const TabSizes&) = default;
+};
+
+// A rectangle of the drawing surface: left, top, width, height.
+struct BoxRect {
+    int x = 0, y = 0, width = 0, height = 0;
+    friend bool operator==(const BoxRect&, const BoxRect&) = default;
+};
+
+// The parts of the map box that a pointer can be over, as the mouse handlers tell them apart.
+enum class BoxArea : std::uint8_t {
+    Map,  // left of the vertical bar and above the horizontal one
+    Corner,
+    LeftArrow,
+    RightArrow,
+    UpArrow,
+    DownArrow,
+    HorizontalTab,
+    VerticalTab,
+    HorizontalTrough,  // the rest of the horizontal bar, and what lies below or beside it
+    VerticalTrough,    // the rest of the vertical bar, and what lies right of it
+};
+
+// Where everything of the map box lies for a drawing surface of width x height pixels. The
+// horizontal bar runs along the bottom edge below the map area, the vertical one along the
+// right edge beside it, the corner box where they meet; each trough starts after a 20-pixel
+// arrow and ends before the other arrow. A tab's travel is its trough's length less the tab;
+// the scroll position is spread over it, so a larger box moves its tabs further per unit.
+// Drawing, hit tests and the view's rules all read these numbers.
+struct ViewGeometry {
+    int surfaceWidth = kSurfaceWidth;
+    int surfaceHeight = kSurfaceHeight;
+    TabSizes tabs;
+
+    int MapRight() const { return surfaceWidth - scroll_bar::kArrowSize; }    // 625 by default
+    int MapBottom() const { return surfaceHeight - scroll_bar::kArrowSize; }  // 256 by default
+    int MapAreaWidth() const { return MapRight(); }
+    int MapAreaHeight() const { return MapBottom(); }
+    int RightArrowLeft() const { return MapRight() - scroll_bar::kArrowSize; }  // 605
+    int DownArrowTop() const { return MapBottom() - scroll_bar::kArrowSize; }   // 236
+    int HorizontalTrackLength() const { return RightArrowLeft() - scroll_bar::kTrackStart; }
+    int VerticalTrackLength() const { return DownArrowTop() - scroll_bar::kTrackStart; }
+    int HorizontalTabTravel() const { return HorizontalTrackLength() - tabs.width; }
+    int VerticalTabTravel() const { return VerticalTrackLength() - tabs.height; }
+
+    // Where a tab starts, in pixels from its trough's start, for a scroll position, and the
+    // scroll position whose tab starts nearest a pixel offset. In the default box both are the
+    // identity.
+    int HorizontalTabOffset(int scrollX) const;
+    int VerticalTabOffset(int scrollY) const;
+    int ScrollXAtTabOffset(int offset) const;
+    int ScrollYAtTabOffset(int offset) const;
+
+    // The parts, as drawn.
+    BoxRect LeftArrow() const { return {0, MapBottom(), kArrow, kArrow}; }
+    BoxRect RightArrow() const { return {RightArrowLeft(), MapBottom(), kArrow, kArrow}; }
+    BoxRect UpArrow() const { return {MapRight(), 0, kArrow, kArrow}; }
+    BoxRect DownArrow() const { return {MapRight(), DownArrowTop(), kArrow, kArrow}; }
+    BoxRect HorizontalTrough() const;
+    BoxRect VerticalTrough() const;
+    BoxRect HorizontalTab(int scrollX) const;
+    BoxRect VerticalTab(int scrollY) const;
+    BoxRect Corner() const { return {MapRight(), MapBottom(), kArrow, kArrow}; }
+
+    // The part under the point (x, y) of the surface, for a view scrolled to (scrollX,
+    // scrollY). Points outside the surface count too, as a drag goes on outside the box: an
+    // arrow, for example, reaches as far as the pointer can go beyond its corner of the box.
+    // Where parts overlap, the first of corner, arrows (left, right, up, down) and tabs
+    // (horizontal, vertical) wins. The map area takes in its right and bottom edge lines.
+    BoxArea AreaAt(double x, double y, int scrollX, int scrollY) const;
+
+    friend bool operator==(const ViewGeometry&, const ViewGeometry&) = default;
+
+  private:
+    static constexpr int kArrow = scroll_bar::kArrowSize;
 };
 
 }  // namespace zmap

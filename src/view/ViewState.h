@@ -9,16 +9,24 @@ namespace zmap {
 
 // What part of the level the map box shows and where the pointer's cell is. ZoomSize is the
 // width of a cell in pixels; ScrollX is the first visible column, ScrollY the vertical tab's
-// position (see RowOffset); the cursor counts cells from the first visible one.
+// position (see RowOffset); the cursor counts cells from the first visible one. The surface
+// is the box's drawing surface, which grows with the window.
 struct ViewState {
     int16_t zoomSize = kStandardZoom;
     int16_t scrollX = 0;
     int16_t scrollY = 0;
     int16_t cursorX = 0;
     int16_t cursorY = 0;
+    int surfaceWidth = kSurfaceWidth;
+    int surfaceHeight = kSurfaceHeight;
 
     friend bool operator==(const ViewState&, const ViewState&) = default;
 };
+
+// The map box's geometry for the view's surface, with the tab pictures' sizes.
+inline ViewGeometry GeometryOf(const ViewState& view, TabSizes tabs = {}) {
+    return {view.surfaceWidth, view.surfaceHeight, tabs};
+}
 
 // The first visible map row: ScrollY / 130 x 16 rounded half to even.
 int RowOffset(int scrollY);

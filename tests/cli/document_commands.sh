@@ -91,8 +91,10 @@ usage)
     done
     ;;
 read_errors)
-    # A read that fails partway, and inputs without end: one line each, no crash.
-    for input in /proc/self/mem /dev/zero /dev/urandom; do
+    # A read that fails partway, inputs without end, and a file past the bound: one line each,
+    # no crash.
+    truncate -s 5M "$work/large.zmp"
+    for input in /proc/self/mem /dev/zero /dev/urandom "$work/large.zmp"; do
         for command in text info; do
             expect_status 1 $command "$input"
         done
@@ -103,8 +105,11 @@ read_errors)
     grep -qx "zmap: cannot load /proc/self/mem: Input/output error" "$work/err" ||
         fail "read error: $(cat "$work/err")"
     expect_status 1 text /dev/zero
-    grep -qx "zmap: cannot load /dev/zero: the file is larger than 4 MiB" "$work/err" ||
+    grep -qx "zmap: cannot load /dev/zero: not a regular file" "$work/err" ||
         fail "endless input: $(cat "$work/err")"
+    expect_status 1 text "$work/large.zmp"
+    grep -qx "zmap: cannot load $work/large.zmp: the file is larger than 4 MiB" "$work/err" ||
+        fail "large input: $(cat "$work/err")"
     ;;
 standard_output)
     small_map >"$work/good.zmp"
@@ -115,6 +120,12 @@ standard_output)
         [ "$status" -eq 1 ] || fail "zmap $args >/dev/full exited $status"
         [ "$(cat "$work/err")" = "zmap: Could not write standard output: No space left on device" ] ||
             fail "zmap $args >/dev/full printed: $(cat "$work/err")"
+        # shellcheck disable=SC2086
+        "$zmap" $args >&- 2>"$work/err"
+        status=$?
+        [ "$status" -eq 1 ] || fail "zmap $args >&- exited $status"
+        [ "$(cat "$work/err")" = "zmap: Could not write standard output: Bad file descriptor" ] ||
+            fail "zmap $args >&- printed: $(cat "$work/err")"
     done
     ;;
 targets)

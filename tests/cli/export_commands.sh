@@ -67,7 +67,8 @@ not_old_maps)
     zeros 6539 >"$work/map-sized-zeros.8xp"
     { printf '**TI83F*'; zeros 97; zeros 100; printf 'cs'; } >"$work/short.8xp"
     { printf '**TI83F*'; zeros 97; zeros 6434; printf 'cs'; } >"$work/long.8xp"
-    for input in /dev/null "$work/text.8xp" "$work/zeros.8xp" "$work/map-sized-zeros.8xp"; do
+    : >"$work/empty.8xp"
+    for input in "$work/empty.8xp" "$work/text.8xp" "$work/zeros.8xp" "$work/map-sized-zeros.8xp"; do
         expect_status 1 convert "$input" "$work/new.89e"
         grep -qF 'does not start with the program-file signature "**TI83F*"' "$work/err" ||
             fail "$input: $(cat "$work/err")"
@@ -76,12 +77,16 @@ not_old_maps)
     grep -q 'holds 50 cells, not 3216' "$work/err" || fail "short map: $(cat "$work/err")"
     expect_status 1 convert "$work/long.8xp" "$work/new.89e"
     grep -q 'holds 3217 cells, not 3216' "$work/err" || fail "long map: $(cat "$work/err")"
-    # Inputs without end stop at the bound.
-    for input in /dev/zero /dev/urandom; do
+    # Devices are no regular files; a file past the bound is refused unread.
+    for input in /dev/null /dev/zero /dev/urandom; do
         expect_status 1 convert "$input" "$work/new.89e"
-        grep -qx "zmap: Could not read $input: the file is larger than 4 MiB" "$work/err" ||
+        grep -qx "zmap: Could not read $input: not a regular file" "$work/err" ||
             fail "$input: $(cat "$work/err")"
     done
+    truncate -s 5M "$work/large.8xp"
+    expect_status 1 convert "$work/large.8xp" "$work/new.89e"
+    grep -qx "zmap: Could not read $work/large.8xp: the file is larger than 4 MiB" "$work/err" ||
+        fail "large input: $(cat "$work/err")"
     [ -e "$work/new.89e" ] && fail "a refused input left an output file"
     ;;
 names)

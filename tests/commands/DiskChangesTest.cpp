@@ -27,7 +27,7 @@ Map MapWith(int16_t slot) {
 }
 
 class DiskChangesTest : public ::testing::Test {
-  protected:
+  public:
     DiskChangesTest() {
         WriteBytes(path, MapFileContent(MapTextOf(MapWith(1))));
         platform.openPaths.push_back(path);
@@ -43,7 +43,6 @@ class DiskChangesTest : public ::testing::Test {
     void Edit() {
         document.SetCell(0, 0, 3);
         document.EndStep();
-        document.MarkDirty();
     }
 
     TempFolder folder;
@@ -82,19 +81,64 @@ TEST_F(DiskChangesTest, ADirtyMapAsksAtSaveBeforeOverwritingTheNewerFile) {
 
     const std::string newer = ReadBytes(path);
     platform.answers.push_back(MessageAnswer::No);
-    EXPECT_FALSE(changes.MayOverwrite());
+    EXPECT_FALSE(SaveMap(document, platform));
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].title, "Save Map?");
+    EXPECT_EQ(
+        platform.messages[0].text,
+        "The Map File Has Changed On Disk Since It Was Loaded Or Saved. Overwrite It?\n" + path);
     EXPECT_EQ(platform.messages[0].buttons, MessageButtons::YesNo);
     EXPECT_EQ(ReadBytes(path), newer);
+    EXPECT_TRUE(document.IsDirty());
 
     platform.answers.push_back(MessageAnswer::Yes);
-    ASSERT_TRUE(changes.MayOverwrite());
     ASSERT_TRUE(SaveMap(document, platform));
-    changes.Refresh();
     changes.FileChanged();  // the editor's own write
-    EXPECT_TRUE(changes.MayOverwrite());
+    Edit();
+    ASSERT_TRUE(SaveMap(document, platform));
     EXPECT_EQ(platform.messages.size(), 2u);
+}
+
+// However the map came to be as it is, Save compares the file with the one last read or written
+// and asks; a clean map is offered the changed file again.
+TEST_F(DiskChangesTest, EveryPathToSaveAsksAboutAFileChangedElsewhere) {
+    const struct {
+        const char* what;
+        void (*before)(DiskChangesTest&);
+    } cases[] = {
+        {"undone back to clean",
+         [](DiskChangesTest& t) {
+             t.Edit();
+             t.WrittenElsewhere(2);
+             t.changes.FileChanged();  // Dirty: no question yet
+             ASSERT_TRUE(t.document.Undo());
+             ASSERT_FALSE(t.document.IsDirty());
+             t.changes.FileChanged();  // the window hands on the map becoming clean
+             ASSERT_EQ(t.platform.messages.size(), 1u) << "the clean map is offered the reload";
+             EXPECT_EQ(t.platform.messages[0].title, "Reload Map?");
+         }},
+        {"a reload declined",
+         [](DiskChangesTest& t) {
+             t.WrittenElsewhere(2);
+             t.changes.FileChanged();
+             ASSERT_EQ(t.platform.messages.size(), 1u);
+         }},
+        {"clean, nothing asked before", [](DiskChangesTest& t) { t.WrittenElsewhere(2); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(path, MapFileContent(MapTextOf(MapWith(1))));
+        ASSERT_TRUE(LoadAsOpenMap(document, platform, path));
+        platform.messages.clear();
+        c.before(*this);
+        const std::size_t asked = platform.messages.size();
+        Edit();
+        const std::string newer = ReadBytes(path);
+        EXPECT_FALSE(SaveMap(document, platform));  // No, as the empty queue answers
+        ASSERT_EQ(platform.messages.size(), asked + 1);
+        EXPECT_EQ(platform.messages.back().title, "Save Map?");
+        EXPECT_EQ(ReadBytes(path), newer);
+    }
 }
 
 TEST_F(DiskChangesTest, AFileThatDisappearsIsNoErrorAndSaveWritesItAgain) {
@@ -102,7 +146,6 @@ TEST_F(DiskChangesTest, AFileThatDisappearsIsNoErrorAndSaveWritesItAgain) {
     changes.FileChanged();
     Edit();
     changes.FileChanged();
-    EXPECT_TRUE(changes.MayOverwrite());
     ASSERT_TRUE(SaveMap(document, platform));
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(ReadBytes(path), MapFileContent(MapTextOf(document.Grid())));

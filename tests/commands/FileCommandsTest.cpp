@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "commands/DiskChanges.h"
+#include "commands/RecentFiles.h"
 #include "model/MapText.h"
 #include "storage/MapFile.h"
 #include "support/FakePlatform.h"
@@ -32,7 +34,7 @@ std::string MapFileOf(const Map& grid) {
 }
 
 class FileCommandsTest : public ::testing::Test {
-  protected:
+  public:
     FileCommandsTest() { platform.programFolder = folder.Path(); }
 
     // An editor that has a document open at `path` holding SomeMap().
@@ -40,7 +42,11 @@ class FileCommandsTest : public ::testing::Test {
         document.ReplaceCells(SomeMap());
         document.SetFilePath(path);
         document.SetName(GetMapName(path));
-        dirty ? document.MarkDirty() : document.MarkClean();
+        document.SetFileOnDisk(StampOf(path));
+        document.MarkClean();
+        if (dirty) {
+            document.NoteOptionChanged();
+        }
     }
 
     // A file that exists but cannot be replaced while the test lives: no file may grow past
@@ -64,7 +70,7 @@ TEST_F(FileCommandsTest, StartUpWithoutPathIsAnUntitledEmptyMap) {
     document.ReplaceCells(SomeMap());
     tools.selectedSlot = 40;
     view.zoomSize = 64;
-    document.MarkDirty();
+    document.NoteOptionChanged();
     for (const std::optional<std::string>& commandLine :
          {std::optional<std::string>{}, std::optional<std::string>{""}}) {
         StartUp(document, tools, view, platform, commandLine);
@@ -85,7 +91,7 @@ TEST_F(FileCommandsTest, StartUpLoadsThePathWithOrWithoutQuotes) {
         Document fresh;
         ToolState freshTools;
         ViewState freshView;
-        fresh.MarkDirty();
+        fresh.NoteOptionChanged();
         StartUp(fresh, freshTools, freshView, platform, commandLine);
         EXPECT_EQ(fresh.Grid(), SomeMap());
         EXPECT_EQ(fresh.FilePath(), path);
@@ -112,6 +118,60 @@ TEST_F(FileCommandsTest, StartUpWithUnloadablePathShowsErrorAndStartsUntitled) {
         EXPECT_EQ(fresh.Name(), "Untitled");
         ASSERT_EQ(platform.messages.size(), 1u) << commandLine;
         EXPECT_EQ(platform.messages[0].title, "Error Loading File:");
+    }
+}
+
+// Every way a map arrives from its file puts the saved point there: an edit undone is clean
+// again, and undoing the load itself is impossible. Ctrl+A, Del, a tile, then two undos.
+TEST_F(FileCommandsTest, EveryWayAMapArrivesPutsTheSavedPointAtTheLoadedMap) {
+    const std::string path = folder.File("level.zmp");
+    WriteBytes(path, MapFileOf(SomeMap()));
+    const struct {
+        const char* what;
+        bool (*arrive)(FileCommandsTest&, const std::string&);
+    } ways[] = {
+        {"the command line",
+         [](FileCommandsTest& t, const std::string& p) {
+             StartUp(t.document, t.tools, t.view, t.platform, "\"" + p + "\"");
+             return t.document.HasFilePath();
+         }},
+        {"Open",
+         [](FileCommandsTest& t, const std::string& p) {
+             t.platform.openPaths.push_back(p);
+             return OpenMap(t.document, t.platform);
+         }},
+        {"a drop", [](FileCommandsTest& t,
+                      const std::string& p) { return OpenMapFile(t.document, t.platform, p); }},
+        {"Open Recent",
+         [](FileCommandsTest& t, const std::string& p) {
+             FileHistory history;
+             return OpenRecentMap(t.document, t.platform, history, p);
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        document = Document{};
+        document.SetCell(9, 9, 9);  // an unsaved map before, given up
+        platform.answers.push_back(MessageAnswer::Yes);
+        ASSERT_TRUE(way.arrive(*this, path));
+        EXPECT_FALSE(document.IsDirty());
+        EXPECT_FALSE(document.CanUndo());
+
+        {
+            const EditStep step(document);
+            document.ClearCells();  // Ctrl+A, Del
+        }
+        {
+            const EditStep step(document);
+            document.SetCell(0, 0, 3);  // a tile placed
+        }
+        ASSERT_TRUE(document.Undo());
+        EXPECT_TRUE(document.IsDirty()) << "the deletion is still unsaved";
+        EXPECT_EQ(document.Grid(), Map{});
+        ASSERT_TRUE(document.Undo());
+        EXPECT_FALSE(document.IsDirty()) << "back at the loaded map";
+        EXPECT_EQ(document.Grid(), SomeMap());
+        EXPECT_FALSE(document.Undo());
     }
 }
 
@@ -142,28 +202,39 @@ TEST_F(FileCommandsTest, NewAsksOnlyWhenDirtyAndKeepsTheDocument) {
         }
         EXPECT_EQ(document.Grid(), c.cleared ? Map{} : SomeMap());
         EXPECT_EQ(document.IsDirty(), !c.cleared);
-        EXPECT_EQ(document.FilePath(), "/maps/level.zmp");
-        EXPECT_TRUE(document.HasFilePath());
-        EXPECT_EQ(document.Name(), "level");
+        EXPECT_EQ(document.HasFilePath(), !c.cleared);
+        EXPECT_EQ(document.Name(), c.cleared ? "Untitled" : "level");
     }
 }
 
-TEST_F(FileCommandsTest, NewAfterOpenSavesTheEmptyMapOverTheOpenedFile) {
+// New never writes over the file that was open: the empty map has no file, and Save asks for
+// one.
+TEST_F(FileCommandsTest, NewGivesAnUntitledMapThatSaveAsksAPathFor) {
     const std::string path = folder.File("level.zmp");
     WriteBytes(path, MapFileOf(SomeMap()));
     platform.openPaths.push_back(path);
-    OpenMap(document, platform);
+    ASSERT_TRUE(OpenMap(document, platform));
     NewMap(document, platform);
+    EXPECT_EQ(document.Name(), "Untitled");
+    EXPECT_FALSE(document.HasFilePath());
+    EXPECT_FALSE(document.IsDirty());
+
+    EXPECT_FALSE(SaveMap(document, platform));  // the dialog cancelled
+    ASSERT_EQ(platform.saveDialogs.size(), 1u);
+    EXPECT_EQ(platform.saveDialogs[0].title, "Save Zandu Map *.zmp");
+    EXPECT_EQ(ReadBytes(path), MapFileOf(SomeMap()));
+
+    platform.savePaths.push_back(folder.File("empty"));
     ASSERT_TRUE(SaveMap(document, platform));
-    EXPECT_TRUE(platform.saveDialogs.empty());
-    EXPECT_EQ(ReadBytes(path), MapFileOf(Map{}));
-    EXPECT_EQ(document.Name(), "level");
+    EXPECT_EQ(ReadBytes(folder.File("empty.zmp")), MapFileOf(Map{}));
+    EXPECT_EQ(ReadBytes(path), MapFileOf(SomeMap()));
+    EXPECT_EQ(document.Name(), "empty");
 }
 
 TEST_F(FileCommandsTest, OpenLoadsTheChosenFile) {
     const std::string path = folder.File("World.zmp");
     WriteBytes(path, MapFileOf(SomeMap()));
-    document.MarkDirty();
+    document.NoteOptionChanged();
     platform.answers.push_back(MessageAnswer::Yes);
     platform.openPaths.push_back(path);
     EXPECT_TRUE(OpenMap(document, platform));
@@ -229,7 +300,7 @@ TEST_F(FileCommandsTest, SaveAsAppendsTheExtensionOnlyWhenNoExactZmpIsInTheName)
         ViewState freshView;
         StartUp(fresh, freshTools, freshView, platform, std::nullopt);
         fresh.ReplaceCells(SomeMap());
-        fresh.MarkDirty();
+        fresh.NoteOptionChanged();
         platform.savePaths.push_back(folder.File(c.chosen));
         ASSERT_TRUE(SaveMapAs(fresh, platform)) << c.chosen;
         EXPECT_EQ(fresh.FilePath(), folder.File(c.written));
@@ -249,7 +320,7 @@ TEST_F(FileCommandsTest, SaveAsAppendsTheExtensionOnlyWhenNoExactZmpIsInTheName)
 TEST_F(FileCommandsTest, SaveWithoutPathRunsSaveAsAndWithPathWritesSilently) {
     StartUp(document, tools, view, platform, std::nullopt);
     document.ReplaceCells(SomeMap());
-    document.MarkDirty();
+    document.NoteOptionChanged();
     EXPECT_FALSE(SaveMap(document, platform));  // the dialog is cancelled
     EXPECT_EQ(platform.saveDialogs.size(), 1u);
     EXPECT_TRUE(document.IsDirty());
@@ -261,7 +332,7 @@ TEST_F(FileCommandsTest, SaveWithoutPathRunsSaveAsAndWithPathWritesSilently) {
     EXPECT_EQ(document.FilePath(), folder.File("first.zmp"));
 
     document.SetCell(0, 0, 1);
-    document.MarkDirty();
+    document.NoteOptionChanged();
     ASSERT_TRUE(SaveMap(document, platform));
     EXPECT_EQ(platform.saveDialogs.size(), 2u);
     EXPECT_FALSE(document.IsDirty());
@@ -337,7 +408,7 @@ TEST_F(FileCommandsTest, ExitAsksOnlyWithUnsavedChanges) {
         {true, MessageAnswer::No, false},
     };
     for (const Case& c : cases) {
-        c.dirty ? document.MarkDirty() : document.MarkClean();
+        c.dirty ? document.NoteOptionChanged() : document.MarkClean();
         platform.messages.clear();
         if (c.answer) {
             platform.answers.push_back(*c.answer);

@@ -28,14 +28,15 @@ class LoadMapTest : public ::testing::Test {
         document.ReplaceCells(SomeMap());
         document.SetFilePath("/old/place.zmp");
         document.SetName("place");
-        document.MarkDirty();
+        document.NoteOptionChanged();
     }
     TempFolder folder;
     Document document;
     FakePlatform platform;
 };
 
-TEST_F(LoadMapTest, SetsTheDocumentButNotDirty) {
+// A loaded map is as its file holds it: no unsaved changes, nothing to undo.
+TEST_F(LoadMapTest, SetsTheDocumentAsSaved) {
     const std::string path = folder.File("World.ZMP");
     WriteBytes(path, MapFileContent(MapTextOf(Map{})));
     ASSERT_TRUE(LoadMap(document, platform, path));
@@ -43,7 +44,8 @@ TEST_F(LoadMapTest, SetsTheDocumentButNotDirty) {
     EXPECT_EQ(document.FilePath(), path);
     EXPECT_TRUE(document.HasFilePath());
     EXPECT_EQ(document.Name(), "World");
-    EXPECT_TRUE(document.IsDirty());
+    EXPECT_FALSE(document.IsDirty());
+    EXPECT_FALSE(document.CanUndo());
     EXPECT_TRUE(platform.messages.empty());
 }
 

@@ -124,7 +124,7 @@ class ExportMapTest : public ::testing::Test {
         document.SetCell(3, 4, SlotOfCode(8));
         options.calcName = "lvl1";
         document.SetFilePath("/old/place.zmp");
-        document.MarkDirty();
+        document.NoteOptionChanged();
         document.SetName("place");
         revisionBefore = document.Revision();
     }

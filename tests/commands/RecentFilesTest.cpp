@@ -155,7 +155,7 @@ class OpenRecentMapTest : public ::testing::Test {
 
 TEST_F(OpenRecentMapTest, LoadsTheMapAndMovesItToTheFront) {
     document.SetCell(0, 0, 1);
-    document.MarkDirty();
+    document.NoteOptionChanged();
     platform.answers.push_back(MessageAnswer::Yes);
     ASSERT_TRUE(OpenRecentMap(document, platform, history, present));
     ASSERT_EQ(platform.messages.size(), 1u);
@@ -189,7 +189,7 @@ TEST_F(OpenRecentMapTest, AFailedLoadShowsTheErrorAndOnlyAGoneFileLeavesTheList)
 }
 
 TEST_F(OpenRecentMapTest, NoToTheQuestionLoadsNothingAndKeepsTheList) {
-    document.MarkDirty();
+    document.NoteOptionChanged();
     platform.answers.push_back(MessageAnswer::No);
     EXPECT_FALSE(OpenRecentMap(document, platform, history, gone));
     EXPECT_EQ(platform.messages.size(), 1u);  // the question only

@@ -48,7 +48,6 @@ class RecoveryTest : public ::testing::Test {
         document.EndStep();
         document.SetCell(1, column, slot);
         document.EndStep();
-        document.MarkDirty();
     }
     // A copy left by an editor that ended, under the given file name.
     std::string LeaveCopy(const std::string& name, std::optional<std::string> path,
@@ -297,6 +296,40 @@ TEST_F(RecoveryTest, CopiesOfOtherMapsAreOfferedAfterTheStartUpMap) {
     EXPECT_EQ(document.Name(), "Untitled");
     EXPECT_TRUE(document.IsDirty());
     EXPECT_EQ(ReadCopy(keeper.CopyPath()).grid, document.Grid());
+}
+
+// The copy keeps the stamp of the file as the crashed editor had read it: a file that another
+// program wrote after the copy is not overwritten by the recovered map's Save without a
+// question.
+TEST_F(RecoveryTest, ARecoveredMapAsksBeforeSavingOverAFileChangedSinceTheCopy) {
+    const std::string map = folder.File("castle.zmp");
+    WriteBytes(map, MapFileContent(MapTextOf(Map{})));
+    {
+        FakePlatform crashed = platform;
+        Document edited;
+        RecoveryKeeper keeper(edited, crashed);
+        ASSERT_TRUE(LoadAsOpenMap(edited, crashed, map));
+        edited.SetCell(1, 1, 5);
+        keeper.WriteNow();
+        ASSERT_TRUE(fs::exists(keeper.CopyPath()));
+    }  // the keeper leaves its copy behind, as a crash would
+    Map elsewhere;
+    elsewhere.Set(2, 2, 7);
+    WriteBytes(map, MapFileContent(MapTextOf(elsewhere)));
+    const std::string newer = ReadBytes(map);
+
+    RecoveryKeeper keeper(document, platform);
+    std::vector<LeftCopy> left = CollectLeftCopies(platform);
+    platform.answers.push_back(MessageAnswer::Yes);
+    StartUpRecovering(document, tools, view, platform, map, left, keeper);
+    ASSERT_TRUE(document.IsDirty());
+    ASSERT_EQ(document.Grid().Get(1, 1), 5);
+    platform.messages.clear();
+    EXPECT_FALSE(SaveMap(document, platform));  // No, as the empty queue answers
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].title, "Save Map?");
+    EXPECT_EQ(ReadBytes(map), newer);
+    EXPECT_TRUE(document.IsDirty());
 }
 
 }  // namespace

@@ -65,6 +65,7 @@ TEST(BuildersTest, WithoutASelectionTheBuilderComplainsAndChangesNothing) {
         ToolState tools;
         tools.selectedSlot = -1;
         document.SetCell(15, 0, 4);
+        document.MarkClean();
         const Map before = document.Grid();
         EXPECT_FALSE(BuildStrip(document, tools, platform, strip, 5));
         EXPECT_EQ(document.Grid(), before);

@@ -29,10 +29,10 @@ TEST(MapKeys, EachKeyMovesTheViewWithinTheScrollRanges) {
         {MapKey::ColumnLeft, 16, 0, 0, 16, 0, 0},
         {MapKey::ColumnRight, 16, 10, 0, 16, 11, 0},
         {MapKey::ColumnRight, 16, 471, 0, 16, 471, 0},
-        {MapKey::StepDown, 16, 0, 0, 16, 0, 8},  // one row
+        {MapKey::StepDown, 16, 0, 0, 16, 0, 5},  // the first position of row 1
         {MapKey::StepDown, 32, 0, 125, 32, 0, 130},
         {MapKey::StepUp, 32, 0, 5, 32, 0, 0},
-        {MapKey::StepUp, 32, 0, 40, 32, 0, 32},
+        {MapKey::StepUp, 32, 0, 40, 32, 0, 29},    // from row 5 to row 4's first position
         {MapKey::PageRight, 16, 0, 0, 16, 39, 0},  // 39 whole columns at 100 %
         {MapKey::PageRight, 2, 0, 0, 2, 312, 0},
         {MapKey::PageRight, 16, 450, 0, 16, 471, 0},
@@ -44,8 +44,8 @@ TEST(MapKeys, EachKeyMovesTheViewWithinTheScrollRanges) {
         {MapKey::Last, 8, 0, 0, 8, 423, 0},
         {MapKey::Last, 64, 0, 0, 64, 471, 0},  // the tab cannot go further
         {MapKey::ZoomStandard, 40, 5, 5, 16, 5, 5},
-        {MapKey::ZoomIn, 16, 5, 5, 17, 5, 5},
-        {MapKey::ZoomOut, 16, 5, 5, 15, 5, 5},
+        {MapKey::ZoomIn, 16, 5, 5, 24, 5, 5},  // the next standard zoom
+        {MapKey::ZoomOut, 16, 5, 5, 12, 5, 5},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(::testing::Message() << "key " << static_cast<int>(c.key) << " at zoom "
@@ -62,6 +62,38 @@ TEST(MapKeys, EachKeyMovesTheViewWithinTheScrollRanges) {
         EXPECT_EQ(view.cursorY, 4);
         EXPECT_TRUE(platform.messages.empty());
     }
+}
+
+// Down and Up move the first visible row by exactly one row a press, at every zoom and from
+// anywhere within a row, until the end of the tab's travel.
+TEST(MapKeys, UpAndDownMoveTheViewByOneRowEachPress) {
+    FakePlatform platform;
+    for (const TabSizes tabs : {TabSizes{}, TabSizes{114, 150}}) {  // rows to 16, or to 8
+        const int lastRow = RowOffset(tabs.MaxScrollY());
+        for (int zoom = kMinZoom; zoom <= kMaxZoom; ++zoom) {
+            for (const int start : {0, 3}) {  // a row's first position, or within row 0
+                SCOPED_TRACE(::testing::Message()
+                             << "zoom " << zoom << " tab " << tabs.height << " from " << start);
+                ViewState view{static_cast<int16_t>(zoom), 0, static_cast<int16_t>(start), 0, 0};
+                for (int row = 1; row <= lastRow; ++row) {
+                    PressMapKey(view, tabs, platform, MapKey::StepDown);
+                    EXPECT_EQ(RowOffset(view.scrollY), row);
+                }
+                EXPECT_EQ(view.scrollY, tabs.MaxScrollY()) << "the last row: the tab's end";
+                PressMapKey(view, tabs, platform, MapKey::StepDown);
+                EXPECT_EQ(view.scrollY, tabs.MaxScrollY());
+                for (int row = lastRow - 1; row >= 0; --row) {
+                    PressMapKey(view, tabs, platform, MapKey::StepUp);
+                    EXPECT_EQ(RowOffset(view.scrollY), row);
+                }
+                EXPECT_EQ(view.scrollY, 0);
+                PressMapKey(view, tabs, platform, MapKey::StepUp);
+                EXPECT_EQ(view.scrollY, 0);
+                EXPECT_EQ(view.zoomSize, zoom);
+            }
+        }
+    }
+    EXPECT_TRUE(platform.messages.empty());
 }
 
 TEST(MapKeys, ZoomKeysStopAtTheZoomToolsLimitsWithTheirMessages) {

@@ -182,7 +182,7 @@ TEST_F(MapMouseTest, ReleaseThatEndsADragOrAPanWritesNothing) {
         Reset();
         if (pan) {
             Down(kLeftButton, kCtrlKey, 100, 100);
-            Move(kLeftButton, kNone, 120, 110);  // pan mode outlives Ctrl
+            Move(kLeftButton, kCtrlKey, 120, 110);
         } else {
             Down(kLeftButton, kNone, 100, 270);  // on the horizontal tab
             Move(kLeftButton, kNone, 120, 110);
@@ -224,6 +224,7 @@ TEST_F(MapMouseTest, MovesEraseWithRightAlonePaintWithShiftAloneAndPanWithCtrlAl
         Reset();
         tools.selectedSlot = 3;
         document.SetCell(5, 5, 7);
+        document.MarkClean();
         bars.anchorX = 88;
         bars.anchorY = 88;
         Move(c.buttons, c.modifiers, 88, 88);  // cell 5,5 at 100 %
@@ -252,6 +253,7 @@ TEST_F(MapMouseTest, ReleaseErasesWithRightAndOtherwisePlacesTheSelection) {
         Reset();
         tools.selectedSlot = c.selected;
         document.SetCell(5, 5, 7);
+        document.MarkClean();
         Up(c.button, kNone, 88, 88);
         EXPECT_EQ(document.Grid().Get(5, 5), c.cell);
         EXPECT_EQ(document.IsDirty(), c.dirty);
@@ -266,17 +268,87 @@ TEST_F(MapMouseTest, ReleaseErasesWithRightAndOtherwisePlacesTheSelection) {
     EXPECT_FALSE(document.IsDirty());
 }
 
-TEST_F(MapMouseTest, CtrlPanJumpsFromTheLastAnchor) {
-    for (const auto& [start, expected] : {std::pair{0, 200}, std::pair{300, 471}}) {
-        SCOPED_TRACE(::testing::Message() << "ScrollX " << start);
+// A pan measures from where the pointer was when it began, never from an older press, and ends
+// when Ctrl goes up, however Qt tells of it: the key's release, or a move without Ctrl.
+TEST_F(MapMouseTest, ACtrlPanFollowsThePointerFromWhereItBeganUntilCtrlGoesUp) {
+    for (const bool keyRelease : {true, false}) {
+        SCOPED_TRACE(keyRelease ? "Ctrl's key release" : "a move without Ctrl");
         Reset();
-        view.scrollX = static_cast<int16_t>(start);
+        tools.selectedSlot = -1;  // the click below places nothing
+        view.scrollX = 300;
+        view.scrollY = 40;
         Down(kLeftButton, kNone, 100, 100);
         Up(kLeftButton, kNone, 100, 100);
-        Move(kNone, kCtrlKey, 300, 100);
-        EXPECT_EQ(view.scrollX, expected);
-        EXPECT_EQ(view.scrollY, 0);
+        Move(kNone, kCtrlKey, 300, 100);  // the pan begins here: no jump
+        EXPECT_EQ(view.scrollX, 300);
+        EXPECT_EQ(view.scrollY, 40);
+        Move(kNone, kCtrlKey, 350, 90);
+        EXPECT_EQ(view.scrollX, 350);
+        EXPECT_EQ(view.scrollY, 30);
+        Move(kNone, kCtrlKey, 600, 90);
+        EXPECT_EQ(view.scrollX, 471) << "clamped";
+        if (keyRelease) {
+            CtrlUp(bars);
+        }
+        Move(kNone, kNone, 400, 50);
+        EXPECT_EQ(view.scrollX, 471);
+        EXPECT_EQ(view.scrollY, 30);
+        EXPECT_FALSE(bars.Dragging());
+
+        // The next pan begins where Ctrl is held again.
+        Move(kNone, kCtrlKey, 200, 50);
+        EXPECT_EQ(view.scrollX, 471);
+        Move(kNone, kCtrlKey, 150, 50);
+        EXPECT_EQ(view.scrollX, 421);
+        EXPECT_EQ(document.Grid(), Map{});
+        EXPECT_FALSE(document.IsDirty());
     }
+}
+
+// Ctrl let go during a Ctrl drag: the view stops following at once, and the release of the
+// button still places nothing.
+TEST_F(MapMouseTest, CtrlUpDuringAPanDragStopsThePanAndTheReleaseWritesNothing) {
+    Down(kLeftButton, kCtrlKey, 100, 100);
+    Move(kLeftButton, kCtrlKey, 130, 100);
+    EXPECT_EQ(view.scrollX, 30);
+    CtrlUp(bars);
+    Move(kLeftButton, kNone, 200, 100);
+    EXPECT_EQ(view.scrollX, 30);
+    Up(kLeftButton, kNone, 200, 100);
+    EXPECT_EQ(document.Grid(), Map{});
+    EXPECT_FALSE(document.IsDirty());
+    Down(kLeftButton, kNone, 200, 100);
+    Up(kLeftButton, kNone, 200, 100);
+    EXPECT_TRUE(document.IsDirty()) << "the next click places again";
+}
+
+// Ctrl+S, Ctrl+Z, Ctrl+C... with the hand moving: the keys are a shortcut, not a pan. The view
+// goes back to where the pan began, and stays put while Ctrl is held for more shortcuts.
+TEST_F(MapMouseTest, AKeyWithCtrlGivesBackThePanAndHoldsOffTheNextUntilCtrlIsUp) {
+    view.scrollX = 100;
+    view.scrollY = 20;
+    Move(kNone, kCtrlKey, 200, 100);
+    Move(kNone, kCtrlKey, 240, 130);
+    EXPECT_EQ(view.scrollX, 140);
+    KeyWithCtrl(view, bars);
+    EXPECT_EQ(view.scrollX, 100);
+    EXPECT_EQ(view.scrollY, 20);
+    EXPECT_FALSE(bars.Dragging());
+    Move(kNone, kCtrlKey, 300, 150);
+    KeyWithCtrl(view, bars);  // a second shortcut with Ctrl still down
+    Move(kNone, kCtrlKey, 320, 150);
+    EXPECT_EQ(view.scrollX, 100);
+    EXPECT_EQ(view.scrollY, 20);
+    CtrlUp(bars);
+    Move(kNone, kCtrlKey, 320, 150);
+    Move(kNone, kCtrlKey, 330, 150);
+    EXPECT_EQ(view.scrollX, 110) << "a pan again once Ctrl went up and down";
+    KeyWithCtrl(view, bars);
+    Move(kNone, kNone, 330, 150);
+    EXPECT_EQ(view.scrollX, 100);
+    Move(kNone, kCtrlKey, 330, 150);
+    Move(kNone, kCtrlKey, 335, 150);
+    EXPECT_EQ(view.scrollX, 105) << "a move without Ctrl also counts as Ctrl up";
 }
 
 TEST_F(MapMouseTest, CornerBoxResetsTheZoomOnly) {
@@ -298,14 +370,16 @@ TEST_F(MapMouseTest, WritesOutsideTheGridAreSkipped) {
     // RowOffset 16: every cursor cell lies below the last row.
     view.scrollY = 130;
     document.FillRows(0, kRows - 1, 7);
+    document.MarkClean();
     const Map full = document.Grid();
     Down(kRightButton, kNone, 100, 100);
     Move(kRightButton, kNone, 100, 250);
     EXPECT_EQ(captions.xyPos, "6, 31");
     EXPECT_FALSE(document.IsDirty());
+    // A release that writes no cell changes nothing, the unsaved-changes flag included.
     Up(kRightButton, kNone, 100, 250);
     EXPECT_EQ(document.Grid(), full);
-    EXPECT_TRUE(document.IsDirty());
+    EXPECT_FALSE(document.IsDirty());
 
     // Beyond column 500 at the right end of the level.
     Reset();
@@ -316,13 +390,14 @@ TEST_F(MapMouseTest, WritesOutsideTheGridAreSkipped) {
     EXPECT_FALSE(document.IsDirty());
     Up(kLeftButton, kNone, 488, 100);
     EXPECT_EQ(document.Grid(), Map{});
-    EXPECT_TRUE(document.IsDirty());
+    EXPECT_FALSE(document.IsDirty());
 }
 
 TEST_F(MapMouseTest, NonFinitePositionsAreIgnored) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
     document.SetCell(0, 0, 7);
+    document.MarkClean();
     Down(kRightButton, kNone, nan, 8);
     Move(kRightButton, kNone, 8, inf);
     Up(kRightButton, kNone, -inf, 8);

@@ -45,7 +45,7 @@ TEST(PaletteTest, SelectionMovesAndSelSurroundsTheBorderedBox) {
     }
 }
 
-TEST(PaletteTest, EditModeDropsTheSelectionUntilASlotIsClickedInBuildMode) {
+TEST(PaletteTest, EditModeDropsTheSelectionAndAPaletteClickBuildsWithThePiece) {
     test_support::FakePlatform platform;
     ToolState tools;
     ViewState view;
@@ -54,16 +54,26 @@ TEST(PaletteTest, EditModeDropsTheSelectionUntilASlotIsClickedInBuildMode) {
     EXPECT_EQ(tools.selectedSlot, -1);
     EXPECT_EQ(SelBox(tools), std::nullopt);
 
-    SelectSlot(tools, 83);  // ignored in edit mode
-    EXPECT_EQ(tools.selectedSlot, -1);
+    // A slot that cannot be placed leaves edit mode as it is.
+    for (const int slot : {56, 74, 79, -1, 98}) {
+        SelectSlot(tools, slot);
+        EXPECT_EQ(tools.currentTool, kEditTool) << slot;
+        EXPECT_EQ(tools.selectedSlot, -1) << slot;
+    }
+    // Any other switches to build mode with it.
+    SelectSlot(tools, 83);
+    EXPECT_EQ(tools.currentTool, kBuildTool);
+    EXPECT_EQ(tools.selectedSlot, 83);
+    EXPECT_EQ(SelBox(tools), SelBox(ToolState{kBuildTool, 83}));
 
+    // The build tool after edit mode has nothing to place until a slot is clicked.
+    ToolClick(tools, view, platform, 1);
     ToolClick(tools, view, platform, 0);
     EXPECT_EQ(tools.currentTool, kBuildTool);
     EXPECT_EQ(tools.selectedSlot, -1);
     EXPECT_EQ(SelBox(tools), std::nullopt);
-
-    SelectSlot(tools, 83);
-    EXPECT_EQ(tools.selectedSlot, 83);
+    SelectSlot(tools, 9);
+    EXPECT_EQ(tools.selectedSlot, 9);
     EXPECT_TRUE(platform.messages.empty());
 }
 

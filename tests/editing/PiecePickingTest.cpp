@@ -28,23 +28,30 @@ TEST_F(PiecePickingTest, TheKeyPicksThePieceUnderTheCursorInBuildMode) {
     EXPECT_EQ(tools.selectedSlot, 7);
 }
 
-TEST_F(PiecePickingTest, EmptyCodeLessOrForeignCellsAndEditModeLeaveTheSelection) {
-    struct Case {
-        int cursorX;
-        int16_t tool;
-        int slotUnderCursor;
-    };
-    for (const Case& c : {Case{3, kBuildTool, 56}, Case{4, kBuildTool, -1}, Case{5, kBuildTool, -1},
-                          Case{2, kEditTool, 7}, Case{480, kBuildTool, -1}}) {
-        view.cursorX = static_cast<int16_t>(c.cursorX);
-        tools.currentTool = c.tool;
-        tools.selectedSlot = c.tool == kEditTool ? -1 : 3;
-        const int16_t before = tools.selectedSlot;
-        EXPECT_EQ(SlotUnderCursor(document, view), c.slotUnderCursor) << c.cursorX;
-        PickPieceUnderCursor(tools, document, view);
-        EXPECT_EQ(tools.selectedSlot, before) << c.cursorX;
+TEST_F(PiecePickingTest, EmptyCodeLessOrForeignCellsLeaveTheTools) {
+    for (const int16_t tool : {kBuildTool, kEditTool}) {
+        for (const int cursorX : {3, 4, 5, 480}) {  // code-less, foreign, empty, outside
+            SCOPED_TRACE(::testing::Message() << "tool " << tool << " column " << cursorX);
+            view.cursorX = static_cast<int16_t>(cursorX);
+            tools.currentTool = tool;
+            tools.selectedSlot = tool == kEditTool ? -1 : 3;
+            const ToolState before = tools;
+            EXPECT_EQ(SlotUnderCursor(document, view), cursorX == 3 ? 56 : -1);
+            PickPieceUnderCursor(tools, document, view);
+            EXPECT_EQ(tools.currentTool, before.currentTool);
+            EXPECT_EQ(tools.selectedSlot, before.selectedSlot);
+        }
     }
     EXPECT_EQ(document.CellsRevision(), 3u) << "picking writes nothing";
+}
+
+TEST_F(PiecePickingTest, InEditModeThePickedPieceSwitchesToBuildMode) {
+    tools.currentTool = kEditTool;
+    tools.selectedSlot = -1;
+    view.cursorX = 2;
+    PickPieceUnderCursor(tools, document, view);
+    EXPECT_EQ(tools.currentTool, kBuildTool);
+    EXPECT_EQ(tools.selectedSlot, 7);
 }
 
 TEST(PieceToolTip, NameAndCode) {

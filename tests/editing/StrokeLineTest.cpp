@@ -72,6 +72,48 @@ TEST_F(StrokeMouseTest, AQuickShiftStrokePaintsEveryCellItCrosses) {
     EXPECT_EQ(document.Grid(), Map{}) << "the stroke is one step";
 }
 
+// Hover a cell, press Shift, move two cells on in one motion: the stroke starts at the hovered
+// cell, so all three are painted. Where a move would paint nothing, Shift going down paints
+// nothing either.
+TEST_F(StrokeMouseTest, AShiftStrokeStartsAtTheCellUnderThePointerWhenShiftGoesDown) {
+    struct Case {
+        const char* what;
+        int16_t tool, slot;
+        int modifiersBefore;  // held with Shift
+        float x, y;
+        bool paintsStart;
+    };
+    const Case kCases[] = {
+        {"over the map", kBuildTool, 4, 0, X(3), Y(2), true},
+        {"with Ctrl held too", kBuildTool, 4, kCtrlKey, X(3), Y(2), false},
+        {"nothing selected", kEditTool, -1, 0, X(3), Y(2), false},
+        {"over the vertical bar", kBuildTool, 4, 0, 630, Y(2), false},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        document = Document{};
+        view = {};
+        bars = {};
+        pointer = {};
+        tools = ToolState{c.tool, c.slot};
+        MouseMove(Target(), 0, c.modifiersBefore, c.x, c.y);  // hovering
+        EndMapGesture(document);
+        ShiftDown(Target(), 0, c.modifiersBefore, c.x, c.y);
+        EXPECT_EQ(document.Grid().Get(2, 3) == 4, c.paintsStart);
+        if (c.x < 600) {
+            MouseMove(Target(), 0, c.modifiersBefore | kShiftKey, X(5), Y(2));
+            for (int column = 3; column <= 5; ++column) {
+                EXPECT_EQ(document.Grid().Get(2, column) == 4, c.paintsStart) << column;
+            }
+        }
+        EndMapGesture(document);  // Shift up
+        if (c.paintsStart) {
+            EXPECT_TRUE(document.Undo());
+            EXPECT_EQ(document.Grid(), Map{}) << "the stroke with its first cell is one step";
+        }
+    }
+}
+
 TEST_F(StrokeMouseTest, ARightDragErasesTheWholeLineFromThePressCellToTheRelease) {
     document.FillRows(0, kRows - 1, 7);
     MouseDown(Target(), kRightButton, 0, X(2), Y(1));  // the first write is at the press

@@ -38,6 +38,9 @@ TEST_F(WindowStateTest, AChangeAnnouncesEachPartItChangedOnce) {
          kBackgroundChanged | kOptionsChanged},
         {"the name", [](WindowState& s) { s.options.calcName = "level"; }, kOptionsChanged},
         {"the grid", [](WindowState& s) { s.showGrid = true; }, kGridChanged},
+        {"the screen preview", [](WindowState& s) { s.screenColumn = 40; }, kLayersChanged},
+        {"a tool's preview", [](WindowState& s) { s.toolPreview = ToolPreview{}; }, kLayersChanged},
+        {"Find Piece's marks", [](WindowState& s) { s.pieceMarks.slot = 3; }, kLayersChanged},
         {"zoom and status",
          [](WindowState& s) {
              s.view.zoomSize = 32;

@@ -92,5 +92,32 @@ TEST(ZoomCommandsTest, EachFixedItemSetsItsZoomAndIsCheckedNextTime) {
     EXPECT_EQ(view.scrollX, 7);  // the view stays where it was
 }
 
+TEST(ZoomCommandsTest, FitRowsTakesTheLargestZoomAtWhichTheSixteenRowsFit) {
+    struct Case {
+        int surfaceHeight;
+        int zoom;
+    };
+    const Case cases[] = {
+        {276, 16},   // the default box: 256 / 16
+        {291, 16},   // 271 / 16 = 16.9
+        {292, 17},   // 272 / 16
+        {596, 36},   // 576 / 16
+        {1044, 64},  // 1024 / 16
+        {1300, 64},  // no further than the largest zoom
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.surfaceHeight);
+        ViewState view;
+        view.surfaceHeight = c.surfaceHeight;
+        view.zoomSize = 3;
+        view.scrollX = 40;
+        view.scrollY = 99;
+        FitRows(view);
+        EXPECT_EQ(view.zoomSize, c.zoom);
+        EXPECT_EQ(view.scrollY, 0);   // the top row
+        EXPECT_EQ(view.scrollX, 40);  // the same columns
+    }
+}
+
 }  // namespace
 }  // namespace zmap

@@ -13,6 +13,7 @@ RecoveryCopy SomeCopy() {
     RecoveryCopy copy;
     copy.madeAtMs = 1766380000123;
     copy.path = "/home/designer/levels/castle.zmp";
+    copy.file = FileStamp{16136, 1766379999123456789, 0xfedcba9876543210ull};
     copy.name = "castle";
     copy.grid.Set(0, 0, 1);
     copy.grid.Set(15, 500, 97);
@@ -23,6 +24,7 @@ RecoveryCopy SomeCopy() {
 void ExpectSameCopy(const RecoveryCopy& read, const RecoveryCopy& written) {
     EXPECT_EQ(read.madeAtMs, written.madeAtMs);
     EXPECT_EQ(read.path, written.path);
+    EXPECT_EQ(read.file, written.file);
     EXPECT_EQ(read.name, written.name);
     EXPECT_EQ(read.grid, written.grid);
 }
@@ -30,17 +32,38 @@ void ExpectSameCopy(const RecoveryCopy& read, const RecoveryCopy& written) {
 TEST(RecoveryCopyTest, ReadsBackWhatItWrote) {
     RecoveryCopy untitled = SomeCopy();
     untitled.path.reset();
+    untitled.file.reset();
     untitled.name = "Untitled";
     RecoveryCopy oddPath = SomeCopy();
     oddPath.path = std::string("/tmp/a\nname 3\nend\n\0\xff.zmp", 23);
     oddPath.name = "";
     RecoveryCopy empty;
-    for (const RecoveryCopy& written : {SomeCopy(), untitled, oddPath, empty}) {
+    RecoveryCopy earlyClock = SomeCopy();  // a file clock whose epoch lies after the file's time
+    earlyClock.file = FileStamp{0, -5, 0};
+    RecoveryCopy noStamp = SomeCopy();  // as an older editor wrote them, or a file not yet read
+    noStamp.file.reset();
+    for (const RecoveryCopy& written :
+         {SomeCopy(), untitled, oddPath, empty, earlyClock, noStamp}) {
         RecoveryCopy read;
         read.name = "before";
         ASSERT_TRUE(ParseRecoveryCopy(RecoveryCopyBytes(written), read).ok());
         ExpectSameCopy(read, written);
     }
+}
+
+// The stamp is a field of its own after the path; a copy without it is the form older editors
+// wrote, and reads as before.
+TEST(RecoveryCopyTest, TheFileStampFollowsThePathAndMayBeMissing) {
+    const std::string bytes = RecoveryCopyBytes(SomeCopy());
+    EXPECT_NE(bytes.find("castle.zmp\nfile 42\n16136 1766379999123456789 fedcba9876543210\nname "),
+              std::string::npos);
+    RecoveryCopy older = SomeCopy();
+    older.file.reset();
+    const std::string olderBytes = RecoveryCopyBytes(older);
+    EXPECT_EQ(olderBytes.find("\nfile "), std::string::npos);
+    RecoveryCopy read;
+    ASSERT_TRUE(ParseRecoveryCopy(olderBytes, read).ok());
+    EXPECT_FALSE(read.file.has_value());
 }
 
 TEST(RecoveryCopyTest, TheMapFieldIsTheTextThatSaveWrites) {
@@ -85,6 +108,11 @@ TEST(RecoveryCopyTest, RefusesCutOffAndAlteredCopies) {
         {"a negative time", "zmapedit recovery copy 1\ntime 2\n-1\nname 0\n\nmap 0\n\nend\n"},
         {"an empty path",
          "zmapedit recovery copy 1\ntime 1\n1\npath 0\n\nname 0\n\nmap 0\n\nend\n"},
+        {"a bad file stamp",
+         "zmapedit recovery copy 1\ntime 1\n1\npath 2\n/a\nfile 5\n1 2 3\nname 0\n\nmap "
+         "0\n\nend\n"},
+        {"a stamp without a path",
+         "zmapedit recovery copy 1\ntime 1\n1\nfile 20\n1 2 0000000000000000\nname 0\n\nend\n"},
         {"no map text", "zmapedit recovery copy 1\ntime 1\n1\nname 0\n\nmap 0\n\nend\n"},
         {"over the size bound", std::string(kMaxRecoveryCopyBytes + 1, 'z')},
     };

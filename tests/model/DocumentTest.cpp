@@ -25,14 +25,18 @@ TEST_F(DocumentTest, EveryChangeAdvancesTheRevisionAndIsAnnounced) {
         bool cellsChange;
     };
     const Step steps[] = {
-        {"a cell", [](Document& d) { d.SetCell(3, 4, 7); }, kCellsChanged | kHistoryChanged, true},
+        {"an option", [](Document& d) { d.NoteOptionChanged(); }, kDirtyChanged, false},
+        {"an option again", [](Document& d) { d.NoteOptionChanged(); }, 0, false},
+        {"saved", [](Document& d) { d.MarkClean(); }, kDirtyChanged, false},
+        {"saved again", [](Document& d) { d.MarkClean(); }, 0, false},
+        {"a cell", [](Document& d) { d.SetCell(3, 4, 7); },
+         kCellsChanged | kHistoryChanged | kDirtyChanged, true},
         {"another cell, same step", [](Document& d) { d.SetCell(3, 5, 7); }, kCellsChanged, true},
         {"the same value again", [](Document& d) { d.SetCell(3, 5, 7); }, 0, false},
         {"outside the grid", [](Document& d) { d.SetCell(16, 0, 7); }, 0, false},
         {"the end of the step", [](Document& d) { d.EndStep(); }, kHistoryChanged, false},
         {"an empty step", [](Document& d) { d.EndStep(); }, 0, false},
-        {"Dirty", [](Document& d) { d.MarkDirty(); }, kDirtyChanged, false},
-        {"Dirty again", [](Document& d) { d.MarkDirty(); }, 0, false},
+        {"an option of a changed map", [](Document& d) { d.NoteOptionChanged(); }, 0, false},
         {"the path", [](Document& d) { d.SetFilePath("/a/b.zmp"); }, kFileChanged, false},
         {"the same path", [](Document& d) { d.SetFilePath("/a/b.zmp"); }, 0, false},
         {"the name", [](Document& d) { d.SetName("b"); }, kFileChanged, false},
@@ -114,18 +118,16 @@ TEST_F(DocumentTest, ResetHistoryForgetsEveryStep) {
 TEST_F(DocumentTest, AnUnsubscribedListenerHearsNothingMore) {
     int heard = 0;
     const int id = document.Subscribe([&](unsigned) { ++heard; });
-    document.MarkDirty();
+    document.NoteOptionChanged();
     document.Unsubscribe(id);
     document.MarkClean();
     EXPECT_EQ(heard, 1);
 }
 
-// One gesture that writes a cell, as a command does it: a step, then the map marked changed.
+// One command that writes a cell.
 void Place(Document& document, int column, int16_t slot) {
-    document.EndStep();
+    const EditStep step(document);
     document.SetCell(0, column, slot);
-    document.EndStep();
-    document.MarkDirty();
 }
 
 TEST_F(DocumentTest, UndoAndRedoBackToTheCleanGridMakeTheMapCleanAgain) {
@@ -166,11 +168,91 @@ TEST_F(DocumentTest, AnEditStillInProgressIsAChangeUntilUndone) {
     document.MarkClean();
     document.BeginStep();
     document.SetCell(3, 3, 7);
-    document.MarkDirty();
+    EXPECT_TRUE(document.IsDirty());
     ASSERT_TRUE(document.Undo());  // closes the open step, then takes it back
     EXPECT_FALSE(document.IsDirty());
     ASSERT_TRUE(document.Redo());
     EXPECT_TRUE(document.IsDirty());
+}
+
+TEST_F(DocumentTest, AnOptionChangedSinceTheSaveIsNotUndoneByAGridUndo) {
+    Place(document, 0, 1);
+    document.MarkClean();
+    document.NoteOptionChanged();  // the background list
+    Place(document, 1, 2);
+    ASSERT_TRUE(document.Undo());  // the grid as saved, the option still changed
+    EXPECT_TRUE(document.IsDirty());
+    document.MarkClean();
+    EXPECT_FALSE(document.IsDirty());
+    Place(document, 1, 2);
+    ASSERT_TRUE(document.Undo());
+    EXPECT_FALSE(document.IsDirty()) << "the save took the option in";
+}
+
+TEST_F(DocumentTest, AnEditStepClosesWhatWasOpenAndIsOneStepOfItsOwn) {
+    document.SetCell(0, 0, 1);  // a gesture still in progress
+    {
+        const EditStep step(document);
+        EXPECT_TRUE(document.StepIsOpen());
+        document.SetCell(0, 1, 2);
+        document.SetCell(0, 2, 2);
+    }
+    EXPECT_FALSE(document.StepIsOpen());
+    ASSERT_TRUE(document.Undo());
+    EXPECT_EQ(document.Grid().Get(0, 0), 1);
+    EXPECT_EQ(document.Grid().Get(0, 1), kEmptyCell);
+    ASSERT_TRUE(document.Undo());
+    EXPECT_EQ(document.Grid(), Map{});
+    EXPECT_FALSE(document.IsDirty());
+}
+
+TEST_F(DocumentTest, AMapThatArrivesStartsItsHistoryAtItsCleanPointOrWithout) {
+    Map loaded;
+    loaded.Set(4, 4, 9);
+    for (const Arrival arrival : {Arrival::AsSaved, Arrival::Unsaved}) {
+        SCOPED_TRACE(arrival == Arrival::AsSaved ? "loaded" : "recovered");
+        const bool saved = arrival == Arrival::AsSaved;
+        Place(document, 0, 1);
+        document.NoteOptionChanged();
+        document.BeginStep();
+        document.SetCell(7, 7, 7);  // an open step goes with the map it belongs to
+        notices.clear();
+        document.Arrive(loaded, arrival);
+        ASSERT_FALSE(notices.empty());
+        EXPECT_NE(notices.back() & kMapReplaced, 0u);
+        EXPECT_EQ(document.Grid(), loaded);
+        EXPECT_FALSE(document.CanUndo());
+        EXPECT_FALSE(document.StepIsOpen());
+        EXPECT_EQ(document.IsDirty(), !saved);
+
+        // An edit undone comes back to the map as it arrived: clean only if it came so.
+        Place(document, 3, 3);
+        EXPECT_TRUE(document.IsDirty());
+        ASSERT_TRUE(document.Undo());
+        EXPECT_EQ(document.IsDirty(), !saved);
+        document.MarkClean();  // a save makes even a recovered map clean
+        EXPECT_FALSE(document.IsDirty());
+    }
+}
+
+TEST_F(DocumentTest, NewIsAStepThatLeavesAnUntitledCleanMapWithoutAFile) {
+    document.SetFilePath("/maps/level.zmp");
+    document.SetFileOnDisk(FileStamp{10, 20, 30});
+    document.SetName("level");
+    Place(document, 0, 1);
+    notices.clear();
+    document.StartNewMap("Untitled");
+    EXPECT_EQ(document.Grid(), Map{});
+    EXPECT_FALSE(document.HasFilePath());
+    EXPECT_FALSE(document.FileOnDisk().has_value());
+    EXPECT_EQ(document.Name(), "Untitled");
+    EXPECT_FALSE(document.IsDirty());
+    ASSERT_FALSE(notices.empty());
+    EXPECT_NE(notices.back() & kMapReplaced, 0u);
+    ASSERT_TRUE(document.Undo()) << "New can be undone";
+    EXPECT_EQ(document.Grid().Get(0, 0), 1);
+    EXPECT_TRUE(document.IsDirty());
+    EXPECT_FALSE(document.HasFilePath()) << "the cells come back, the file does not";
 }
 
 }  // namespace

@@ -82,12 +82,11 @@ TEST_F(EditHistoryTest, ANewChangeDropsTheRedoStates) {
 TEST_F(EditHistoryTest, UndoAndRedoFirstRecordAnEditNotYetRecorded) {
     RecordSteps(1);
     grid.Set(3, 3, 4);  // not recorded
-    EXPECT_TRUE(history.HasUnrecordedChange(grid));
     ASSERT_TRUE(history.Undo(grid));
     EXPECT_EQ(grid, Marked(1));
     ASSERT_TRUE(history.Redo(grid));
     EXPECT_EQ(grid.Get(3, 3), 4);
-    EXPECT_FALSE(history.HasUnrecordedChange(grid));
+    EXPECT_FALSE(history.CanRedo());
 
     // Before a redo, an unrecorded edit is a new change: it stays, and the redo is gone.
     ASSERT_TRUE(history.Undo(grid));
@@ -118,10 +117,65 @@ TEST_F(EditHistoryTest, ResetForgetsEveryStepAndStartsFromTheGivenGrid) {
     history.Reset(loaded);
     EXPECT_FALSE(history.CanUndo());
     EXPECT_FALSE(history.CanRedo());
-    EXPECT_FALSE(history.HasUnrecordedChange(loaded));
+    EXPECT_TRUE(history.AtClean());
     grid = loaded;
     EXPECT_FALSE(history.Undo(grid));
     EXPECT_EQ(grid, loaded);
+}
+
+// The clean point is a place in the history: undo and redo reach it again by position, and it
+// is gone once the states that lead back to it are dropped.
+TEST_F(EditHistoryTest, TheCleanPointIsAPlaceInTheHistory) {
+    struct Case {
+        const char* what;
+        void (*apply)(EditHistory&, Map&);
+        bool atClean;
+    };
+    RecordSteps(2);
+    history.MarkClean();  // saved at state 2
+    const Case cases[] = {
+        {"saved", [](EditHistory&, Map&) {}, true},
+        {"undone past it", [](EditHistory& h, Map& g) { h.Undo(g); }, false},
+        {"redone to it", [](EditHistory& h, Map& g) { h.Redo(g); }, true},
+        {"an edit on top",
+         [](EditHistory& h, Map& g) {
+             g.Set(9, 9, 1);
+             h.Record(g);
+         },
+         false},
+        {"undone back to it", [](EditHistory& h, Map& g) { h.Undo(g); }, true},
+        {"an edit writing the saved cells again after an undo",
+         [](EditHistory& h, Map& g) {
+             h.Undo(g);  // state 1; the saved state 2 waits as a redo
+             g.Set(0, 0, 2);
+             h.Record(g);  // the same cells as saved, but a new step: the redo is gone
+         },
+         false},
+        {"a redo cannot come back to it", [](EditHistory& h, Map& g) { h.Redo(g); }, false},
+        {"undone", [](EditHistory& h, Map& g) { h.Undo(g); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.apply(history, grid);
+        EXPECT_EQ(history.AtClean(), c.atClean);
+    }
+
+    // Dropped beyond the cap: no number of undos leads back to it.
+    grid = Map{};
+    history.Reset(grid);
+    EXPECT_TRUE(history.AtClean());
+    RecordSteps(static_cast<int>(EditHistory::kMaxUndoStates) + 1);
+    while (history.Undo(grid)) {
+        EXPECT_FALSE(history.AtClean());
+    }
+    EXPECT_FALSE(history.AtClean());
+
+    // A recovered map: no place is clean until one is marked.
+    history.Reset(grid);
+    history.ForgetClean();
+    EXPECT_FALSE(history.AtClean());
+    history.MarkClean();
+    EXPECT_TRUE(history.AtClean());
 }
 
 }  // namespace

@@ -125,6 +125,7 @@ TEST_F(BuilderDialogTest, CancelAndTheCloseBoxChangeNothingAndDiscardTheDialog) 
     };
     tools.selectedSlot = 9;
     document.SetCell(15, 3, 2);
+    document.MarkClean();
     const zmap::Map before = document.Grid();
     for (const auto& closeIt : closers) {
         for (Strip strip : {Strip::Ground, Strip::Ceiling}) {

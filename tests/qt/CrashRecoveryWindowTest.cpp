@@ -1,6 +1,8 @@
 // The main window's crash recovery: its copy written from the window's timer, the question at
 // the next start, the offers after the window is up and the end of the copy at Exit. The first
 // window of a pair is dropped without its normal exit, as a crash would leave it.
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -74,7 +76,6 @@ TEST_F(CrashRecoveryWindowTest, AnEditorDroppedWithoutItsExitIsRecoveredAtTheNex
     first->show();
     first->document().SetCell(3, 4, 9);
     first->document().EndStep();
-    first->document().MarkDirty();
     ASSERT_TRUE(CopyWritten(*crashing));
     const zmap::Map edited = first->document().Grid();
     // Nothing waits to be written: the idle editor is not woken for the copy.
@@ -104,6 +105,24 @@ TEST_F(CrashRecoveryWindowTest, AnEditorDroppedWithoutItsExitIsRecoveredAtTheNex
     Item(*window, "SaveItm")->trigger();
     EXPECT_EQ(ReadBytes(map), zmap::MapFileContent(zmap::MapTextOf(edited)));
     EXPECT_TRUE(Copies().empty());
+    window.reset();
+}
+
+TEST_F(CrashRecoveryWindowTest, TheCopyAndItsLockAreForTheirUserAloneWhateverTheUmask) {
+    const mode_t umask = ::umask(0);
+    auto platform = NewPlatform();
+    auto window = std::make_unique<zmap::MainWindow>(*platform);
+    window->document().SetCell(3, 4, 9);
+    window->document().EndStep();
+    ASSERT_TRUE(CopyWritten(*platform));
+    ::umask(umask);
+
+    const fs::path copy = Copies().at(0);
+    for (const fs::path& file : {copy, fs::path(copy.string() + ".lock")}) {
+        struct stat info {};
+        ASSERT_EQ(::stat(file.c_str(), &info), 0) << file;
+        EXPECT_EQ(info.st_mode & 07777, 0600u) << file;
+    }
     window.reset();
 }
 

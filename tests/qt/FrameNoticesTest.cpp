@@ -69,10 +69,11 @@ class FrameNoticesTest : public ::testing::Test {
         zmap::Canvas reference(zmap::kSurfaceWidth, zmap::kSurfaceHeight);
         zmap::ScaledPictures scaled;
         const zmap::WindowState& state = window->state();
-        zmap::ComposeFrame(
-            {window->document(), state.view, state.scrollBar, state.tools.InBuildMode(), background,
-             &state.selection, state.showGrid},
-            pictures, reference, scaled);
+        zmap::ComposeFrame({window->document(), state.view, state.scrollBar,
+                            state.tools.InBuildMode(), background, &state.selection, state.showGrid,
+                            state.screenColumn, state.toolPreview ? &*state.toolPreview : nullptr,
+                            state.pieceMarks.Active() ? &state.pieceMarks : nullptr},
+                           pictures, reference, scaled);
         const QImage expected = zmap::WrapCanvas(reference).convertToFormat(QImage::Format_RGB32);
         EXPECT_EQ(shown, expected) << step;
     }
@@ -84,7 +85,7 @@ class FrameNoticesTest : public ::testing::Test {
 };
 
 TEST_F(FrameNoticesTest, EveryStepShowsTheFrameOfTheStateItLeft) {
-    const QPoint rightArrow(2 + zmap::scroll_bar::kRightArrowLeft + 10, 2 + 266);
+    const QPoint rightArrow(2 + zmap::ViewGeometry{}.RightArrowLeft() + 10, 2 + 266);
     const QPoint downArrow(2 + 635, 2 + 246);
     const QPoint horizontalTab(2 + 50, 2 + 266);
     struct Step {

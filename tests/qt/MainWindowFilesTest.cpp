@@ -201,7 +201,7 @@ TEST_F(MainWindowFilesTest, ADroppedMapOpensAfterTheQuestionWhenThereAreUnsavedC
         platform.messages.clear();
         if (c.dirty) {
             window->document().SetCell(0, 0, 1);
-            window->document().MarkDirty();
+            window->document().NoteOptionChanged();
         }
         if (c.answer) {
             platform.answers.push_back(*c.answer);
@@ -235,7 +235,7 @@ TEST_F(MainWindowFilesTest, DroppingAnythingButOneMapFileDoesNothing) {
     drops.back()->setUrls({QUrl(QStringLiteral("https://example.org/level.zmp"))});
 
     Start(cave);
-    window->document().MarkDirty();
+    window->document().NoteOptionChanged();
     for (const std::unique_ptr<QMimeData>& data : drops) {
         EXPECT_FALSE(DragAndDrop(*data)) << data->text().toStdString();
     }

@@ -278,7 +278,7 @@ TEST_F(MainWindowTest, WheelScrollsAcrossOrDownAndZoomsWithCtrl) {
     EXPECT_EQ(view().scrollY, 16);
     EXPECT_EQ(view().scrollX, 0);
     wheel({0, 240}, Qt::ControlModifier);
-    EXPECT_EQ(view().zoomSize, 18);
+    EXPECT_EQ(view().zoomSize, 32) << "two standard zooms up";
     EXPECT_FALSE(bars().horizontalDragging || bars().verticalDragging);
     EXPECT_EQ(document().Grid(), zmap::Map{});
     EXPECT_FALSE(document().IsDirty());
@@ -301,13 +301,11 @@ TEST_F(MainWindowTest, ToolButtonsSwitchModesAndZoom) {
     QTest::mouseRelease(tool, Qt::LeftButton);
     EXPECT_EQ(tool->pixmap().toImage(), released);
 
-    // Edit mode: no slot bordered, Sel hidden, palette clicks ignored, crosshair on the map.
+    // Edit mode: no slot bordered, Sel hidden, crosshair on the map.
     EXPECT_EQ(tools().currentTool, zmap::kEditTool);
     EXPECT_FALSE(Find("Sel")->isVisible());
     EXPECT_EQ(Tile(0)->size(), QSize(16, 16));
     EXPECT_EQ(MapBox()->cursor().shape(), Qt::CrossCursor);
-    QTest::mouseClick(Tile(5), Qt::LeftButton);
-    EXPECT_EQ(tools().selectedSlot, -1);
 
     // Build mode again: still nothing selected and Sel out of sight until a slot is clicked.
     QTest::mouseClick(Find("Tool_0"), Qt::LeftButton);
@@ -367,7 +365,8 @@ TEST_F(MainWindowTest, MenusReadInTheirOrderWithCaptionsAndShortcuts) {
                        {"ReplaceTilesItm", "Replace Tiles…", "Ctrl+H", true},
                        {"FillSelectionItm", "Fill Selection", "", true}});
     check("ViewMenu", {{"LevelOverviewItm", "&Level Overview", "Ctrl+L", true},
-                       {"ShowGridItm", "Show &Grid", "Ctrl+G", true}});
+                       {"ShowGridItm", "Show &Grid", "Ctrl+G", true},
+                       {"FitRowsItm", "Fit &Rows", "Ctrl+9", true}});
     check("ToolsMenu", {{"BuildGroundItm", "Build &Ground", "", true},
                         {"BuildCeilingItm", "Build &Ceiling", "", true},
                         {"", "", "", true},
@@ -539,7 +538,7 @@ TEST_F(MainWindowTest, TheTitleShowsAMapNamedStarAsItIs) {
     ASSERT_NE(window->windowHandle(), nullptr);
     EXPECT_EQ(window->windowHandle()->title(),
               QString::fromStdString(zmap::ProgramCaption()) + " [*]");
-    document().MarkDirty();
+    document().NoteOptionChanged();
     EXPECT_EQ(window->windowHandle()->title(),
               QString::fromStdString(zmap::ProgramCaption()) + " [*]*");
 }
@@ -601,7 +600,7 @@ TEST_F(MainWindowTest, BuildersOpenFromTheMenuOnceEachAndFillTheirStrips) {
 }
 
 TEST_F(MainWindowTest, ClosingAsksBeforeLosingWorkThenRemovesTheScratchFile) {
-    document().MarkDirty();
+    document().NoteOptionChanged();
     platform.answers.push_back(zmap::MessageAnswer::No);
     EXPECT_FALSE(window->close());
     EXPECT_TRUE(window->isVisible());
@@ -712,7 +711,8 @@ TEST_F(MainWindowTest, ControlsLieInsideTheirFramesWithoutOverlapping) {
         }
     }
     EXPECT_EQ(window->centralWidget()->size(), QSize(754, 580));
-    EXPECT_EQ(window->minimumSize(), window->maximumSize());  // not resizable
+    EXPECT_EQ(window->minimumSize(), window->size());  // the default size is the smallest
+    EXPECT_EQ(window->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
 
     // The palette slots at their catalogue places in their panels, slot 0 bordered.
     for (int slot = 0; slot < zmap::kSlotCount; ++slot) {

@@ -78,9 +78,7 @@ struct Editor {
                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(MapBox(), &move);
     }
-    QString Status() {
-        return Find<QLabel>("Lbl_Status")->text();
-    }
+    QString Status() { return Find<QLabel>("Lbl_Status")->text(); }
 };
 
 QPoint Cell(int column, int row) {

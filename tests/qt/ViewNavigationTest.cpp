@@ -144,15 +144,15 @@ TEST_F(ViewNavigationTest, EveryKeyMovesTheViewAndNoneMarksTheMapChanged) {
         {Qt::Key_Right, Qt::NoModifier, 16, 1, 0},
         {Qt::Key_Right, Qt::NoModifier, 16, 2, 0},
         {Qt::Key_Left, Qt::NoModifier, 16, 1, 0},
-        {Qt::Key_Down, Qt::NoModifier, 16, 1, 8},
+        {Qt::Key_Down, Qt::NoModifier, 16, 1, 5},
         {Qt::Key_Up, Qt::NoModifier, 16, 1, 0},
         {Qt::Key_PageDown, Qt::NoModifier, 16, 40, 0},
         {Qt::Key_PageUp, Qt::NoModifier, 16, 1, 0},
         {Qt::Key_End, Qt::NoModifier, 16, 462, 0},
         {Qt::Key_Home, Qt::NoModifier, 16, 0, 0},
-        {Qt::Key_Equal, Qt::ControlModifier, 17, 0, 0},
-        {Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier, 18, 0, 0},
-        {Qt::Key_Minus, Qt::ControlModifier, 17, 0, 0},
+        {Qt::Key_Equal, Qt::ControlModifier, 24, 0, 0},  // the standard zooms, 150 %
+        {Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier, 32, 0, 0},
+        {Qt::Key_Minus, Qt::ControlModifier, 24, 0, 0},
         {Qt::Key_0, Qt::ControlModifier, 16, 0, 0},
     };
     for (const Step& step : kSteps) {
@@ -183,15 +183,13 @@ TEST_F(ViewNavigationTest, CtrlWheelZoomsAroundThePointer) {
     QWheelEvent event(QPointF(at), MapBox()->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, 480),
                       Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(MapBox(), &event);
-    EXPECT_EQ(view().zoomSize, 20);
+    EXPECT_EQ(view().zoomSize, 64) << "four notches: 150, 200, 300, 400 %";
     const double x = at.x() - 2;
-    EXPECT_EQ(static_cast<int>(view().scrollX + x / 20), 130);
+    EXPECT_EQ(static_cast<int>(view().scrollX + x / 64), 130);
 }
 
 TEST_F(ViewNavigationTest, ShowGridIsOffAtStartSwitchesTheGridAndIsRemembered) {
-    const auto mapPixel = [&](QPoint at) {
-        return MapBox()->grab().toImage().pixel(at);
-    };
+    const auto mapPixel = [&](QPoint at) { return MapBox()->grab().toImage().pixel(at); };
     EXPECT_FALSE(Item("ShowGridItm")->isChecked());
     const QPoint onLine(2 + 32, 2 + 5);  // the line between columns 1 and 2
     const QRgb plain = mapPixel(onLine);
@@ -253,8 +251,9 @@ TEST_F(ViewNavigationTest, TheStatusLineNamesThePieceUnderThePointer) {
     }
 }
 
-TEST_F(ViewNavigationTest, TheKeyIPicksThePieceUnderThePointerInBuildMode) {
+TEST_F(ViewNavigationTest, TheKeyIPicksThePieceUnderThePointerAndBuildsWithIt) {
     document().SetCell(3, 2, 9);
+    document().MarkClean();
     MapBox()->setFocus();
     MoveTo(Cell(2, 3));
     Key(Qt::Key_I);
@@ -263,11 +262,28 @@ TEST_F(ViewNavigationTest, TheKeyIPicksThePieceUnderThePointerInBuildMode) {
     Key(Qt::Key_I);
     EXPECT_EQ(window->tools().selectedSlot, 9);
 
-    QTest::mouseClick(Find("Tool_1"), Qt::LeftButton);  // edit mode
+    // In edit mode the picked piece switches to build mode, as a click on its slot does.
+    QTest::mouseClick(Find("Tool_1"), Qt::LeftButton);
     MoveTo(Cell(2, 3));
     Key(Qt::Key_I);
-    EXPECT_EQ(window->tools().selectedSlot, -1);
+    EXPECT_EQ(window->tools().selectedSlot, 9);
+    EXPECT_TRUE(window->tools().InBuildMode());
     EXPECT_FALSE(document().IsDirty());
+}
+
+TEST_F(ViewNavigationTest, APaletteClickInEditModeSelectsThePieceAndSwitchesToBuildMode) {
+    QTest::mouseClick(Find("Tool_1"), Qt::LeftButton);
+    ASSERT_FALSE(window->tools().InBuildMode());
+    QTest::mouseClick(Find("Tile_74"), Qt::LeftButton);  // no code: nothing changes
+    EXPECT_FALSE(window->tools().InBuildMode());
+    QTest::mouseClick(Find("Tile_9"), Qt::LeftButton);
+    EXPECT_TRUE(window->tools().InBuildMode());
+    EXPECT_EQ(window->tools().selectedSlot, 9);
+    EXPECT_EQ(MapBox()->cursor().shape(), Qt::ArrowCursor) << "the build mode pointer";
+
+    // The next click on the map places the piece.
+    QTest::mouseClick(MapBox(), Qt::LeftButton, Qt::NoModifier, zmap::test_support::MapCell(4, 5));
+    EXPECT_EQ(document().Grid().Get(5, 4), 9);
 }
 
 }  // namespace

@@ -33,6 +33,22 @@ TEST(WriteFileAtomically, ReplacesTheWholeFileAndKeepsItsMode) {
               1);
 }
 
+TEST(WriteFileAtomically, APrivateFileIsForItsUserAloneWhateverItReplacesAndTheUmask) {
+    TempFolder folder;
+    const std::string replaced = folder.File("replaced");
+    WriteBytes(replaced, "old");
+    ASSERT_EQ(::chmod(replaced.c_str(), 0644), 0);
+    const mode_t umask = ::umask(0);
+    for (const std::string& path : {replaced, folder.File("new")}) {
+        ASSERT_TRUE(WritePrivateFileAtomically(path, "private").ok()) << path;
+        EXPECT_EQ(ReadBytes(path), "private");
+        struct stat info {};
+        ASSERT_EQ(::stat(path.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, 0600u) << path;
+    }
+    ::umask(umask);
+}
+
 TEST(WriteFileAtomically, FailsWithAMessageIntoAMissingFolder) {
     TempFolder folder;
     const Result result = WriteFileAtomically(folder.File("missing/map.zmp"), "text");

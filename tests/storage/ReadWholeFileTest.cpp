@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "model/Map.h"
 #include "storage/Files.h"
 #include "storage/MapFile.h"
 #include "storage/VariableFiles.h"
+#include "support/SpecialFiles.h"
 #include "support/TempFolder.h"
 
 namespace zmap {
@@ -50,45 +53,30 @@ TEST(ReadWholeFile, TakesFilesUpToTheBoundAndRefusesLongerOnes) {
     }
 }
 
-TEST(ReadWholeFile, EndlessDevicesStopAtTheBound) {
-    for (const char* device : {"/dev/zero", "/dev/urandom"}) {
+TEST(ReadWholeFile, ReadsOnlyRegularFilesWithinTheBoundAndNeverWaits) {
+    const test_support::SpecialFiles special;
+    for (const test_support::SpecialFiles::Case& c : special.Cases()) {
+        SCOPED_TRACE(c.path);
         std::string bytes = "untouched";
-        EXPECT_EQ(ReadWholeFile(device, bytes).error, "the file is larger than 4 MiB") << device;
-        EXPECT_EQ(ReadWholeFile(device, bytes, 3 * 1024).error, "the file is larger than 3 KiB")
-            << device;
+        EXPECT_EQ(ReadWholeFile(c.path, bytes).error, c.error);
         EXPECT_EQ(bytes, "untouched");
     }
+    EXPECT_TRUE(special.PipeUntouched());
 }
 
-TEST(ReadWholeFile, ReadsAPipeNoFurtherThanOneBytePastTheBound) {
-    TempFolder folder;
-    const std::string fifo = folder.File("pipe");
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-
-    // Without a writer the pipe is simply empty: opening it does not wait for one.
-    std::string bytes;
-    EXPECT_TRUE(ReadWholeFile(fifo, bytes).ok());
-    EXPECT_EQ(bytes, "");
-
-    // Opened for reading and writing, the pipe stays open: a reader that asks for more than it
-    // needs either waits forever or takes bytes that are then missing here.
-    const int keep = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK);
-    ASSERT_GE(keep, 0);
-    ASSERT_EQ(::write(keep, std::string(300, 'p').data(), 300), 300);
-    EXPECT_EQ(ReadWholeFile(fifo, bytes, 100).error, "the file is larger than 100 bytes");
-    char rest[400];
-    EXPECT_EQ(::read(keep, rest, sizeof rest), 199);
-    ::close(keep);
-}
-
-TEST(ReadWholeFile, MapFilesAndOldProgramsAreReadWithinTheBound) {
-    TempFolder folder;
-    Map grid;
-    const Result map = LoadMapFile("/dev/zero", grid);
-    EXPECT_EQ(map.error, "the file is larger than 4 MiB");
-    const Result old = ConvertOldMapFile("/dev/zero", folder.File("out.89e"), "lvl");
-    EXPECT_EQ(old.error, "Could not read /dev/zero: the file is larger than 4 MiB");
-    EXPECT_TRUE(folder.Names().empty());
+TEST(ReadWholeFile, MapFilesAndOldProgramsAreReadOnlyFromRegularFilesWithinTheBound) {
+    const test_support::SpecialFiles special;
+    for (const test_support::SpecialFiles::Case& c : special.Cases()) {
+        SCOPED_TRACE(c.path);
+        Map grid;
+        grid.Set(0, 0, 1);
+        EXPECT_EQ(LoadMapFile(c.path, grid).error, c.error);
+        EXPECT_EQ(grid.Get(0, 0), 1);
+        const std::string out = special.File("out.89e");
+        EXPECT_EQ(ConvertOldMapFile(c.path, out, "lvl").error,
+                  "Could not read " + c.path + ": " + c.error);
+        EXPECT_FALSE(std::filesystem::exists(out));
+    }
 }
 
 }  // namespace

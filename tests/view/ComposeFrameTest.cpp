@@ -7,6 +7,7 @@
 
 #include "SyntheticPictures.h"
 #include "view/Backgrounds.h"
+#include "view/DrawScreenExtent.h"
 #include "view/Highlight.h"
 
 namespace zmap {
@@ -175,6 +176,34 @@ TEST_F(ComposeFrameTest, EditModeDrawsNoCursor) {
     EXPECT_GT(differing, 0) << "build mode shows the cursor, edit mode does not";
 }
 
+TEST_F(ComposeFrameTest, ScreenExtentLiesOverTheMapUnderTheCursorAndTheLine) {
+    view.scrollX = 10;
+    view.cursorX = 2;
+    view.cursorY = 14;  // square 30..49 x 222..241: its top and bottom cross the left edge
+    document.SetCell(12, 13, 0);
+    Compose();
+    const Canvas closed = buffer;
+    ComposeFrame({document, view, bars, buildMode, background, nullptr, false, 12}, pictures,
+                 buffer, scaled);
+    long changed = 0, marked = 0;
+    for (int y = 0; y < buffer.Height(); ++y) {
+        for (int x = 0; x < buffer.Width(); ++x) {
+            changed += buffer.At(x, y) != closed.At(x, y) ? 1 : 0;
+            marked += buffer.At(x, y) == kScreenExtentColour ? 1 : 0;
+        }
+    }
+    // Columns 12..21 of the level from the line at 156 to the level's bottom at 255: the left
+    // and right edges below the line and the bottom edge between them, less the 4 pixels where
+    // the cursor's top and bottom cross the left edge.
+    EXPECT_EQ(marked, 99 + 99 + 158 - 4);
+    EXPECT_EQ(changed, marked) << "nothing else of the frame changes";
+    EXPECT_EQ(buffer.At(32, 156), kCalcTopLineColour) << "the line lies over the top edge";
+    EXPECT_EQ(buffer.At(191, 157), kScreenExtentColour);
+    EXPECT_EQ(buffer.At(52, 200), TileColour(0)) << "the cell inside is left alone";
+    EXPECT_EQ(buffer.At(32, 222), kBlue) << "the cursor lies over the left edge";
+    EXPECT_EQ(buffer.At(32, 224), kScreenExtentColour);
+}
+
 TEST(FrameChrome, LabelAndTitle) {
     Document document;
     document.SetName("World 1");
@@ -190,7 +219,7 @@ TEST(FrameChrome, LabelAndTitle) {
              {3, true, " Map: (18.75%)", "Brimvale - QVX89 ~~ Map Editor v1.0 [World 1]*"},
              {64, false, " Map: (400%)", "Brimvale - QVX89 ~~ Map Editor v1.0 [World 1]"},
          }) {
-        c.dirty ? document.MarkDirty() : document.MarkClean();
+        c.dirty ? document.NoteOptionChanged() : document.MarkClean();
         EXPECT_EQ(MapLabel(c.zoom), c.label);
         EXPECT_EQ(WindowTitle(document), c.title);
     }

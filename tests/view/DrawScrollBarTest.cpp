@@ -81,7 +81,7 @@ TEST(AreaLeftByScrollBars, EverythingElseIsCoveredWhateverWasThere) {
     view.scrollY = 130;
     Canvas first(kSurfaceWidth, kSurfaceHeight, Rgb(1, 1, 1));
     Canvas second(kSurfaceWidth, kSurfaceHeight, Rgb(2, 2, 2));
-    const Rect area = AreaLeftByScrollBars(pictures, first);
+    const Rect area = AreaLeftByScrollBars(view, pictures, first);
     EXPECT_EQ(area, (Rect{0, 0, 625, 256}));
     DrawScrollBar(view, {}, pictures, first);
     DrawScrollBar(view, {}, pictures, second);
@@ -94,9 +94,10 @@ TEST(AreaLeftByScrollBars, EverythingElseIsCoveredWhateverWasThere) {
     // Without a white picture, or on a buffer larger than the strips, nothing is covered.
     Pictures noWhite = pictures;
     noWhite.buffWhite = Canvas();
-    EXPECT_EQ(AreaLeftByScrollBars(noWhite, first), (Rect{0, 0, kSurfaceWidth, kSurfaceHeight}));
-    EXPECT_EQ(AreaLeftByScrollBars(pictures, Canvas(900, 200)), (Rect{0, 0, 900, 200}));
-    EXPECT_EQ(AreaLeftByScrollBars(pictures, Canvas(600, 400)), (Rect{0, 0, 600, 400}));
+    EXPECT_EQ(AreaLeftByScrollBars(view, noWhite, first),
+              (Rect{0, 0, kSurfaceWidth, kSurfaceHeight}));
+    EXPECT_EQ(AreaLeftByScrollBars(view, pictures, Canvas(900, 200)), (Rect{0, 0, 900, 200}));
+    EXPECT_EQ(AreaLeftByScrollBars(view, pictures, Canvas(600, 400)), (Rect{0, 0, 600, 400}));
 }
 
 }  // namespace

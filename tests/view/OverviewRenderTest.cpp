@@ -99,10 +99,10 @@ TEST(CellsShown, CountsPartlyShownCellsWithinTheLevel) {
     EXPECT_EQ(CellsShown({16, 0, 0, 0, 0}), (ShownCells{0, 40, 0, 16}));
     EXPECT_EQ(CellsShown({64, 495, 0, 0, 0}), (ShownCells{495, 6, 0, 4}));
     EXPECT_EQ(CellsShown({16, 501, 0, 0, 0}), (ShownCells{501, 0, 0, 16}));
-    EXPECT_EQ(WholeColumnsInView(16), 39);
-    EXPECT_EQ(WholeColumnsInView(2), 312);
-    EXPECT_EQ(WholeRowsInView(16), 16);
-    EXPECT_EQ(WholeRowsInView(64), 4);
+    EXPECT_EQ(WholeColumnsInView({16, 0, 0, 0, 0}), 39);
+    EXPECT_EQ(WholeColumnsInView({2, 0, 0, 0, 0}), 312);
+    EXPECT_EQ(WholeRowsInView({16, 0, 0, 0, 0}), 16);
+    EXPECT_EQ(WholeRowsInView({64, 0, 0, 0, 0}), 4);
 }
 
 }  // namespace

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "model/Block.h"
+#include "model/Document.h"
+#include "view/ToolPreview.h"
+
+namespace zmap {
+
+// The rectangle tool's drag: from the press cell to the pointer's cell, to be filled with
+// slot (kEmptyCell for the right button) on release.
+struct RectangleDrag {
+    std::optional<GridCell> anchor;  // none: no drag in progress
+    GridCell corner;
+    int16_t slot = kEmptyCell;
+
+    bool Active() const { return anchor.has_value(); }
+};
+
+// The press starts the drag at cell (kept inside the level); a move takes the corner along.
+void RectanglePress(RectangleDrag& drag, GridCell cell, int16_t slot);
+void RectangleMove(RectangleDrag& drag, GridCell cell);
+// Esc: the drag ends and nothing is written.
+void RectangleCancel(RectangleDrag& drag);
+
+// The release at cell: the rectangle (inside the selection, when there is one) is filled with
+// the drag's slot as one undo step, and the drag ends. The cells changed, or nothing when no
+// drag was in progress or the rectangle shares no cell with the selection.
+std::optional<int> RectangleRelease(Document& document, RectangleDrag& drag, GridCell cell,
+                                    const std::optional<CellArea>& selection);
+
+// What the frame shows during the drag: the cells the release would write.
+std::optional<ToolPreview> RectanglePreview(const RectangleDrag& drag,
+                                            const std::optional<CellArea>& selection);
+
+// The status line after a release: "Filled 12 cells." or "Emptied 12 cells.", or why nothing
+// was written.
+std::string RectangleMessage(const std::optional<int>& changed, int16_t slot);
+
+}  // namespace zmap

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "raster/Canvas.h"
+#include "view/ViewState.h"
+
+namespace zmap {
+
+// Magenta: apart from the blue line, which the frame's top edge lies under, and from the cursor.
+inline constexpr Pixel kScreenExtentColour = Rgb(255, 0, 255);
+
+// Where the calculator's screen at first column `column` lies in the map view: its 10 columns,
+// from the blue line (the same pixel row the line is drawn on) to the level's bottom edge.
+Rect ScreenExtent(const ViewState& view, int column);
+
+// Marks that extent with a one-pixel frame along its outer pixels, inside the map area only
+// (the scroll bars are drawn over the rest).
+void DrawScreenExtent(const ViewState& view, int column, Canvas& buffer);
+
+}  // namespace zmap

@@ -1,0 +1,93 @@
+#include "view/ViewGeometry.h"
+
+#include <cmath>
+
+namespace zmap {
+
+namespace {
+
+using scroll_bar::kArrowSize;
+using scroll_bar::kTrackStart;
+
+// scroll spread over travel pixels as 0..range is; where the two are equal (the default box)
+// the value is passed on unchanged, whatever the tab sizes.
+int Spread(int value, int from, int to) {
+    if (from == to) {
+        return value;
+    }
+    if (from <= 0 || to <= 0) {
+        return 0;
+    }
+    return static_cast<int>(std::lround(static_cast<double>(value) * to / from));
+}
+
+}  // namespace
+
+int ViewGeometry::HorizontalTabOffset(int scrollX) const {
+    return Spread(scrollX, tabs.MaxScrollX(), HorizontalTabTravel());
+}
+
+int ViewGeometry::VerticalTabOffset(int scrollY) const {
+    return Spread(scrollY, tabs.MaxScrollY(), VerticalTabTravel());
+}
+
+int ViewGeometry::ScrollXAtTabOffset(int offset) const {
+    return Spread(offset, HorizontalTabTravel(), tabs.MaxScrollX());
+}
+
+int ViewGeometry::ScrollYAtTabOffset(int offset) const {
+    return Spread(offset, VerticalTabTravel(), tabs.MaxScrollY());
+}
+
+BoxRect ViewGeometry::HorizontalTrough() const {
+    return {kTrackStart, MapBottom(), HorizontalTrackLength(), kArrowSize};
+}
+
+BoxRect ViewGeometry::VerticalTrough() const {
+    return {MapRight(), kTrackStart, kArrowSize, VerticalTrackLength()};
+}
+
+BoxRect ViewGeometry::HorizontalTab(int scrollX) const {
+    return {kTrackStart + HorizontalTabOffset(scrollX), MapBottom(), tabs.width, kArrowSize};
+}
+
+BoxRect ViewGeometry::VerticalTab(int scrollY) const {
+    return {MapRight(), kTrackStart + VerticalTabOffset(scrollY), kArrowSize, tabs.height};
+}
+
+BoxArea ViewGeometry::AreaAt(double x, double y, int scrollX, int scrollY) const {
+    const double right = MapRight(), bottom = MapBottom();
+    if (x > right && y > bottom) {
+        return BoxArea::Corner;
+    }
+    if (x < kTrackStart && y > bottom) {
+        return BoxArea::LeftArrow;
+    }
+    if (x > RightArrowLeft() && y > bottom) {
+        return BoxArea::RightArrow;
+    }
+    if (x > right && y < kTrackStart) {
+        return BoxArea::UpArrow;
+    }
+    if (x > right && y > DownArrowTop()) {
+        return BoxArea::DownArrow;
+    }
+    // A tab's own edges are not part of it.
+    const double tabLeft = kTrackStart + HorizontalTabOffset(scrollX);
+    if (tabLeft < x && x < tabLeft + tabs.width && y > bottom) {
+        return BoxArea::HorizontalTab;
+    }
+    const double tabTop = kTrackStart + VerticalTabOffset(scrollY);
+    if (x > right && tabTop < y && y < tabTop + tabs.height) {
+        return BoxArea::VerticalTab;
+    }
+    if (y > bottom) {
+        return BoxArea::HorizontalTrough;
+    }
+    if (x > right) {
+        return BoxArea::VerticalTrough;
+    }
+    return BoxArea::Map;
+}
+
+}  // namespace zmap

@@ -1,0 +1,93 @@
+// The map mouse in a map box larger than the default: the bars' parts answer where they are
+// drawn, the tabs travel their whole troughs, and the map area takes the rest.
+#include <gtest/gtest.h>
+
+#include "editing/MapMouse.h"
+
+namespace zmap {
+namespace {
+
+constexpr int kNone = 0;
+
+class LargeBoxMouseTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        view.surfaceWidth = 1600;  // map area 1580 x 680; arrows at 1560 and 660
+        view.surfaceHeight = 700;
+    }
+    MapMouseTarget Target() { return {document, view, bars, tools, captions, TabSizes{}}; }
+    void Down(int buttons, float x, float y) { MouseDown(Target(), buttons, kNone, x, y); }
+    void Move(int buttons, float x, float y) { MouseMove(Target(), buttons, kNone, x, y); }
+    void Up(int buttons, float x, float y) { MouseUp(Target(), buttons, kNone, x, y); }
+    void Click(float x, float y) {
+        Down(kLeftButton, x, y);
+        Up(kLeftButton, x, y);
+    }
+
+    Document document;
+    ViewState view;
+    ScrollBarState bars;
+    ToolState tools;
+    StatusCaptions captions;
+};
+
+TEST_F(LargeBoxMouseTest, ArrowsAndTheCornerAnswerAlongTheBoxsEdges) {
+    Click(1570, 690);  // right arrow
+    EXPECT_EQ(view.scrollX, 1);
+    Click(10, 690);  // left arrow
+    EXPECT_EQ(view.scrollX, 0);
+    Click(1590, 670);  // down arrow
+    EXPECT_EQ(view.scrollY, 1);
+    Click(1590, 10);  // up arrow
+    EXPECT_EQ(view.scrollY, 0);
+    // Where the default box had its bars, the map is.
+    Click(610, 270);
+    EXPECT_EQ(view.scrollX, 0);
+    EXPECT_FALSE(bars.rightArrowDown);
+    EXPECT_EQ(captions.xyPos, "38, 15");
+    view.zoomSize = 40;
+    Click(1590, 690);  // corner box
+    EXPECT_EQ(view.zoomSize, kStandardZoom);
+}
+
+TEST_F(LargeBoxMouseTest, CellsAcrossTheWholeAreaAreWritten) {
+    tools.selectedSlot = 3;
+    Click(1575, 670);  // (1575 - 8) / 16 = 97.9, (670 - 8) / 16 = 41.4 -> row 15
+    EXPECT_EQ(view.cursorX, 98);
+    EXPECT_EQ(view.cursorY, 15);
+    EXPECT_EQ(document.Grid().Get(15, 98), 3);
+    EXPECT_EQ(captions.xyPos, "98, 15");
+}
+
+TEST_F(LargeBoxMouseTest, TabDragsTravelTheWholeTroughSlowlyOrQuickly) {
+    // The horizontal tab spans 20..134 at ScrollX 0 and ends at the right arrow (1560) at 471.
+    Down(kLeftButton, 70, 690);
+    ASSERT_TRUE(bars.horizontalDragging);
+    int last = 0;
+    for (int x = 71; x <= 70 + 1426; ++x) {  // one pixel at a time, the whole travel
+        Move(kLeftButton, static_cast<float>(x), 300);
+        ASSERT_GE(view.scrollX, last) << x;
+        last = view.scrollX;
+    }
+    EXPECT_EQ(view.scrollX, 471);
+    for (int x = 70 + 1426; x >= 70 + 713; --x) {  // back half the way
+        Move(kLeftButton, static_cast<float>(x), 300);
+    }
+    EXPECT_NEAR(view.scrollX, 236, 1);
+    Move(kLeftButton, -5000, 300);  // one quick move past the start
+    EXPECT_EQ(view.scrollX, 0);
+    Up(kLeftButton, -5000, 300);
+
+    // The vertical tab spans 20..106 at ScrollY 0 and travels 554 pixels for 130.
+    Down(kLeftButton, 1590, 60);
+    ASSERT_TRUE(bars.verticalDragging);
+    for (int y = 61; y <= 60 + 554; ++y) {
+        Move(kLeftButton, 300, static_cast<float>(y));
+    }
+    EXPECT_EQ(view.scrollY, 130);
+    Move(kLeftButton, 300, 60);  // one quick move back to where it started
+    EXPECT_EQ(view.scrollY, 0);
+}
+
+}  // namespace
+}  // namespace zmap

@@ -1,0 +1,197 @@
+// Window tests of the main window's size: the map box takes the room beyond the default size,
+// the panels keep their places relative to it, the default size is the smallest, and the
+// window comes back at its last place and size.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QScreen>
+#include <QSettings>
+#include <QTest>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "qt/LevelOverview.h"
+#include "qt/MainWindow.h"
+#include "support/FakePlatform.h"
+#include "support/IsolatedSettings.h"
+#include "support/QtTestEnvironment.h"
+#include "support/WindowDriving.h"
+#include "view/MapArea.h"
+#include "view/OverviewRender.h"
+
+namespace {
+
+class WindowSizeTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        zmap::test_support::UseIsolatedSettings();
+        Start();
+    }
+    void Start() {
+        window = std::make_unique<zmap::MainWindow>(platform);
+        window->PlaceOnScreen();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+    void Restart() {
+        window->close();
+        window.reset();
+        Start();
+    }
+    QWidget* Client() { return window->centralWidget(); }
+    QWidget* Find(const char* name) { return zmap::test_support::FindNamed(window.get(), name); }
+    // Grows (or shrinks) the window until its client area has the size asked for, or the
+    // smallest it may have.
+    void ResizeClient(QSize client) {
+        const QSize frame = window->size() - Client()->size();
+        window->resize(client + frame);
+        const QSize expected = client.expandedTo(QSize(754, 580));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Client()->size() == expected; }, 2000))
+            << Client()->size().width() << " x " << Client()->size().height();
+    }
+    // The place of every named control in its parent.
+    std::map<std::string, QRect> Places() {
+        std::map<std::string, QRect> places;
+        for (QWidget* widget : window->findChildren<QWidget*>()) {
+            if (!widget->objectName().isEmpty() && widget->isWindow() == false) {
+                places[widget->objectName().toStdString()] = widget->geometry();
+            }
+        }
+        return places;
+    }
+
+    zmap::test_support::FakePlatform platform;
+    std::unique_ptr<zmap::MainWindow> window;
+};
+
+TEST_F(WindowSizeTest, TheMapBoxTakesTheRoomAndThePanelsKeepTheirPlacesBesideIt) {
+    EXPECT_EQ(Client()->size(), QSize(754, 580));
+    EXPECT_EQ(window->minimumSize(), window->size());
+    const std::map<std::string, QRect> atDefault = Places();
+    EXPECT_EQ(atDefault.at("MapBox"), QRect(96, 16, 649, 280));
+    EXPECT_EQ(window->view().surfaceWidth, 645);
+    EXPECT_EQ(window->view().surfaceHeight, 276);
+
+    const int dx = 446, dy = 320;
+    ResizeClient(QSize(754 + dx, 580 + dy));
+    // How each control follows: moved right, moved down, wider, taller; all others stay.
+    struct Follow {
+        int right, down, wider, taller;
+    };
+    const std::map<std::string, Follow> follows = {
+        {"Client", {0, 0, dx, dy}},         {"MapBox", {0, 0, dx, dy}},
+        {"Lbl_BlueLineKey", {dx, 0, 0, 0}}, {"Line_CalcTop", {dx, 0, 0, 0}},
+        {"Frm_Pieces", {0, dy, 0, 0}},      {"Frm_Enemies", {0, dy, 0, 0}},
+        {"Frm_WarpVine", {0, dy, 0, 0}},    {"StatusBar", {0, dy, dx, 0}},
+        {"Lbl_Status", {0, 0, dx, 0}},      {"Lbl_Piece", {dx, 0, 0, 0}},
+        {"Lbl_XYPos", {dx, 0, 0, 0}},
+    };
+    const std::map<std::string, QRect> grown = Places();
+    for (const auto& [name, place] : atDefault) {
+        const auto rule = follows.find(name);
+        const Follow f = rule != follows.end() ? rule->second : Follow{};
+        QRect expected = place.translated(f.right, f.down);
+        expected.setSize(place.size() + QSize(f.wider, f.taller));
+        EXPECT_EQ(grown.at(name), expected) << name;
+    }
+    EXPECT_EQ(window->view().surfaceWidth, 645 + dx);
+    EXPECT_EQ(window->view().surfaceHeight, 276 + dy);
+
+    // A click far right in the larger map (66 columns at 100 %) writes there.
+    const QPoint cell = zmap::test_support::MapCell(64, 3);
+    QTest::mouseClick(Find("MapBox"), Qt::LeftButton, Qt::NoModifier, cell);
+    EXPECT_EQ(window->document().Grid().Get(3, 64), window->tools().selectedSlot);
+
+    // Smaller than the default is not possible; back at the default everything is as it was.
+    ResizeClient(QSize(500, 300));
+    EXPECT_EQ(Places(), atDefault);
+    EXPECT_EQ(window->view().surfaceWidth, 645);
+    EXPECT_EQ(window->view().surfaceHeight, 276);
+}
+
+TEST_F(WindowSizeTest, FitRowsFillsTheMapAreasHeightWithTheSixteenRows) {
+    QAction* fitRows = zmap::test_support::FindNamed<QAction>(window.get(), "FitRowsItm");
+    {
+        const zmap::WindowState::Change change(window->state());
+        window->state().view.zoomSize = 40;
+        window->state().view.scrollY = 77;
+    }
+    fitRows->trigger();
+    EXPECT_EQ(window->view().zoomSize, 16);  // 256 / 16
+    EXPECT_EQ(window->view().scrollY, 0);
+
+    ResizeClient(QSize(900, 580 + 330));  // map area 586 high: 36 pixels a row
+    {
+        const zmap::WindowState::Change change(window->state());
+        window->state().view.scrollY = 50;
+    }
+    fitRows->trigger();
+    EXPECT_EQ(window->view().zoomSize, 36);
+    EXPECT_EQ(window->view().scrollY, 0);
+    EXPECT_EQ(zmap::CellsShown(window->view()).rows, 16);
+}
+
+TEST_F(WindowSizeTest, TheOverviewFramesTheLargerAreaAndItsClickStillCentresTheView) {
+    ResizeClient(QSize(754 + 800, 580));  // map area 1425 wide: 89 whole columns at 100 %
+    zmap::test_support::FindNamed<QAction>(window.get(), "LevelOverviewItm")->trigger();
+    auto* overview =
+        zmap::test_support::FindNamed<zmap::LevelOverview>(window.get(), "LevelOverview");
+    const zmap::Canvas& picture = overview->Picture();
+    // 90 columns shown, wholly or in part: the frame's right edge at pixel 179.
+    EXPECT_EQ(picture.At(179, 10), zmap::kOverviewFrameColour);
+    EXPECT_NE(picture.At(181, 10), zmap::kOverviewFrameColour);
+
+    QTest::mouseClick(overview, Qt::LeftButton, Qt::NoModifier, QPoint(2 * 250, 2 * 8));
+    EXPECT_EQ(window->view().scrollX, 250 - 89 / 2);
+}
+
+TEST_F(WindowSizeTest, TheWindowComesBackAtItsPlaceAndSizeMaximisedOrNot) {
+    ResizeClient(QSize(780, 590));
+    window->move(7, 9);
+    const QRect place = window->geometry();
+    Restart();
+    EXPECT_EQ(window->geometry().size(), place.size());
+    EXPECT_EQ(Client()->size(), QSize(780, 590));
+    EXPECT_EQ(window->view().surfaceWidth, 645 + 26);
+
+    window->showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->isMaximized(); }, 2000));
+    Restart();
+    EXPECT_TRUE(window->isMaximized());
+    EXPECT_EQ(window->normalGeometry().size(), place.size()) << "the size before maximising";
+    EXPECT_EQ(window->view().surfaceWidth, window->findChild<QWidget*>("MapBox")->width() - 4);
+}
+
+TEST_F(WindowSizeTest, ADamagedOrTooLargeRememberedPlaceGivesTheDefault) {
+    const QRect screen = window->screen()->availableGeometry();
+    struct Case {
+        const char* what;
+        QVariant geometry, maximised;
+    };
+    const Case cases[] = {
+        {"text for the place", QStringLiteral("garbage"), false},
+        {"a number for the place", 12, false},
+        {"smaller than the default", QRect(0, 0, 300, 200), false},
+        {"wider than the screen", QRect(0, 0, screen.width() + 1, 600), false},
+        {"taller than the screen", QRect(0, 0, 760, screen.height() + 1), true},
+        {"a damaged flag", QRect(10, 10, 760, 600), QStringLiteral("perhaps")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        window->close();
+        window.reset();
+        {
+            QSettings settings;
+            settings.setValue(QStringLiteral("window/geometry"), c.geometry);
+            settings.setValue(QStringLiteral("window/maximised"), c.maximised);
+        }
+        Start();
+        EXPECT_FALSE(window->isMaximized());
+        EXPECT_EQ(Client()->size(), QSize(754, 580));
+        EXPECT_EQ(window->view().surfaceWidth, 645);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,195 @@
+// The map box's geometry at its default size and at larger ones: where the bars' parts lie, how
+// far the tabs travel, and which part a point is over.
+#include "view/ViewGeometry.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "view/MapArea.h"
+#include "view/ViewState.h"
+
+namespace zmap {
+namespace {
+
+TEST(ViewGeometry, TheDefaultBoxHasTheNumbersTheViewWasDrawnWith) {
+    const ViewGeometry geometry;
+    struct Number {
+        const char* what;
+        int actual, expected;
+    };
+    const Number numbers[] = {
+        {"map right", geometry.MapRight(), 625},
+        {"map bottom", geometry.MapBottom(), 256},
+        {"map area width", geometry.MapAreaWidth(), 625},
+        {"map area height", geometry.MapAreaHeight(), 256},
+        {"right arrow left", geometry.RightArrowLeft(), 605},
+        {"down arrow top", geometry.DownArrowTop(), 236},
+        {"horizontal trough", geometry.HorizontalTrackLength(), 585},
+        {"vertical trough", geometry.VerticalTrackLength(), 216},
+        {"largest first column", geometry.tabs.MaxScrollX(), 471},
+        {"largest ScrollY", geometry.tabs.MaxScrollY(), 130},
+        {"horizontal travel", geometry.HorizontalTabTravel(), 471},
+        {"vertical travel", geometry.VerticalTabTravel(), 130},
+    };
+    for (const Number& n : numbers) {
+        EXPECT_EQ(n.actual, n.expected) << n.what;
+    }
+    EXPECT_EQ(geometry.LeftArrow(), (BoxRect{0, 256, 20, 20}));
+    EXPECT_EQ(geometry.RightArrow(), (BoxRect{605, 256, 20, 20}));
+    EXPECT_EQ(geometry.UpArrow(), (BoxRect{625, 0, 20, 20}));
+    EXPECT_EQ(geometry.DownArrow(), (BoxRect{625, 236, 20, 20}));
+    EXPECT_EQ(geometry.Corner(), (BoxRect{625, 256, 20, 20}));
+    EXPECT_EQ(geometry.HorizontalTrough(), (BoxRect{20, 256, 585, 20}));
+    EXPECT_EQ(geometry.VerticalTrough(), (BoxRect{625, 20, 20, 216}));
+    // A tab lies ScrollX (ScrollY) pixels along its trough, for every position and also for
+    // tab pictures of other sizes.
+    for (const TabSizes tabs : {TabSizes{}, TabSizes{400, 200}, TabSizes{700, 300}}) {
+        const ViewGeometry other{kSurfaceWidth, kSurfaceHeight, tabs};
+        for (int scroll = -5; scroll <= 600; ++scroll) {
+            ASSERT_EQ(other.HorizontalTabOffset(scroll), scroll);
+            ASSERT_EQ(other.VerticalTabOffset(scroll), scroll);
+            ASSERT_EQ(other.ScrollXAtTabOffset(scroll), scroll);
+            ASSERT_EQ(other.ScrollYAtTabOffset(scroll), scroll);
+        }
+    }
+    EXPECT_EQ(geometry.HorizontalTab(100), (BoxRect{120, 256, 114, 20}));
+    EXPECT_EQ(geometry.VerticalTab(50), (BoxRect{625, 70, 20, 86}));
+    EXPECT_EQ(GeometryOf(ViewState{}), geometry);
+}
+
+// The hit test as the move handler wrote it for the 645 x 276 surface, kept here to compare.
+BoxArea DefaultBoxAreaAt(double x, double y, int scrollX, int scrollY) {
+    if (x > 625 && y > 256)
+        return BoxArea::Corner;
+    if (x < 20 && y > 256)
+        return BoxArea::LeftArrow;
+    if (x > 605 && y > 256)
+        return BoxArea::RightArrow;
+    if (x > 625 && y < 20)
+        return BoxArea::UpArrow;
+    if (x > 625 && y > 236)
+        return BoxArea::DownArrow;
+    const double hTabLeft = scrollX + 20;
+    if (hTabLeft < x && x < hTabLeft + 114 && y > 256)
+        return BoxArea::HorizontalTab;
+    const double vTabTop = scrollY + 20;
+    if (x > 625 && vTabTop < y && y < vTabTop + 86)
+        return BoxArea::VerticalTab;
+    if (y > 256)
+        return BoxArea::HorizontalTrough;
+    if (x > 625)
+        return BoxArea::VerticalTrough;
+    return BoxArea::Map;
+}
+
+TEST(ViewGeometry, TheDefaultBoxHitsEveryHalfPixelWhereItAlwaysDid) {
+    const ViewGeometry geometry;
+    for (const auto& [scrollX, scrollY] :
+         {std::pair{0, 0}, std::pair{100, 50}, std::pair{471, 130}}) {
+        for (double y = -30; y <= 310; y += 0.5) {
+            for (double x = -30; x <= 680; x += 0.5) {
+                ASSERT_EQ(geometry.AreaAt(x, y, scrollX, scrollY),
+                          DefaultBoxAreaAt(x, y, scrollX, scrollY))
+                    << x << "," << y << " scrolled " << scrollX << "," << scrollY;
+            }
+        }
+    }
+}
+
+// Larger boxes: the bars follow the right and bottom edges, the parts keep their sizes, the
+// troughs take the rest, and the tabs travel the whole trough at both ends.
+TEST(ViewGeometry, LargerBoxesPutTheBarsAlongTheirEdges) {
+    struct Box {
+        int width, height;
+    };
+    for (const Box box : {Box{645, 276}, Box{646, 277}, Box{1000, 500}, Box{1596, 696},
+                          Box{1555, 983}, Box{3836, 2000}}) {
+        SCOPED_TRACE(::testing::Message() << box.width << " x " << box.height);
+        const ViewGeometry geometry{box.width, box.height, TabSizes{}};
+        const int right = box.width - 20, bottom = box.height - 20;
+        EXPECT_EQ(geometry.MapAreaWidth(), right);
+        EXPECT_EQ(geometry.MapAreaHeight(), bottom);
+        EXPECT_EQ(geometry.LeftArrow(), (BoxRect{0, bottom, 20, 20}));
+        EXPECT_EQ(geometry.RightArrow(), (BoxRect{right - 20, bottom, 20, 20}));
+        EXPECT_EQ(geometry.UpArrow(), (BoxRect{right, 0, 20, 20}));
+        EXPECT_EQ(geometry.DownArrow(), (BoxRect{right, bottom - 20, 20, 20}));
+        EXPECT_EQ(geometry.Corner(), (BoxRect{right, bottom, 20, 20}));
+        EXPECT_EQ(geometry.HorizontalTrough(), (BoxRect{20, bottom, right - 40, 20}));
+        EXPECT_EQ(geometry.VerticalTrough(), (BoxRect{right, 20, 20, bottom - 40}));
+
+        // The scroll ranges stay; the tabs spread them over their travel.
+        EXPECT_EQ(geometry.tabs.MaxScrollX(), 471);
+        EXPECT_EQ(geometry.tabs.MaxScrollY(), 130);
+        EXPECT_EQ(geometry.HorizontalTab(0), (BoxRect{20, bottom, 114, 20}));
+        EXPECT_EQ(geometry.VerticalTab(0), (BoxRect{right, 20, 20, 86}));
+        const BoxRect hEnd = geometry.HorizontalTab(471), vEnd = geometry.VerticalTab(130);
+        EXPECT_EQ(hEnd.x + hEnd.width, geometry.RightArrowLeft()) << "meets the right arrow";
+        EXPECT_EQ(vEnd.y + vEnd.height, geometry.DownArrowTop()) << "meets the down arrow";
+        int lastX = -1, lastY = -1;
+        for (int scroll = 0; scroll <= 471; ++scroll) {
+            const int offset = geometry.HorizontalTabOffset(scroll);
+            ASSERT_GT(offset, lastX) << scroll;
+            ASSERT_EQ(geometry.ScrollXAtTabOffset(offset), scroll);
+            lastX = offset;
+            if (scroll <= 130) {
+                const int offsetY = geometry.VerticalTabOffset(scroll);
+                ASSERT_GT(offsetY, lastY) << scroll;
+                ASSERT_EQ(geometry.ScrollYAtTabOffset(offsetY), scroll);
+                lastY = offsetY;
+            }
+        }
+    }
+}
+
+TEST(ViewGeometry, LargerBoxesHitTheirPartsWhereTheyAreDrawn) {
+    // 1600 x 700: map area 1580 x 680; arrows at 1560 (right) and 660 (down); the horizontal
+    // tab travels 1426 pixels for 471 columns, the vertical one 554 for 130.
+    const ViewGeometry geometry{1600, 700, TabSizes{}};
+    const BoxRect hTab = geometry.HorizontalTab(300), vTab = geometry.VerticalTab(65);
+    EXPECT_EQ(hTab.x, 20 + 908);  // 300 x 1426 / 471 = 908.3
+    EXPECT_EQ(vTab.y, 20 + 277);  // 65 x 554 / 130
+    struct Case {
+        double x, y;
+        BoxArea area;
+    };
+    const Case cases[] = {
+        {1590, 690, BoxArea::Corner},
+        {1580.5, 680.5, BoxArea::Corner},
+        {10, 690, BoxArea::LeftArrow},
+        {1570, 690, BoxArea::RightArrow},
+        {1560, 690, BoxArea::HorizontalTrough},
+        {1590, 10, BoxArea::UpArrow},
+        {1590, 670, BoxArea::DownArrow},
+        {1590, 660, BoxArea::VerticalTrough},
+        {hTab.x + 0.5, 690, BoxArea::HorizontalTab},
+        {hTab.x - 1.0, 690, BoxArea::HorizontalTrough},
+        {hTab.x + 113.5, 690, BoxArea::HorizontalTab},
+        {1590, vTab.y + 0.5, BoxArea::VerticalTab},
+        {1590, vTab.y + 86.0, BoxArea::VerticalTrough},
+        {1580, 680, BoxArea::Map},
+        {800, 300, BoxArea::Map},
+        {640, 270, BoxArea::Map},  // the default box's corner is map here
+        {-50, -50, BoxArea::Map},
+        {800, 2000, BoxArea::HorizontalTrough},
+        {3000, 500, BoxArea::VerticalTrough},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(geometry.AreaAt(c.x, c.y, 300, 65), c.area) << c.x << "," << c.y;
+    }
+}
+
+TEST(ViewGeometry, TheViewsRulesCountTheCellsOfTheLargerArea) {
+    ViewState view;
+    view.surfaceWidth = 1600;
+    view.surfaceHeight = 700;
+    EXPECT_EQ(WholeColumnsInView(view), 98);  // 1580 / 16
+    EXPECT_EQ(WholeRowsInView(view), 42);     // 680 / 16
+    EXPECT_EQ(CellsShown(view), (ShownCells{0, 99, 0, 16}));
+    view.scrollX = 471;
+    EXPECT_EQ(CellsShown(view), (ShownCells{471, 30, 0, 16})) << "black beyond the level";
+}
+
+}  // namespace
+}  // namespace zmap
