@@ -187,9 +187,19 @@ std::string ScratchFilePath(Platform& platform) {
     return scratch.folder.empty() ? std::string() : scratch.folder + "/" + kScratchFileName;
 }
 
-bool MayExit(const Document& document, Platform& platform) {
-    return !document.IsDirty() ||
-           AskYesNo(platform, "Exit Map Editor? Any Unsaved Changes Will Be Lost!", "Exit?");
+bool MayExit(Document& document, Platform& platform, const std::string& dialogStart) {
+    if (!document.IsDirty()) {
+        return true;
+    }
+    switch (platform.ShowMessage("Save The Changes To " + document.Name() + " Before Exiting?",
+                                 kExitTitle, MessageButtons::SaveDiscardCancel)) {
+        case MessageAnswer::Save:
+            return SaveMap(document, platform, dialogStart);
+        case MessageAnswer::Discard:
+            return true;
+        default:
+            return false;
+    }
 }
 
 void ShutDown(Platform& platform) {

@@ -16,6 +16,7 @@ inline constexpr const char* kOpenDialogTitle = "Load Zandu Map *.zmp";
 inline constexpr const char* kSaveDialogTitle = "Save Zandu Map *.zmp";
 inline constexpr const char* kSaveErrorTitle = "Error Saving File:";
 inline constexpr const char* kUntitled = "Untitled";
+inline constexpr const char* kExitTitle = "Exit?";
 
 // Title and first line of the message shown when a map cannot be loaded.
 inline constexpr const char* kLoadErrorTitle = "Error Loading File:";
@@ -75,9 +76,12 @@ void BuildMatrixCode(const Document& document, Platform& platform);
 // folder is unknown.
 std::string ScratchFilePath(Platform& platform);
 
-// Exit and the close box: true when the editor may end, asking first when there are unsaved
-// changes.
-bool MayExit(const Document& document, Platform& platform);
+// Exit and the close box: true when the editor may end. With unsaved changes it asks the
+// desktop's Save / Discard / Cancel: Save writes the map as Save does (a map without a file asks
+// for a path; a file changed on disk is asked about) and lets the editor end only when the write
+// succeeded; Discard ends it; Cancel, or the question closed, keeps it. The dialog starts at
+// dialogStart.
+bool MayExit(Document& document, Platform& platform, const std::string& dialogStart = {});
 
 // The end of the program: deletes the scratch file, ignoring any failure.
 void ShutDown(Platform& platform);

@@ -47,9 +47,11 @@ std::string WithoutSurroundingQuotes(const std::string& path) {
     return path;
 }
 
+// The message box wraps a long line wherever its width ends, which parted "No" from the rest of
+// its sentence; each sentence gets a line of its own, so the answer's meaning stays whole.
 std::string OfferText(const RecoveryCopy& copy, Platform& platform) {
     std::string text = "Recover The Unsaved Changes To " + copy.name + " From " +
-                       platform.TimeText(copy.madeAtMs) + "? No Discards Them!";
+                       platform.TimeText(copy.madeAtMs) + "?\nNo Discards Them!";
     if (copy.path) {
         text += "\n" + *copy.path;
     }

@@ -26,8 +26,8 @@ WindowState::Change::~Change() {
 }
 
 WindowState::Parts WindowState::Snapshot() const {
-    return {view,    scrollBar, tools,       selection,  captions,
-            options, showGrid,  toolPreview, pieceMarks, screenColumn};
+    return {view,     scrollBar,   tools,      selection,    captions,       options,
+            showGrid, toolPreview, pieceMarks, screenColumn, pointer.overMap};
 }
 
 unsigned WindowState::ChangedSince(const Parts& before) const {
@@ -48,6 +48,7 @@ unsigned WindowState::ChangedSince(const Parts& before) const {
     note(toolPreview != before.toolPreview || pieceMarks != before.pieceMarks ||
              screenColumn != before.screenColumn,
          kLayersChanged);
+    note(pointer.overMap != before.pointerCell, kPointerChanged);
     return changes;
 }
 

@@ -27,6 +27,7 @@ enum WindowChange : unsigned {
     kOptionsChanged = 1u << 6,     // any option text, the background too
     kGridChanged = 1u << 7,        // the grid switch
     kLayersChanged = 1u << 8,      // the tool's preview, Find Piece's marks, the screen extent
+    kPointerChanged = 1u << 9,     // the cell under the pointer (the pointer track's overMap)
 };
 
 // What the window shows besides the level: the view, the scroll bars, the tools, the selection,
@@ -50,7 +51,7 @@ class WindowState {
     std::optional<ToolPreview> toolPreview;  // what the active tool would write
     PieceMarks pieceMarks;                   // Find Piece's marking, when Active()
     std::optional<int> screenColumn;         // the screen preview's first column, while open
-    PointerTrack pointer;                    // no notice: nothing shows it
+    PointerTrack pointer;                    // announced for the cell under the pointer only
 
     // A change of the state in progress. Changes nest; the outermost one compares the parts
     // with how it found them and announces those that differ.
@@ -81,6 +82,7 @@ class WindowState {
         std::optional<ToolPreview> toolPreview;
         PieceMarks pieceMarks;
         std::optional<int> screenColumn;
+        std::optional<GridCell> pointerCell;
     };
     Parts Snapshot() const;
     unsigned ChangedSince(const Parts& before) const;

@@ -6,8 +6,10 @@
 
 namespace zmap {
 
-enum class MessageButtons { Ok, YesNo, YesNoDefaultYes };
-enum class MessageAnswer { Ok, Yes, No };
+// SaveDiscardCancel is the desktop's own question before unsaved changes are lost: its
+// standard buttons, Save the default, Escape and the close box Cancel.
+enum class MessageButtons { Ok, YesNo, YesNoDefaultYes, SaveDiscardCancel };
+enum class MessageAnswer { Ok, Yes, No, Save, Discard, Cancel };
 
 struct FileDialogRequest {
     std::string title;

@@ -22,11 +22,13 @@
 #include "pictures/PictureLoader.h"
 #include "platform/Platform.h"
 #include "qt/BuilderDialog.h"
+#include "qt/CalcScreenPreview.h"
 #include "qt/CaptionFrame.h"
 #include "qt/ClickableLabel.h"
 #include "qt/ClientStretch.h"
 #include "qt/CrashRecovery.h"
 #include "qt/FileWatch.h"
+#include "qt/GreyCheckWindow.h"
 #include "qt/LevelOverview.h"
 #include "qt/MapBox.h"
 #include "qt/MapKeyRouter.h"
@@ -181,7 +183,10 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
 }
 
 MainWindow::~MainWindow() {
-    delete overview_;  // it listens to the document, which goes before the child windows do
+    // They listen to the document, which goes before the child windows do.
+    delete overview_;
+    delete screen_;
+    delete greyCheck_;
 }
 
 void MainWindow::DocumentChanged(unsigned changes) {
@@ -225,6 +230,9 @@ void MainWindow::StateChanged(unsigned changes) {
     }
     if ((changes & (zmap::kViewChanged | zmap::kCaptionsChanged)) != 0) {
         ShowPieceUnderPointer();
+    }
+    if ((changes & (zmap::kPointerChanged | zmap::kBackgroundChanged)) != 0) {
+        ShowScreenAtPointer();
     }
 }
 
@@ -440,9 +448,14 @@ void MainWindow::dropEvent(QDropEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (!zmap::MayExit(document_, platform_)) {
+    const bool hadChanges = document_.IsDirty();
+    if (!zmap::MayExit(document_, platform_,
+                       zmap::SaveDialogStart(document_, zmap::LoadFileHistory()))) {
         event->ignore();
         return;
+    }
+    if (hadChanges && !document_.IsDirty()) {
+        RememberOpenMap();  // saved on the way out, as Save remembers it
     }
     highlightTimer_->stop();
     recovery_->Discard();  // the changes, if any, were given up just now

@@ -34,6 +34,8 @@ class CaptionFrame;
 class ClickableLabel;
 class CrashRecovery;
 class FileWatch;
+class CalcScreenPreview;
+class GreyCheckWindow;
 class LevelOverview;
 class MapBox;
 
@@ -93,6 +95,13 @@ class MainWindow : public QMainWindow {
     void BuildMenus();
     void BuildViewMenu();
     void SaveViewWindows();
+    void BuildScreenPreview(QMenu* view);
+    void SaveScreenPreview();
+    void OpenGreyCheck();
+    // The first column of the screen preview's frame on the map, while the preview is open.
+    std::optional<int> ScreenPreviewColumn() const;
+    void ShowScreenColumn();
+    void ShowScreenAtPointer();
     void BuildViewLabels(QWidget* client);
     void BuildPalette(QWidget* client);
     void BuildTools(QWidget* client);
@@ -195,6 +204,9 @@ class MainWindow : public QMainWindow {
     LevelOverview* overview_ = nullptr;
     QAction* overviewItem_ = nullptr;
     QAction* gridItem_ = nullptr;
+    CalcScreenPreview* screen_ = nullptr;
+    QAction* screenItem_ = nullptr;
+    QPointer<GreyCheckWindow> greyCheck_;
     zmap::TabSizes mapTabs_;
     QMenu* recentMenu_ = nullptr;
 

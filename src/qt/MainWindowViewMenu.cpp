@@ -87,6 +87,7 @@ void MainWindow::BuildViewMenu() {
     // A damaged value reads as the default: closed, no grid.
     overviewItem_->setChecked(settings.value(kOverviewOpenKey, false).toBool());
     gridItem_->setChecked(settings.value(kShowGridKey, false).toBool());
+    BuildScreenPreview(view);
 }
 
 void MainWindow::SaveViewWindows() {
@@ -94,6 +95,7 @@ void MainWindow::SaveViewWindows() {
     QSettings settings;
     settings.setValue(kOverviewOpenKey, overviewItem_->isChecked());
     settings.setValue(kOverviewGeometryKey, overview_->saveGeometry());
+    SaveScreenPreview();
 }
 
 }  // namespace zmap

@@ -31,6 +31,18 @@ MessageAnswer QtPlatform::ShowMessage(const std::string& text, const std::string
         QMessageBox::information(parent_, Q(title), Q(text), QMessageBox::Ok);
         return MessageAnswer::Ok;
     }
+    if (buttons == MessageButtons::SaveDiscardCancel) {
+        switch (QMessageBox::warning(parent_, Q(title), Q(text),
+                                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                                     QMessageBox::Save)) {
+            case QMessageBox::Save:
+                return MessageAnswer::Save;
+            case QMessageBox::Discard:
+                return MessageAnswer::Discard;
+            default:
+                return MessageAnswer::Cancel;
+        }
+    }
     const QMessageBox::StandardButton answer = QMessageBox::question(
         parent_, Q(title), Q(text), QMessageBox::Yes | QMessageBox::No,
         buttons == MessageButtons::YesNoDefaultYes ? QMessageBox::Yes : QMessageBox::No);

@@ -396,33 +396,74 @@ TEST_F(FileCommandsTest, BuildMatrixCodeReportsAnUnwritableScratchFile) {
     EXPECT_NE(platform.messages[0].text.find(folder.File("gone/Temp.txt")), std::string::npos);
 }
 
-TEST_F(FileCommandsTest, ExitAsksOnlyWithUnsavedChanges) {
+// Exit with unsaved changes asks the desktop's Save / Discard / Cancel; Save ends the editor
+// only when the map was written.
+TEST_F(FileCommandsTest, ExitAsksSaveDiscardOrCancelAndEndsOnlyWhenNothingIsLost) {
+    const std::string path = folder.File("level.zmp");
     struct Case {
-        bool dirty;
-        std::optional<MessageAnswer> answer;
-        bool exits;
+        const char* what;
+        bool dirty, hasFile;
+        std::optional<MessageAnswer> answer;  // nothing: no question expected
+        std::optional<std::string> savePath;  // the Save As dialog's answer
+        bool exits, written;
     };
     const Case cases[] = {
-        {false, std::nullopt, true},
-        {true, MessageAnswer::Yes, true},
-        {true, MessageAnswer::No, false},
+        {"no changes", false, true, std::nullopt, std::nullopt, true, false},
+        {"Discard", true, true, MessageAnswer::Discard, std::nullopt, true, false},
+        {"Cancel", true, true, MessageAnswer::Cancel, std::nullopt, false, false},
+        {"the question closed", true, true, std::nullopt, std::nullopt, false, false},
+        {"Save", true, true, MessageAnswer::Save, std::nullopt, true, true},
+        {"Save of an untitled map, a path chosen", true, false, MessageAnswer::Save,
+         folder.File("chosen.zmp"), true, true},
+        {"Save of an untitled map, the dialog cancelled", true, false, MessageAnswer::Save,
+         std::string(), false, false},
     };
     for (const Case& c : cases) {
-        c.dirty ? document.NoteOptionChanged() : document.MarkClean();
+        SCOPED_TRACE(c.what);
+        WriteBytes(path, "old content");
+        document = Document{};
+        if (c.hasFile) {
+            OpenDocument(path, c.dirty);
+        } else {
+            document.SetName("Untitled");
+            document.SetCell(0, 0, 1);
+        }
         platform.messages.clear();
+        platform.saveDialogs.clear();
         if (c.answer) {
             platform.answers.push_back(*c.answer);
         }
-        EXPECT_EQ(MayExit(document, platform), c.exits);
-        ASSERT_EQ(platform.messages.size(), c.answer ? 1u : 0u);
-        if (c.answer) {
-            EXPECT_EQ(platform.messages[0].text,
-                      "Exit Map Editor? Any Unsaved Changes Will Be Lost!");
-            EXPECT_EQ(platform.messages[0].title, "Exit?");
-            EXPECT_EQ(platform.messages[0].buttons, MessageButtons::YesNo);
+        if (c.savePath) {
+            platform.savePaths.push_back(*c.savePath);
         }
-        EXPECT_EQ(document.IsDirty(), c.dirty);
+        const bool askedFirst = c.dirty || !c.hasFile;
+        const std::string name = document.Name();
+        EXPECT_EQ(MayExit(document, platform), c.exits);
+        ASSERT_EQ(platform.messages.size(), askedFirst ? 1u : 0u);
+        if (askedFirst) {
+            EXPECT_EQ(platform.messages[0].text,
+                      "Save The Changes To " + name + " Before Exiting?");
+            EXPECT_EQ(platform.messages[0].title, "Exit?");
+            EXPECT_EQ(platform.messages[0].buttons, MessageButtons::SaveDiscardCancel);
+        }
+        EXPECT_EQ(platform.saveDialogs.size(), c.savePath ? 1u : 0u);
+        EXPECT_EQ(document.IsDirty(), askedFirst && !c.written);
+        const std::string target = c.savePath && !c.savePath->empty() ? *c.savePath : path;
+        EXPECT_EQ(ReadBytes(target) == MapFileOf(document.Grid()), c.written);
+        std::filesystem::remove(folder.File("chosen.zmp"));
     }
+}
+
+// A Save that fails keeps the editor open with its changes.
+TEST_F(FileCommandsTest, ExitWhoseSaveFailsKeepsTheEditor) {
+    const std::string path = UnreplaceableFile();
+    OpenDocument(path, true);
+    platform.answers.push_back(MessageAnswer::Save);
+    EXPECT_FALSE(MayExit(document, platform));
+    ASSERT_EQ(platform.messages.size(), 2u);
+    EXPECT_EQ(platform.messages[1].title, "Error Saving File:");
+    EXPECT_TRUE(document.IsDirty());
+    EXPECT_EQ(ReadBytes(path), "old content");
 }
 
 TEST_F(FileCommandsTest, ShutDownDeletesTheScratchFile) {

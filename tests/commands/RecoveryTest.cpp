@@ -144,9 +144,9 @@ TEST_F(RecoveryTest, NoCopyOnceTheChangesAreSavedDiscardedOrUndone) {
              platform.openPaths.push_back(folder.File("other.zmp"));
              EXPECT_TRUE(OpenMap(document, platform));
          }},
-        {"Exit answered Yes",
+        {"Exit answered Discard",
          [this](RecoveryKeeper& keeper) {
-             platform.answers.push_back(MessageAnswer::Yes);
+             platform.answers.push_back(MessageAnswer::Discard);
              EXPECT_TRUE(MayExit(document, platform));
              keeper.Discard();
          }},
@@ -238,7 +238,7 @@ TEST_F(RecoveryTest, ACopyOfTheCommandLineMapIsOfferedBeforeTheMapLoads) {
         ASSERT_EQ(platform.messages.size(), 1u);
         EXPECT_EQ(platform.messages[0].title, "Recover Map?");
         EXPECT_EQ(platform.messages[0].text,
-                  "Recover The Unsaved Changes To castle From T1766380000000? No Discards "
+                  "Recover The Unsaved Changes To castle From T1766380000000?\nNo Discards "
                   "Them!\n" +
                       map);
         EXPECT_EQ(platform.messages[0].buttons, MessageButtons::YesNoDefaultYes);
@@ -285,7 +285,7 @@ TEST_F(RecoveryTest, CopiesOfOtherMapsAreOfferedAfterTheStartUpMap) {
     ASSERT_EQ(platform.messages.size(), 4u);
     EXPECT_NE(platform.messages[0].text.find(" b From T50?"), std::string::npos);
     EXPECT_EQ(platform.messages[1].text,
-              "Recover The Unsaved Changes To Untitled From T100? No Discards Them!");
+              "Recover The Unsaved Changes To Untitled From T100?\nNo Discards Them!");
     EXPECT_EQ(platform.messages[3].title, "Open Map?");
     EXPECT_FALSE(fs::exists(second));
     EXPECT_FALSE(fs::exists(first));

@@ -41,6 +41,11 @@ TEST_F(WindowStateTest, AChangeAnnouncesEachPartItChangedOnce) {
         {"the screen preview", [](WindowState& s) { s.screenColumn = 40; }, kLayersChanged},
         {"a tool's preview", [](WindowState& s) { s.toolPreview = ToolPreview{}; }, kLayersChanged},
         {"Find Piece's marks", [](WindowState& s) { s.pieceMarks.slot = 3; }, kLayersChanged},
+        {"the cell under the pointer",
+         [](WindowState& s) {
+             s.pointer.overMap = GridCell{2, 3};
+         },
+         kPointerChanged},
         {"zoom and status",
          [](WindowState& s) {
              s.view.zoomSize = 32;
@@ -75,8 +80,8 @@ TEST_F(WindowStateTest, NestedChangesAnnounceOnceAndUnchangedStateNotAtAll) {
     {
         const WindowState::Change change(state);
         state.view.scrollX = 9;
-        state.view.scrollX = 5;                  // back as it was
-        state.pointer.overMap = GridCell{1, 1};  // nothing shows the pointer's track
+        state.view.scrollX = 5;                    // back as it was
+        state.pointer.strokeEnd = GridCell{1, 1};  // nothing shows where a stroke ended
     }
     EXPECT_TRUE(heard.empty());
 

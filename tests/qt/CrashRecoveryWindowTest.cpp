@@ -145,7 +145,7 @@ TEST_F(CrashRecoveryWindowTest, OtherMapsAreOfferedOnceTheWindowIsUpAndExitEndsT
     ASSERT_EQ(Copies().size(), 1u);  // the window's own copy now
     EXPECT_NE(Copies()[0].filename(), "copy-7.zmaprecovery");
 
-    platform->answers.push_back(zmap::MessageAnswer::Yes);
+    platform->answers.push_back(zmap::MessageAnswer::Discard);
     Item(*window, "ExitItm")->trigger();
     EXPECT_TRUE(Copies().empty());
     window.reset();

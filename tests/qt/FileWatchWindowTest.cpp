@@ -55,4 +55,43 @@ TEST(FileWatchWindowTest, AChangeOnDiskIsOfferedForLoadingButTheWindowsOwnSaveIs
     window.reset();
 }
 
+// Another program writes the file while the map has unsaved changes; Ctrl+Z makes the map
+// clean again: the reload is offered then (No keeps the map), and after the next edit Save asks
+// before overwriting the other program's version (No leaves it byte for byte).
+TEST(FileWatchWindowTest, AnUndoBackToCleanOffersTheChangedFileAndSaveAsksBeforeOverwriting) {
+    zmap::test_support::TempFolder folder;
+    const std::string path = folder.File("level.zmp");
+    WriteBytes(path, MapFileWith(1));
+    zmap::test_support::FakePlatform platform;
+    platform.programFolder = folder.Path();
+    auto window = std::make_unique<zmap::MainWindow>(platform, path);
+    window->show();
+    const auto trigger = [&](const char* item) {
+        window->findChild<QAction*>(QString::fromLatin1(item))->trigger();
+    };
+
+    window->document().SetCell(5, 5, 3);
+    window->document().EndStep();
+    WriteBytes(path, MapFileWith(2));
+    fs::last_write_time(path, fs::last_write_time(path) + std::chrono::seconds(5));
+    const std::string elsewhere = zmap::test_support::ReadBytes(path);
+    QTest::qWait(300);
+    EXPECT_TRUE(platform.messages.empty()) << "nothing is loaded over unsaved changes";
+
+    trigger("UndoItm");
+    ASSERT_FALSE(window->document().IsDirty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !platform.messages.empty(); }, 5000));
+    EXPECT_EQ(platform.messages[0].title, "Reload Map?");  // answered No
+    EXPECT_EQ(window->document().Grid().Get(1, 1), 1);
+
+    window->document().SetCell(6, 6, 4);
+    window->document().EndStep();
+    trigger("SaveItm");  // answered No
+    ASSERT_EQ(platform.messages.size(), 2u);
+    EXPECT_EQ(platform.messages[1].title, "Save Map?");
+    EXPECT_EQ(zmap::test_support::ReadBytes(path), elsewhere);
+    EXPECT_TRUE(window->document().IsDirty());
+    window.reset();
+}
+
 }  // namespace

@@ -366,7 +366,8 @@ TEST_F(MainWindowTest, MenusReadInTheirOrderWithCaptionsAndShortcuts) {
                        {"FillSelectionItm", "Fill Selection", "", true}});
     check("ViewMenu", {{"LevelOverviewItm", "&Level Overview", "Ctrl+L", true},
                        {"ShowGridItm", "Show &Grid", "Ctrl+G", true},
-                       {"FitRowsItm", "Fit &Rows", "Ctrl+9", true}});
+                       {"FitRowsItm", "Fit &Rows", "Ctrl+9", true},
+                       {"CalcScreenItm", "&Calculator Screen", "Ctrl+K", true}});
     check("ToolsMenu", {{"BuildGroundItm", "Build &Ground", "", true},
                         {"BuildCeilingItm", "Build &Ceiling", "", true},
                         {"", "", "", true},
@@ -374,6 +375,7 @@ TEST_F(MainWindowTest, MenusReadInTheirOrderWithCaptionsAndShortcuts) {
                         {"ZoomMenu", "Zoom", "", true},
                         {"", "", "", true},
                         {"BuildMatrixCodeItm", "Build &Matrix Code", "", true},
+                        {"CheckGreysItm", "Check G&reys", "", true},
                         {"", "", "", false},
                         {"ConvertItm", "&Convert KT 1.2 Map...", "", false}});
 
@@ -601,12 +603,14 @@ TEST_F(MainWindowTest, BuildersOpenFromTheMenuOnceEachAndFillTheirStrips) {
 
 TEST_F(MainWindowTest, ClosingAsksBeforeLosingWorkThenRemovesTheScratchFile) {
     document().NoteOptionChanged();
-    platform.answers.push_back(zmap::MessageAnswer::No);
+    platform.answers.push_back(zmap::MessageAnswer::Cancel);
     EXPECT_FALSE(window->close());
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(platform.deletedFiles.empty());
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].buttons, zmap::MessageButtons::SaveDiscardCancel);
 
-    platform.answers.push_back(zmap::MessageAnswer::Yes);
+    platform.answers.push_back(zmap::MessageAnswer::Discard);
     Item("ExitItm")->trigger();
     EXPECT_FALSE(window->isVisible());
     ASSERT_EQ(platform.deletedFiles.size(), 1u);

@@ -1,10 +1,19 @@
-// The Qt platform's folders: whether one can be written, and the user's private folder.
+// The Qt platform's folders (whether one can be written, the user's private folder) and its
+// message boxes.
 #include "qt/QtPlatform.h"
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QStandardPaths>
+#include <QTextLayout>
+#include <QTimer>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "support/QtTestEnvironment.h"
@@ -45,6 +54,84 @@ TEST(QtPlatformFolders, ThePrivateFolderIsTheUsersCacheFolderMadeForItsUserAlone
     WriteBytes(other.File("file"), "in the way");
     EXPECT_FALSE(platform.MakePrivateFolder(other.File("file")));
     EXPECT_FALSE(platform.MakePrivateFolder(other.File("file/below")));
+}
+
+// Runs act on the next message box once it is up.
+void WithNextBox(std::function<void(QMessageBox&)> act) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, act] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            act(*box);
+        }
+    });
+    poll->start(10);
+}
+
+// The desktop's own question before unsaved changes are lost: Save (the default), Discard,
+// Cancel (also Escape).
+TEST(QtPlatformMessages, SaveDiscardCancelIsTheStandardQuestion) {
+    zmap::QtPlatform platform;
+    const struct {
+        QMessageBox::StandardButton press;  // NoButton: Escape
+        zmap::MessageAnswer answer;
+    } cases[] = {
+        {QMessageBox::Save, zmap::MessageAnswer::Save},
+        {QMessageBox::Discard, zmap::MessageAnswer::Discard},
+        {QMessageBox::Cancel, zmap::MessageAnswer::Cancel},
+        {QMessageBox::NoButton, zmap::MessageAnswer::Cancel},
+    };
+    for (const auto& c : cases) {
+        bool offered = false;
+        WithNextBox([&](QMessageBox& box) {
+            offered =
+                box.standardButtons() ==
+                    (QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel) &&
+                box.defaultButton() == static_cast<QAbstractButton*>(box.button(QMessageBox::Save));
+            if (c.press == QMessageBox::NoButton) {
+                box.reject();
+            } else {
+                box.button(c.press)->click();
+            }
+        });
+        EXPECT_EQ(platform.ShowMessage("Save The Changes To level Before Exiting?", "Exit?",
+                                       zmap::MessageButtons::SaveDiscardCancel),
+                  c.answer);
+        EXPECT_TRUE(offered);
+    }
+}
+
+// The box wraps its text at its own width; the recovery question's second sentence has a line
+// of its own, so "No" is never parted from what it does.
+TEST(QtPlatformMessages, TheRecoveryQuestionKeepsNoDiscardsThemOnOneLine) {
+    zmap::QtPlatform platform;
+    QStringList lines;
+    WithNextBox([&](QMessageBox& box) {
+        auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        if (label != nullptr) {
+            for (const QString& paragraph : label->text().split(QLatin1Char('\n'))) {
+                QTextLayout layout(paragraph, label->font());
+                layout.beginLayout();
+                for (QTextLine line = layout.createLine(); line.isValid();
+                     line = layout.createLine()) {
+                    line.setLineWidth(label->contentsRect().width());
+                    lines << paragraph.mid(line.textStart(), line.textLength()).trimmed();
+                }
+                layout.endLayout();
+            }
+        }
+        box.button(QMessageBox::No)->click();
+    });
+    platform.ShowMessage(
+        "Recover The Unsaved Changes To castle-of-the-mountain-king From 22/12/2026 11:27?\nNo "
+        "Discards Them!\n/home/designer/levels/world one/castle-of-the-mountain-king.zmp",
+        "Recover Map?", zmap::MessageButtons::YesNoDefaultYes);
+    EXPECT_TRUE(lines.contains(QStringLiteral("No Discards Them!")))
+        << lines.join('|').toStdString();
+    for (const QString& line : lines) {
+        EXPECT_FALSE(line.endsWith(QStringLiteral(" No"))) << line.toStdString();
+    }
 }
 
 }  // namespace

@@ -43,7 +43,8 @@ class FakePlatform : public Platform {
         if (buttons == MessageButtons::Ok) {
             return MessageAnswer::Ok;
         }
-        return Pop(answers, MessageAnswer::No);
+        return Pop(answers, buttons == MessageButtons::SaveDiscardCancel ? MessageAnswer::Cancel
+                                                                         : MessageAnswer::No);
     }
     std::optional<std::string> AskText(const std::string& prompt,
                                        const std::string& title) override {
@@ -100,7 +101,7 @@ class FakePlatform : public Platform {
     std::int64_t NowMs() override { return nowMs; }
     std::string TimeText(std::int64_t ms) override { return "T" + std::to_string(ms); }
 
-private:
+  private:
     template <typename T>
     static T Pop(std::deque<T>& queue, T fallback) {
         if (queue.empty()) {
