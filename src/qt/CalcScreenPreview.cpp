@@ -92,13 +92,8 @@ void CalcScreenPreview::Follow(std::optional<int> pointerColumn, zmap::Pixel bac
         background_ = background;
         MarkStale();
     }
-    // Only a move to another column moves the screen, so that its keys can take it elsewhere
-    // while the pointer rests.
-    if (pointerColumn != followedColumn_) {
-        followedColumn_ = pointerColumn;
-        if (pointerColumn) {
-            SetColumn(zmap::ScreenColumnAtPointer(*pointerColumn));
-        }
+    if (const std::optional<int> column = follow_.Follow(pointerColumn)) {
+        SetColumn(*column);
     }
 }
 

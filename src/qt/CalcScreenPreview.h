@@ -65,7 +65,7 @@ class CalcScreenPreview : public QWidget {
 
     zmap::ScreenOptions options_{.column = 0, .scale = 3, .colour = false};
     zmap::Pixel background_ = zmap::Rgb(255, 255, 255);
-    std::optional<int> followedColumn_;  // the pointer's column when last followed
+    zmap::ScreenFollow follow_;
     zmap::Canvas picture_;
     bool stale_ = true;
 

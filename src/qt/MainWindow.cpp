@@ -32,6 +32,7 @@
 #include "qt/LevelOverview.h"
 #include "qt/MapBox.h"
 #include "qt/MapKeyRouter.h"
+#include "qt/QuitWatcher.h"
 #include "qt/SelectionRing.h"
 #include "qt/Settings.h"
 #include "qt/ShiftReleaseWatcher.h"
@@ -146,6 +147,10 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
     new ClientStretch(client, QSize(kClientWidth, kClientHeight), [this] { FitSurfaceToBox(); });
 
     recovery_ = std::make_unique<CrashRecovery>(document_, platform_, this);
+    recovery_->SetUnprotectedNotice([this](const std::string& text) {
+        const zmap::WindowState::Change change(state_);
+        state_.captions.status = text;
+    });
     recovery_->StartUp(state_.tools, state_.view, path);
     fileWatch_ = std::make_unique<FileWatch>(document_, platform_);
     if (document_.HasFilePath()) {
@@ -159,6 +164,8 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
     // The map's keys work from the whole window; the lists change only with the focus in them,
     // and the map has it at start.
     new MapKeyRouter(mapBox_, this, overview_, this);
+    // However the run ends, this window closes first and remembers the tool windows as they are.
+    new QuitWatcher([this] { return ending_ || close(); }, [this] { SaveViewWindows(); }, this);
     RequireFocusForWheel(this);
     mapBox_->setFocus(Qt::OtherFocusReason);
     if (!settingsProblem.empty()) {
@@ -459,6 +466,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
     highlightTimer_->stop();
     recovery_->Discard();  // the changes, if any, were given up just now
+    ending_ = true;
     SaveViewWindows();
     zmap::ShutDown(platform_);
     event->accept();

@@ -168,6 +168,8 @@ class MainWindow : public QMainWindow {
     // The last background that the list's text named; typed text that names none keeps it.
     zmap::Pixel frameBackground_ = zmap::Rgb(255, 128, 128);
     zmap::Highlight highlight_;
+    // The run is ending: the tool windows closing now were not closed by the user.
+    bool ending_ = false;
 
     QTimer* highlightTimer_ = nullptr;
     MapBox* mapBox_ = nullptr;

@@ -49,7 +49,11 @@ void MainWindow::BuildScreenPreview(QMenu* view) {
             SaveScreenPreview();
         }
     });
-    screen_->SetClosedByUser([this] { screenItem_->setChecked(false); });
+    screen_->SetClosedByUser([this] {
+        if (!ending_) {  // closed as the run ends: still open next time
+            screenItem_->setChecked(false);
+        }
+    });
     // Its first column moves with its keys, with the pointer and with the grey check.
     screen_->SetChanged([this] { ShowScreenColumn(); });
     // The keys of the View menu work while the preview is the active window as well, and its

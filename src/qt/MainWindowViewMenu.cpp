@@ -60,7 +60,11 @@ void MainWindow::BuildViewMenu() {
             remembered.setValue(kOverviewGeometryKey, overview_->saveGeometry());
         }
     });
-    overview_->SetClosedByUser([this] { overviewItem_->setChecked(false); });
+    overview_->SetClosedByUser([this] {
+        if (!ending_) {
+            overviewItem_->setChecked(false);
+        }
+    });
 
     gridItem_ = AddCheckItem(view, "ShowGridItm", "Show &Grid", QKeySequence(Qt::CTRL | Qt::Key_G));
     connect(gridItem_, &QAction::toggled, this, [this](bool on) {
