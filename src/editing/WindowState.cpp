@@ -26,8 +26,9 @@ WindowState::Change::~Change() {
 }
 
 WindowState::Parts WindowState::Snapshot() const {
-    return {view,     scrollBar,   tools,      selection,    captions,       options,
-            showGrid, toolPreview, pieceMarks, screenColumn, pointer.overMap};
+    return {view,       scrollBar,    tools,          selection,
+            captions,   options,      showGrid,       toolGestures.rectangle,
+            pieceMarks, screenColumn, pointer.overMap};
 }
 
 unsigned WindowState::ChangedSince(const Parts& before) const {
@@ -45,8 +46,11 @@ unsigned WindowState::ChangedSince(const Parts& before) const {
     note(options.background != before.options.background, kBackgroundChanged);
     note(options != before.options, kOptionsChanged);
     note(showGrid != before.showGrid, kGridChanged);
-    note(toolPreview != before.toolPreview || pieceMarks != before.pieceMarks ||
-             screenColumn != before.screenColumn,
+    const RectangleDrag& drag = toolGestures.rectangle;
+    const bool dragMoved = drag.anchor != before.rectangle.anchor ||
+                           drag.corner != before.rectangle.corner ||
+                           drag.slot != before.rectangle.slot;
+    note(dragMoved || pieceMarks != before.pieceMarks || screenColumn != before.screenColumn,
          kLayersChanged);
     note(pointer.overMap != before.pointerCell, kPointerChanged);
     return changes;

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "editing/MapMouse.h"
+#include "editing/MapTools.h"
 #include "editing/OptionTexts.h"
 #include "editing/StatusCaptions.h"
 #include "editing/ToolState.h"
 #include "view/PieceMarks.h"
 #include "view/ScrollBarState.h"
 #include "view/SelectionState.h"
-#include "view/ToolPreview.h"
 #include "view/ViewState.h"
 
 namespace zmap {
@@ -48,10 +48,10 @@ class WindowState {
     OptionTexts options;
     bool showGrid = false;
     // The frame's layers, while they show.
-    std::optional<ToolPreview> toolPreview;  // what the active tool would write
-    PieceMarks pieceMarks;                   // Find Piece's marking, when Active()
-    std::optional<int> screenColumn;         // the screen preview's first column, while open
-    PointerTrack pointer;                    // announced for the cell under the pointer only
+    ToolGestures toolGestures;        // the rectangle drag shows in the frame; the stamp stroke not
+    PieceMarks pieceMarks;            // Find Piece's marking, when Active()
+    std::optional<int> screenColumn;  // the screen preview's first column, while open
+    PointerTrack pointer;             // announced for the cell under the pointer only
 
     // A change of the state in progress. Changes nest; the outermost one compares the parts
     // with how it found them and announces those that differ.
@@ -79,7 +79,7 @@ class WindowState {
         StatusCaptions captions;
         OptionTexts options;
         bool showGrid;
-        std::optional<ToolPreview> toolPreview;
+        RectangleDrag rectangle;
         PieceMarks pieceMarks;
         std::optional<int> screenColumn;
         std::optional<GridCell> pointerCell;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "pictures/PictureLoader.h"
+#include "view/DrawPieceMarks.h"
 #include "view/OverviewRender.h"
 
 namespace zmap {
@@ -51,6 +52,14 @@ void LevelOverview::ShowView(const zmap::ViewState& view, zmap::Pixel background
     }
 }
 
+void LevelOverview::ShowMarks(const zmap::PieceMarks& marks) {
+    if (!(marks == marks_)) {
+        marks_ = marks;
+        pictureStale_ = true;
+        update();
+    }
+}
+
 const zmap::Canvas& LevelOverview::Picture() {
     if (cellsStale_) {
         cells_ = zmap::RenderOverviewCells(document_.Grid(), pictures_, background_);
@@ -59,6 +68,7 @@ const zmap::Canvas& LevelOverview::Picture() {
     }
     if (pictureStale_) {
         picture_ = cells_;
+        zmap::DrawOverviewMarks(document_.Grid(), marks_, picture_);
         zmap::DrawOverviewFrame(view_, picture_);
         pictureStale_ = false;
     }

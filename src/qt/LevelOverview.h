@@ -6,6 +6,7 @@
 #include "model/Document.h"
 #include "raster/Canvas.h"
 #include "view/Pictures.h"
+#include "view/PieceMarks.h"
 #include "view/ViewState.h"
 
 namespace zmap {
@@ -27,6 +28,8 @@ class LevelOverview : public QWidget {
 
     // What the map shows now; the window repaints only when either differs from the last.
     void ShowView(const zmap::ViewState& view, zmap::Pixel background);
+    // Find Piece's marking; the window repaints only when it differs from the last.
+    void ShowMarks(const zmap::PieceMarks& marks);
     // Called when the user closes the window by its title bar.
     void SetClosedByUser(std::function<void()> closed) { closedByUser_ = std::move(closed); }
 
@@ -50,6 +53,7 @@ class LevelOverview : public QWidget {
 
     zmap::ViewState view_;
     zmap::Pixel background_ = zmap::Rgb(255, 255, 255);
+    zmap::PieceMarks marks_;
     zmap::Canvas cells_;    // the level's cells, without the frame
     zmap::Canvas picture_;  // cells_ with the frame
     bool cellsStale_ = true;

@@ -19,6 +19,7 @@
 #include "editing/MapMouse.h"
 #include "editing/Palette.h"
 #include "editing/PiecePicking.h"
+#include "editing/StatusReport.h"
 #include "pictures/PictureLoader.h"
 #include "platform/Platform.h"
 #include "qt/BuilderDialog.h"
@@ -127,10 +128,11 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
     layout()->setSizeConstraint(QLayout::SetMinimumSize);
 
     mapTabs_ = zmap::TabSizesOf(pictures_);
-    mapBox_ = new MapBox(
-        zmap::MapMouseTarget{document_, state_.view, state_.scrollBar, state_.tools,
-                             state_.captions, mapTabs_, &state_.selection, &state_.pointer},
-        state_, buffer_, client);
+    mapBox_ =
+        new MapBox(zmap::MapMouseTarget{document_, state_.view, state_.scrollBar, state_.tools,
+                                        state_.captions, mapTabs_, &state_.selection,
+                                        &state_.pointer, &state_.toolGestures},
+                   state_, buffer_, client);
     mapBox_->setObjectName(QStringLiteral("MapBox"));
     mapBox_->SetKeyActions(
         platform_, [this] { zmap::PickPieceUnderCursor(state_.tools, document_, state_.view); });
@@ -197,6 +199,12 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::DocumentChanged(unsigned changes) {
+    {
+        // A report of an earlier command goes with an edit; inside a handler, its change
+        // announces it.
+        const zmap::WindowState::Change change(state_);
+        zmap::ClearReportAfter(state_.captions, changes);
+    }
     if ((changes & zmap::kCellsChanged) != 0) {
         RequestFrame();
         ShowPieceUnderPointer();
@@ -216,7 +224,7 @@ void MainWindow::StateChanged(unsigned changes) {
     constexpr unsigned kFrameParts = zmap::kViewChanged | zmap::kScrollBarChanged |
                                      zmap::kToolsChanged | zmap::kSelectionChanged |
                                      zmap::kBackgroundChanged | zmap::kGridChanged |
-                                     zmap::kLayersChanged;
+                                     zmap::kLayersChanged | zmap::kPointerChanged;
     if ((changes & kFrameParts) != 0) {
         RequestFrame();
     }
@@ -228,6 +236,9 @@ void MainWindow::StateChanged(unsigned changes) {
     }
     if ((changes & zmap::kToolsChanged) != 0) {
         ShowTool();
+    }
+    if ((changes & zmap::kLayersChanged) != 0) {
+        overview_->ShowMarks(state_.pieceMarks);
     }
     if ((changes & zmap::kSelectionChanged) != 0) {
         ShowSelectionItems();
@@ -255,6 +266,9 @@ void MainWindow::ComposePendingFrame() {
         return;
     }
     framePending_ = false;
+    // The tool's preview follows from the tools, the drag, the selection and the pointer.
+    const std::optional<zmap::ToolPreview> preview = zmap::ToolPreviewOf(
+        state_.tools, state_.toolGestures, state_.selection.area, state_.pointer.overMap);
     const zmap::FrameSources sources{document_,
                                      state_.view,
                                      state_.scrollBar,
@@ -263,8 +277,8 @@ void MainWindow::ComposePendingFrame() {
                                      &state_.selection,
                                      state_.showGrid,
                                      state_.screenColumn,
-                                     state_.toolPreview ? &*state_.toolPreview : nullptr,
-                                     state_.pieceMarks.Active() ? &state_.pieceMarks : nullptr};
+                                     preview ? &*preview : nullptr,
+                                     &state_.pieceMarks};
     zmap::ComposeFrame(sources, pictures_, buffer_, scaled_);
 }
 
@@ -296,6 +310,7 @@ void MainWindow::ShowPieceUnderPointer() {
 
 void MainWindow::ShowTool() {
     ShowSelection();
+    ShowActiveTool();
     mapBox_->setCursor(state_.tools.currentTool == zmap::kEditTool ? Qt::CrossCursor
                                                                    : Qt::ArrowCursor);
     ShowToolMarker();
@@ -409,6 +424,7 @@ void MainWindow::ShowHint(QObject* watched) {
     if (hint) {
         const zmap::WindowState::Change change(state_);
         state_.captions.status = *hint;
+        state_.captions.reportShown = false;  // the pointer has moved on to another control
     }
 }
 

@@ -144,6 +144,18 @@ class MainWindow : public QMainWindow {
     void ChoosePieces(bool replace);
     void ShowToolMarker();
 
+    // The tools beyond the four buttons (MainWindowTools.cpp): the Tool submenu and its keys,
+    // the clipboard brush, Find Piece and Esc over the map.
+    void BuildToolMenu(QMenu* tools);
+    void BuildToolItems(QMenu* edit);
+    void ChooseToolClicked(int16_t tool);
+    void UseBrushClicked();
+    void FindPieceClicked();
+    void FindNextClicked(bool forward);
+    bool ToolKeyEvent(QEvent* event);
+    bool EscapeHasWork() const;
+    void ShowActiveTool();
+
     // What follows the notices besides the frame.
     void RequestFrame();
     void ShowSelection();
@@ -203,6 +215,8 @@ class MainWindow : public QMainWindow {
     QAction* deselectItem_ = nullptr;
     QAction* fillItem_ = nullptr;
     QFrame* toolMarker_ = nullptr;
+    std::array<QAction*, 4> toolItems_{};  // the Tool submenu: build, edit, fill, rectangle
+    QLabel* activeTool_ = nullptr;
     LevelOverview* overview_ = nullptr;
     QAction* overviewItem_ = nullptr;
     QAction* gridItem_ = nullptr;

@@ -75,12 +75,15 @@ void MainWindow::BuildMenus() {
     redoItem_->setShortcuts(WithSystemKeys(QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence::Redo));
     connect(redoItem_, &QAction::triggered, this, [this] { document_.Redo(); });
     BuildSelectionItems(edit);
+    BuildToolItems(edit);
     connect(edit, &QMenu::aboutToShow, this, &MainWindow::ShowEditItems);
     ShowEditItems();
     BuildViewMenu();
 
     QMenu* tools = menuBar()->addMenu(QStringLiteral("Tools"));
     tools->setObjectName(QStringLiteral("ToolsMenu"));
+    BuildToolMenu(tools);
+    tools->addSeparator();
     connect(AddItem(tools, "BuildGroundItm", "Build &Ground"), &QAction::triggered, this,
             [this] { OpenBuilder(zmap::Strip::Ground); });
     connect(AddItem(tools, "BuildCeilingItm", "Build &Ceiling"), &QAction::triggered, this,

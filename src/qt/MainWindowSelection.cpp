@@ -9,6 +9,8 @@
 
 #include "editing/Palette.h"
 #include "editing/Selection.h"
+#include "editing/StatusReport.h"
+#include "editing/ToolEdit.h"
 #include "qt/BlockClipboard.h"
 #include "qt/CaptionFrame.h"
 #include "qt/MainWindow.h"
@@ -73,7 +75,8 @@ void MainWindow::BuildSelectionItems(QMenu* edit) {
     QAction* replace = AddSelectionItem(edit, "ReplaceTilesItm", QStringLiteral("Replace Tiles…"),
                                         {QKeySequence(Qt::CTRL | Qt::Key_H)});
     connect(replace, &QAction::triggered, this, [this] { ChoosePieces(true); });
-    fillItem_ = AddSelectionItem(edit, "FillSelectionItm", QStringLiteral("Fill Selection"));
+    fillItem_ = AddSelectionItem(edit, "FillSelectionItm", QStringLiteral("Fill Selection"),
+                                 {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F)});
     connect(fillItem_, &QAction::triggered, this, [this] { ChoosePieces(false); });
 
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
@@ -87,6 +90,9 @@ void MainWindow::BuildSelectionItems(QMenu* edit) {
 }
 
 bool MainWindow::MapBoxEvent(QEvent* event) {
+    if (ToolKeyEvent(event)) {
+        return true;
+    }
     if (event->type() == QEvent::ShortcutOverride) {
         ShowPasteItem();
     }
@@ -130,7 +136,7 @@ void MainWindow::PasteClicked() {
     zmap::Block block;
     const zmap::Result read = zmap::ReadBlockFromClipboard(block);
     if (!read.ok()) {
-        state_.captions.status = "Nothing pasted: " + read.error + ".";
+        zmap::Report(state_.captions, "Nothing pasted: " + read.error + ".");
         return;
     }
     const zmap::GridCell at =
@@ -152,16 +158,17 @@ void MainWindow::ChoosePieces(bool replace) {
         zmap::IsSelectable(state_.tools.selectedSlot) ? state_.tools.selectedSlot : int16_t{0};
     auto* dialog = new PieceChooserDialog(
         replace ? PieceChooserDialog::Purpose::Replace : PieceChooserDialog::Purpose::Fill,
-        pictures_, preselected, this);
+        pictures_, preselected, zmap::WhereItActs(state_.selection.area), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
         const zmap::WindowState::Change change(state_);
         if (dialog->purpose() == PieceChooserDialog::Purpose::Replace) {
-            state_.captions.status = zmap::ReplacedMessage(
-                zmap::ReplaceTiles(document_, state_.selection, dialog->from(), dialog->to()));
+            zmap::Report(state_.captions,
+                         zmap::ReplacedMessage(zmap::ReplaceTiles(document_, state_.selection,
+                                                                  dialog->from(), dialog->to())));
         } else {
-            state_.captions.status =
-                zmap::FilledMessage(zmap::FillSelection(document_, state_.selection, dialog->to()));
+            zmap::Report(state_.captions, zmap::FilledMessage(zmap::FillSelection(
+                                              document_, state_.selection, dialog->to())));
         }
     });
     dialog->open();
@@ -180,6 +187,10 @@ void MainWindow::ShowToolMarker() {
     const int index = state_.tools.InBuildMode() ? 0 : 1;
     toolMarker_->setGeometry(14, 14 + 24 * index, 55, 24);
     toolMarker_->lower();
+    // The fill and rectangle tools have no button: their name below the buttons says it.
+    const bool hasButton =
+        state_.tools.currentTool == zmap::kBuildTool || state_.tools.currentTool == zmap::kEditTool;
+    toolMarker_->setVisible(hasButton);
 }
 
 }  // namespace zmap

@@ -39,7 +39,11 @@ TEST_F(WindowStateTest, AChangeAnnouncesEachPartItChangedOnce) {
         {"the name", [](WindowState& s) { s.options.calcName = "level"; }, kOptionsChanged},
         {"the grid", [](WindowState& s) { s.showGrid = true; }, kGridChanged},
         {"the screen preview", [](WindowState& s) { s.screenColumn = 40; }, kLayersChanged},
-        {"a tool's preview", [](WindowState& s) { s.toolPreview = ToolPreview{}; }, kLayersChanged},
+        {"a tool's preview",
+         [](WindowState& s) {
+             s.toolGestures.rectangle.anchor = GridCell{1, 2};
+         },
+         kLayersChanged},
         {"Find Piece's marks", [](WindowState& s) { s.pieceMarks.slot = 3; }, kLayersChanged},
         {"the cell under the pointer",
          [](WindowState& s) {

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "editing/MapTools.h"
 #include "pictures/PictureLoader.h"
 #include "qt/MainWindow.h"
 #include "support/FakePlatform.h"
@@ -69,10 +70,11 @@ class FrameNoticesTest : public ::testing::Test {
         zmap::Canvas reference(zmap::kSurfaceWidth, zmap::kSurfaceHeight);
         zmap::ScaledPictures scaled;
         const zmap::WindowState& state = window->state();
+        const std::optional<zmap::ToolPreview> preview = zmap::ToolPreviewOf(
+            state.tools, state.toolGestures, state.selection.area, state.pointer.overMap);
         zmap::ComposeFrame({window->document(), state.view, state.scrollBar,
                             state.tools.InBuildMode(), background, &state.selection, state.showGrid,
-                            state.screenColumn, state.toolPreview ? &*state.toolPreview : nullptr,
-                            state.pieceMarks.Active() ? &state.pieceMarks : nullptr},
+                            state.screenColumn, preview ? &*preview : nullptr, &state.pieceMarks},
                            pictures, reference, scaled);
         const QImage expected = zmap::WrapCanvas(reference).convertToFormat(QImage::Format_RGB32);
         EXPECT_EQ(shown, expected) << step;
