@@ -33,7 +33,7 @@ void MainWindow::RememberMapOptions() {
 }
 
 // Another map arrived: its path is set only after the notice, so the options are shown once
-// the command that brought it has finished (or at the next tick, whichever comes first).
+// the command that brought it has finished.
 void MainWindow::MapArrived() {
     if (mapOptionsDue_) {
         return;

@@ -50,11 +50,8 @@ class MapOptionsWindowTest : public ::testing::Test {
         window->show();
         Settle();
     }
-    // The queued showing of an arrived map's options, and a tick.
-    void Settle() {
-        QApplication::processEvents();
-        window->tick();
-    }
+    // The queued showing of an arrived map's options.
+    void Settle() { QApplication::processEvents(); }
     template <typename W = QWidget>
     W* Find(const char* name) {
         return zmap::test_support::FindNamed<W>(window.get(), name);
