@@ -167,7 +167,14 @@ void HandleMove(const MapMouseTarget& target, int buttons, int modifiers, double
     ViewState& view = target.view;
     const TabSizes& tabs = target.tabs;
     const ViewGeometry geometry = GeometryOf(target);
-    ShowMapHint(target.captions, SelectingInEditMode(target) ? kEditModeHint : kMapBoxHint);
+    // While there is a selection, the status line names it instead of the map's hint.
+    const std::string selected =
+        target.selection != nullptr && target.selection->area
+            ? SelectionHint(*target.selection->area, !target.tools.InBuildMode())
+            : std::string();
+    ShowMapHint(target.captions, !selected.empty()             ? selected.c_str()
+                                 : SelectingInEditMode(target) ? kEditModeHint
+                                                               : kMapBoxHint);
     // Only a stroke write below keeps the stroke going; any other move ends it.
     std::optional<GridCell> strokeEnd;
     if (target.pointer != nullptr) {

@@ -2,7 +2,9 @@
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 
+#include "model/Block.h"
 #include "model/Document.h"
 #include "raster/Canvas.h"
 #include "view/Pictures.h"
@@ -27,6 +29,9 @@ class LevelOverview : public QWidget {
 
     // What the map shows now; the window repaints only when either differs from the last.
     void ShowView(const zmap::ViewState& view, zmap::Pixel background);
+    // The selected cells, tinted and framed over the cells as the document holds them (a move
+    // drag shows in the map box alone until the drop); repaints only when it differs.
+    void ShowSelection(const std::optional<zmap::CellArea>& selected);
     // Called when the user closes the window by its title bar.
     void SetClosedByUser(std::function<void()> closed) { closedByUser_ = std::move(closed); }
 
@@ -50,6 +55,7 @@ class LevelOverview : public QWidget {
 
     zmap::ViewState view_;
     zmap::Pixel background_ = zmap::Rgb(255, 255, 255);
+    std::optional<zmap::CellArea> selected_;
     zmap::Canvas cells_;    // the level's cells, without the frame
     zmap::Canvas picture_;  // cells_ with the frame
     bool cellsStale_ = true;

@@ -18,6 +18,8 @@
 #include "editing/MapMouse.h"
 #include "editing/Palette.h"
 #include "editing/PiecePicking.h"
+#include "editing/Selection.h"
+#include "editing/StatusReport.h"
 #include "pictures/PictureLoader.h"
 #include "platform/Platform.h"
 #include "qt/BuilderDialog.h"
@@ -176,6 +178,10 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::DocumentChanged(unsigned changes) {
+    zmap::ClearReportAfter(captions_, changes);
+    if ((changes & zmap::kMapReplaced) != 0) {
+        zmap::Deselect(selection_);  // the cells it named belong to the map that went
+    }
     if ((changes & zmap::kHistoryChanged) != 0) {
         ShowEditItems();
     }
@@ -190,6 +196,7 @@ void MainWindow::tick() {
         mapBox_->update();
     }
     overview_->ShowView(view_, chrome_.bufferBackground);
+    overview_->ShowSelection(selection_.area);
     ShowChrome();
 }
 
@@ -213,6 +220,11 @@ void MainWindow::ShowChrome() {
         drawTimer_->setInterval(chrome_.timerIntervalMs);
     }
 
+    const char* mapHint = !pointer_.overMap      ? ""
+                          : tools_.InBuildMode() ? zmap::kMapBoxHint
+                                                 : zmap::kEditModeHint;
+    zmap::FollowSelectionInStatus(captions_, selection_, namedSelection_, !tools_.InBuildMode(),
+                                  mapHint);
     // The captions are compared as the handlers left them, so an idle tick converts nothing.
     if (captions_.status != shownStatus_) {
         shownStatus_ = captions_.status;

@@ -193,6 +193,7 @@ class MainWindow : public QMainWindow {
     int shownSlot_ = -2;  // the slot shown with the border; -2 before the first tick
     int shownTool_ = -1;
     std::string shownStatus_;
+    std::optional<zmap::CellArea> namedSelection_;  // the selection the status line names
     std::string shownXYPos_;
     int shownPieceSlot_ = -1;
     QPointer<BuilderDialog> groundBuilder_;

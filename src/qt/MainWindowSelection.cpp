@@ -9,6 +9,7 @@
 
 #include "editing/Palette.h"
 #include "editing/Selection.h"
+#include "editing/StatusReport.h"
 #include "qt/BlockClipboard.h"
 #include "qt/CaptionFrame.h"
 #include "qt/MainWindow.h"
@@ -129,7 +130,7 @@ void MainWindow::PasteClicked() {
     zmap::Block block;
     const zmap::Result read = zmap::ReadBlockFromClipboard(block);
     if (!read.ok()) {
-        captions_.status = "Nothing pasted: " + read.error + ".";
+        zmap::Report(captions_, "Nothing pasted: " + read.error + ".");
         return;
     }
     const zmap::GridCell at = zmap::PasteTarget(pointer_.overMap, selection_, view_);
