@@ -1,13 +1,15 @@
 // How long one frame of the map view takes to compose, for an empty map and a map with every
 // cell filled at 12.5 %, 100 % and 400 %, against two references: a plain copy of the whole
 // buffer (the least any frame costs) and the same frame drawn with QPainter::drawImage per cell.
-// The closing lines print the ratios.
+// Our frame and the copy are measured at the default box (645 x 276) and at a large one
+// (1600 x 700); the QPainter frame at the default box only. The closing lines print the ratios.
 
 #include <benchmark/benchmark.h>
 
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -45,8 +47,10 @@ struct Scene {
     ViewState view;
     ScrollBarState bars;
 
-    Scene(int zoom, bool filled) {
+    Scene(int zoom, bool filled, int width = kSurfaceWidth, int height = kSurfaceHeight) {
         view.zoomSize = static_cast<int16_t>(zoom);
+        view.surfaceWidth = width;
+        view.surfaceHeight = height;
         view.cursorX = 3;
         view.cursorY = 5;
         document.SetName("Bench");
@@ -63,10 +67,20 @@ struct Scene {
     FrameSources Sources() const { return {document, view, bars, true, "White"}; }
 };
 
+// The two drawing surfaces measured.
+constexpr int kLargeWidth = 1600, kLargeHeight = 700;
+int WidthOf(std::int64_t box) {
+    return box != 0 ? kLargeWidth : kSurfaceWidth;
+}
+int HeightOf(std::int64_t box) {
+    return box != 0 ? kLargeHeight : kSurfaceHeight;
+}
+
 void BM_Frame(benchmark::State& state) {
-    const Scene scene(static_cast<int>(state.range(0)), state.range(1) != 0);
+    const int width = WidthOf(state.range(2)), height = HeightOf(state.range(2));
+    const Scene scene(static_cast<int>(state.range(0)), state.range(1) != 0, width, height);
     const Pictures& pictures = LoadedPictures();
-    Canvas buffer(kSurfaceWidth, kSurfaceHeight);
+    Canvas buffer(width, height);
     ViewChrome chrome;
     for (auto _ : state) {
         RedrawTick(scene.Sources(), pictures, buffer, chrome, false);
@@ -76,10 +90,11 @@ void BM_Frame(benchmark::State& state) {
 }
 
 void BM_PlainCopy(benchmark::State& state) {
-    const Canvas from(kSurfaceWidth, kSurfaceHeight, Rgb(1, 2, 3));
-    Canvas to(kSurfaceWidth, kSurfaceHeight);
+    const int width = WidthOf(state.range(0)), height = HeightOf(state.range(0));
+    const Canvas from(width, height, Rgb(1, 2, 3));
+    Canvas to(width, height);
     for (auto _ : state) {
-        to.Copy(from, 0, 0, kBoxOuterWidth, kBoxOuterHeight, 0, 0);
+        to.Copy(from, 0, 0, width, height, 0, 0);
         benchmark::DoNotOptimize(to.Pixels());
         benchmark::ClobberMemory();
     }
@@ -190,8 +205,20 @@ void FrameArguments(benchmark::internal::Benchmark* benchmark) {
     }
 }
 
-BENCHMARK(BM_Frame)->Apply(FrameArguments);
-BENCHMARK(BM_PlainCopy);
+// box 0 is the default surface, 1 the large one.
+void SizedFrameArguments(benchmark::internal::Benchmark* benchmark) {
+    benchmark->ArgNames({"zoom", "filled", "box"});
+    for (const int box : {0, 1}) {
+        for (const int zoom : {2, 16, 64}) {
+            for (const int filled : {0, 1}) {
+                benchmark->Args({zoom, filled, box});
+            }
+        }
+    }
+}
+
+BENCHMARK(BM_Frame)->Apply(SizedFrameArguments);
+BENCHMARK(BM_PlainCopy)->ArgName("box")->Arg(0)->Arg(1);
 BENCHMARK(BM_QPainterFrame)->Apply(FrameArguments);
 
 // Keeps each benchmark's time per iteration, so the ratios can be printed at the end: the
@@ -225,27 +252,37 @@ int main(int argc, char** argv) {
     RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const auto& t = reporter.seconds;
-    const auto copy = t.find("BM_PlainCopy");
+    const auto time = [&](const std::string& name) {
+        const auto found = t.find(name);
+        return found != t.end() ? found->second : 0.0;
+    };
+    const double copy = time("BM_PlainCopy/box:0"), largeCopy = time("BM_PlainCopy/box:1");
+    const double areaGrowth = (1.0 * kLargeWidth * kLargeHeight) / (kSurfaceWidth * kSurfaceHeight);
     std::printf(
         "\nratios (time per frame; goals: 100 %% within 3x copy, 12.5 %% within 5x, "
-        "QPainter/ours at least 5):\n");
+        "QPainter/ours at least 5; a large frame grows no faster than the area, %.2fx):\n",
+        areaGrowth);
+    const auto ratio = [](double a, double b) { return b > 0 ? a / b : 0.0; };
     for (const int zoom : {2, 16, 64}) {
         for (const int filled : {0, 1}) {
             const std::string args =
                 "/zoom:" + std::to_string(zoom) + "/filled:" + std::to_string(filled);
-            const auto ours = t.find("BM_Frame" + args);
-            const auto painter = t.find("BM_QPainterFrame" + args);
-            if (ours == t.end()) {
+            const double ours = time("BM_Frame" + args + "/box:0");
+            const double large = time("BM_Frame" + args + "/box:1");
+            const double painter = time("BM_QPainterFrame" + args);
+            if (ours == 0.0) {
                 continue;
             }
-            std::printf("  zoom %2d %-6s frame/copy %6.2f", zoom, filled ? "filled" : "empty",
-                        copy != t.end() ? ours->second / copy->second : 0.0);
-            if (painter != t.end()) {
-                std::printf("   QPainter/ours %6.2f", painter->second / ours->second);
+            std::printf("  zoom %2d %-6s frame/copy %6.2f   1600x700 frame/copy %6.2f", zoom,
+                        filled ? "filled" : "empty", ratio(ours, copy), ratio(large, largeCopy));
+            std::printf("   1600x700/645x276 %5.2f", ratio(large, ours));
+            if (painter > 0.0) {
+                std::printf("   QPainter/ours %6.2f", ratio(painter, ours));
             }
             std::printf("\n");
         }
     }
+    std::printf("  plain copy 1600x700/645x276 %5.2f\n", ratio(largeCopy, copy));
     benchmark::Shutdown();
     return 0;
 }

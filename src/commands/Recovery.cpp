@@ -1,7 +1,9 @@
 #include "commands/Recovery.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -94,6 +96,30 @@ void SetAside(const std::string& path, const std::string& why, Platform& platfor
     platform.UnlockRecoveryCopy(path);
 }
 
+// A copy's write goes through a temporary file (".zmap-" and six characters) that the rename
+// consumes within milliseconds; one that is older than this was left by an editor killed while
+// it wrote. Removing a younger one could fail another editor's write in progress.
+constexpr auto kStaleTemporaryAge = std::chrono::minutes(1);
+
+void RemoveStaleTemporaryFiles(const std::string& folder) {
+    constexpr std::string_view kStart = ".zmap-";
+    constexpr std::size_t kNameLength = kStart.size() + 6;
+    const auto now = fs::file_time_type::clock::now();
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        std::error_code statError;
+        if (name.size() != kNameLength || name.rfind(kStart, 0) != 0 ||
+            !fs::is_regular_file(it->symlink_status(statError))) {
+            continue;
+        }
+        const auto written = fs::last_write_time(it->path(), statError);
+        if (!statError && now - written > kStaleTemporaryAge) {
+            RemoveFile(it->path().string());
+        }
+    }
+}
+
 std::optional<LeftCopy> ReadLeftCopy(const fs::path& file, Platform& platform) {
     const std::string path = file.string();
     std::error_code error;
@@ -118,18 +144,39 @@ std::optional<LeftCopy> ReadLeftCopy(const fs::path& file, Platform& platform) {
 
 RecoveryKeeper::RecoveryKeeper(Document& document, Platform& platform, RecoveryTiming timing)
     : document_(document), platform_(platform), timing_(timing) {
-    const std::string folder = platform_.RecoveryFolder();
-    if (!folder.empty()) {
-        // A name that no file has and no running editor holds; a left copy keeps its own.
-        for (int n = 1; n <= kMaxCopyNames && copyPath_.empty(); ++n) {
-            const std::string path = folder + "/copy-" + std::to_string(n) + kRecoveryCopyEnding;
-            if (!Exists(path) && platform_.LockRecoveryCopy(path)) {
-                copyPath_ = path;
-            }
-        }
-    }
+    ChooseCopyName();  // failing that, tried again when a copy is due
     writtenRevision_ = document_.Revision();
     subscription_ = document_.Subscribe([this](unsigned changes) { Changed(changes); });
+}
+
+std::string RecoveryKeeper::ChooseCopyName() {
+    const std::string folder = platform_.RecoveryFolder();
+    if (folder.empty()) {
+        return "no private recovery folder could be made";
+    }
+    // A name that no file has and no running editor holds; a left copy keeps its own.
+    for (int n = 1; n <= kMaxCopyNames && copyPath_.empty(); ++n) {
+        const std::string path = folder + "/copy-" + std::to_string(n) + kRecoveryCopyEnding;
+        if (!Exists(path) && platform_.LockRecoveryCopy(path)) {
+            copyPath_ = path;
+        }
+    }
+    // Taking a lock fails only where its file cannot be made.
+    return copyPath_.empty() ? "the recovery folder " + folder + " cannot be written" : "";
+}
+
+void RecoveryKeeper::SetUnprotectedNotice(std::function<void(const std::string&)> notice) {
+    unprotectedNotice_ = std::move(notice);
+}
+
+void RecoveryKeeper::Failed(const std::string& why) {
+    lastError_ = why;
+    if (!unprotectedSaid_) {
+        unprotectedSaid_ = true;
+        if (unprotectedNotice_) {
+            unprotectedNotice_(std::string(kUnprotectedText) + why);
+        }
+    }
 }
 
 RecoveryKeeper::~RecoveryKeeper() {
@@ -176,8 +223,14 @@ void RecoveryKeeper::WriteNow() {
 
 void RecoveryKeeper::Write() {
     pending_ = false;  // a failed write is tried again at the next change
-    if (copyPath_.empty() || !document_.IsDirty() || document_.Revision() == writtenRevision_) {
+    if (!document_.IsDirty() || document_.Revision() == writtenRevision_) {
         return;
+    }
+    if (copyPath_.empty()) {
+        if (const std::string why = ChooseCopyName(); !why.empty()) {
+            Failed(why);
+            return;
+        }
     }
     RecoveryCopy copy;
     copy.madeAtMs = platform_.NowMs();
@@ -191,11 +244,14 @@ void RecoveryKeeper::Write() {
     copy.name = document_.Name();
     copy.grid = document_.Grid();
     const Result written = WritePrivateFileAtomically(copyPath_, RecoveryCopyBytes(copy));
-    lastError_ = written.error;
-    if (written.ok()) {
-        writtenRevision_ = document_.Revision();
-        ReleaseTakenOver();
+    if (!written.ok()) {
+        Failed(written.error);
+        return;
     }
+    lastError_.clear();
+    unprotectedSaid_ = false;  // the next failure is news again
+    writtenRevision_ = document_.Revision();
+    ReleaseTakenOver();
 }
 
 void RecoveryKeeper::Discard() {
@@ -232,6 +288,7 @@ std::vector<LeftCopy> CollectLeftCopies(Platform& platform) {
     if (folder.empty()) {
         return found;
     }
+    RemoveStaleTemporaryFiles(folder);
     std::vector<fs::path> files;
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {

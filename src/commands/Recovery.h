@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@ namespace zmap {
 inline constexpr const char* kRecoverTitle = "Recover Map?";
 // The copies in the recovery folder end so; a copy set aside gets another ending.
 inline constexpr const char* kRecoveryCopyEnding = ".zmaprecovery";
+// The start of the status line's report that a copy could not be written; the reason follows.
+inline constexpr const char* kUnprotectedText = "Unsaved changes are not protected: ";
 
 // When the copy is written: this long after the last change, and never later than this long
 // after the first change that is not in the copy yet, however long the editing goes on.
@@ -52,8 +55,15 @@ class RecoveryKeeper {
     const std::string& CopyPath() const { return copyPath_; }
     // Why the last write failed; empty after one that worked.
     const std::string& LastError() const { return lastError_; }
+    // Hears kUnprotectedText and the reason when a copy could not be written (no folder, no
+    // name could be locked, the write failed): once, and again only after a copy was written
+    // and a later one failed. Every failed copy is tried again at the next change.
+    void SetUnprotectedNotice(std::function<void(const std::string&)> notice);
 
   private:
+    // Takes a name for this editor's copy; why not, when none could be had.
+    std::string ChooseCopyName();
+    void Failed(const std::string& why);
     void Changed(unsigned changes);
     void Write();
     void Remove();
@@ -69,6 +79,8 @@ class RecoveryKeeper {
     std::int64_t firstPendingMs_ = 0;
     std::int64_t lastChangeMs_ = 0;
     std::string lastError_;
+    bool unprotectedSaid_ = false;  // since the last copy that was written
+    std::function<void(const std::string&)> unprotectedNotice_;
     std::vector<std::string> takenOver_;
 };
 
@@ -79,7 +91,8 @@ struct LeftCopy {
     RecoveryCopy copy;
 };
 
-// The copies in the recovery folder that no running editor keeps, oldest first. A copy that
+// The copies in the recovery folder that no running editor keeps, oldest first. Temporary files
+// of copies whose writer was killed midway are removed first. A copy that
 // cannot be read, or is damaged, is reported once and set aside under another name; it is never
 // loaded.
 std::vector<LeftCopy> CollectLeftCopies(Platform& platform);

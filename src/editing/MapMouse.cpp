@@ -30,8 +30,7 @@ ViewGeometry GeometryOf(const MapMouseTarget& target) {
 }
 
 bool OutsideMapArea(const MapMouseTarget& target, double x, double y) {
-    const ViewGeometry geometry = GeometryOf(target);
-    return x > geometry.MapRight() || y > geometry.MapBottom();
+    return !GeometryOf(target).InMapArea(x, y);
 }
 
 // CursorX and CursorY from the pointer: (position - 8) / ZoomSize rounded half to even, the
@@ -162,82 +161,74 @@ void FollowCtrl(const MapMouseTarget& target, int buttons, int modifiers, double
     }
 }
 
-void HandleMove(const MapMouseTarget& target, int buttons, int modifiers, double x, double y) {
+// One arrow of the scroll bars: the part it is, its pressed flag, and its step.
+struct Arrow {
+    BoxArea area;
+    bool ScrollBarState::*pressed;
+    int stepX, stepY;
+};
+constexpr Arrow kArrows[] = {
+    {BoxArea::LeftArrow, &ScrollBarState::leftArrowDown, -1, 0},
+    {BoxArea::RightArrow, &ScrollBarState::rightArrowDown, 1, 0},
+    {BoxArea::UpArrow, &ScrollBarState::upArrowDown, 0, -1},
+    {BoxArea::DownArrow, &ScrollBarState::downArrowDown, 0, 1},
+};
+
+// A step back stops at 0 and a step on at the scroll range's end; neither end is applied to a
+// step the other way.
+int16_t Stepped(int scroll, int step, int maxScroll) {
+    if (step < 0) {
+        return static_cast<int16_t>(std::max(scroll + step, 0));
+    }
+    if (step > 0) {
+        return static_cast<int16_t>(std::min(scroll + step, maxScroll));
+    }
+    return static_cast<int16_t>(scroll);
+}
+
+// The scroll bars' share of a move over area (with the left button alone held, or not): the
+// corner box, the arrows, the tab drags and a pan. True when the move was the bars' own, so
+// that the map is left alone.
+bool ScrollBarMove(const MapMouseTarget& target, BoxArea area, bool left, double x, double y) {
     ScrollBarState& bars = target.scrollBar;
     ViewState& view = target.view;
-    const TabSizes& tabs = target.tabs;
-    const ViewGeometry geometry = GeometryOf(target);
-    // While there is a selection, the status line names it instead of the map's hint.
-    const std::string selected =
-        target.selection != nullptr && target.selection->area
-            ? SelectionHint(*target.selection->area, !target.tools.InBuildMode())
-            : std::string();
-    ShowMapHint(target.captions, !selected.empty()             ? selected.c_str()
-                                 : SelectingInEditMode(target) ? kEditModeHint
-                                                               : kMapBoxHint);
-    // Only a stroke write below keeps the stroke going; any other move ends it.
-    std::optional<GridCell> strokeEnd;
-    if (target.pointer != nullptr) {
-        strokeEnd = target.pointer->strokeEnd;
-        target.pointer->strokeEnd.reset();
-        target.pointer->overMap.reset();
-    }
-    const bool left = buttons == kLeftButton;
-
-    FollowCtrl(target, buttons, modifiers, x, y);
-
-    // The hit areas are tested in this order; the earlier ones win where they overlap, and a
-    // flag is cleared only when its own test is reached and fails.
-    const BoxArea area = geometry.AreaAt(x, y, view.scrollX, view.scrollY);
     if (left && area == BoxArea::Corner) {
         view.zoomSize = kStandardZoom;
-        return;
+        return true;
     }
-    if (left && area == BoxArea::LeftArrow) {
-        view.scrollX = static_cast<int16_t>(std::max(view.scrollX - 1, 0));
-        bars.leftArrowDown = true;
-        return;
+    // The arrows are tested in this order: an arrow's flag is cleared only when its own test is
+    // reached and fails, so one pressed before the pointer slid to an earlier arrow stays drawn.
+    for (const Arrow& arrow : kArrows) {
+        if (left && area == arrow.area) {
+            view.scrollX = Stepped(view.scrollX, arrow.stepX, target.tabs.MaxScrollX());
+            view.scrollY = Stepped(view.scrollY, arrow.stepY, target.tabs.MaxScrollY());
+            bars.*arrow.pressed = true;
+            return true;
+        }
+        bars.*arrow.pressed = false;
     }
-    bars.leftArrowDown = false;
-    if (left && area == BoxArea::RightArrow) {
-        view.scrollX = static_cast<int16_t>(std::min(view.scrollX + 1, tabs.MaxScrollX()));
-        bars.rightArrowDown = true;
-        return;
-    }
-    bars.rightArrowDown = false;
-    if (left && area == BoxArea::UpArrow) {
-        view.scrollY = static_cast<int16_t>(std::max(view.scrollY - 1, 0));
-        bars.upArrowDown = true;
-        return;
-    }
-    bars.upArrowDown = false;
-    if (left && area == BoxArea::DownArrow) {
-        view.scrollY = static_cast<int16_t>(std::min(view.scrollY + 1, tabs.MaxScrollY()));
-        bars.downArrowDown = true;
-        return;
-    }
-    bars.downArrowDown = false;
-
-    const bool onHTab = left && area == BoxArea::HorizontalTab;
-    if (onHTab || bars.horizontalDragging) {
+    // A pan drags both tabs at once.
+    if ((left && area == BoxArea::HorizontalTab) || bars.horizontalDragging) {
         DragHorizontally(target, x);
         if (!bars.verticalDragging) {
-            return;
+            return true;
         }
     } else {
         bars.horizontalTabHot = false;
     }
-
-    const bool onVTab = left && area == BoxArea::VerticalTab;
-    if (onVTab || bars.verticalDragging) {
+    if ((left && area == BoxArea::VerticalTab) || bars.verticalDragging) {
         DragVertically(target, y);
-        return;
+        return true;
     }
     bars.verticalTabHot = false;
+    return false;
+}
 
-    if (area != BoxArea::Map) {
-        return;
-    }
+// The map's share of a move over the map area: the cursor cell and the coordinates, then what
+// the tools, the right button (erasing) and Shift (painting) write along the stroke.
+void CellMove(const MapMouseTarget& target, int buttons, int modifiers, double x, double y,
+              const std::optional<GridCell>& strokeEnd) {
+    ViewState& view = target.view;
     ApplyCursorCellRule(view, x, y);
     target.captions.xyPos =
         std::to_string(CursorColumn(view)) + ", " + std::to_string(CursorRow(view));
@@ -258,6 +249,34 @@ void HandleMove(const MapMouseTarget& target, int buttons, int modifiers, double
         target.document.BeginStep();
         WriteStroke(target, strokeEnd, target.tools.selectedSlot);
     }
+}
+
+// A move (and the first step of a press): the hint, the pan, then the part of the box under the
+// pointer decides whether the scroll bars or the map take it.
+void HandleMove(const MapMouseTarget& target, int buttons, int modifiers, double x, double y) {
+    // While there is a selection, the status line names it instead of the map's hint.
+    const std::string selected =
+        target.selection != nullptr && target.selection->area
+            ? SelectionHint(*target.selection->area, !target.tools.InBuildMode())
+            : std::string();
+    ShowMapHint(target.captions, !selected.empty()             ? selected.c_str()
+                                 : SelectingInEditMode(target) ? kEditModeHint
+                                                               : kMapBoxHint);
+    // Only a stroke write keeps the stroke going; any other move ends it.
+    std::optional<GridCell> strokeEnd;
+    if (target.pointer != nullptr) {
+        strokeEnd = target.pointer->strokeEnd;
+        target.pointer->strokeEnd.reset();
+        target.pointer->overMap.reset();
+    }
+    FollowCtrl(target, buttons, modifiers, x, y);
+
+    const ViewState& view = target.view;
+    const BoxArea area = GeometryOf(target).AreaAt(x, y, view.scrollX, view.scrollY);
+    if (ScrollBarMove(target, area, buttons == kLeftButton, x, y) || area != BoxArea::Map) {
+        return;
+    }
+    CellMove(target, buttons, modifiers, x, y, strokeEnd);
 }
 
 }  // namespace

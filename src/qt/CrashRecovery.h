@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +30,10 @@ class CrashRecovery : public QObject {
     void StartUp(ToolState& tools, ViewState& view, const std::optional<std::string>& path);
     // The changes were discarded (Exit answered Yes).
     void Discard() { keeper_.Discard(); }
+    // The report that a copy could not be written, for the status line (see RecoveryKeeper).
+    void SetUnprotectedNotice(std::function<void(const std::string&)> notice) {
+        keeper_.SetUnprotectedNotice(std::move(notice));
+    }
     const RecoveryKeeper& keeper() const { return keeper_; }
 
   private:

@@ -23,14 +23,17 @@
 #include "pictures/PictureLoader.h"
 #include "platform/Platform.h"
 #include "qt/BuilderDialog.h"
+#include "qt/CalcScreenPreview.h"
 #include "qt/CaptionFrame.h"
 #include "qt/ClickableLabel.h"
 #include "qt/ClientStretch.h"
 #include "qt/CrashRecovery.h"
 #include "qt/FileWatch.h"
+#include "qt/GreyCheckWindow.h"
 #include "qt/LevelOverview.h"
 #include "qt/MapBox.h"
 #include "qt/MapKeyRouter.h"
+#include "qt/QuitWatcher.h"
 #include "qt/SelectionRing.h"
 #include "qt/Settings.h"
 #include "qt/ShiftReleaseWatcher.h"
@@ -146,6 +149,7 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
     new ClientStretch(client, QSize(kClientWidth, kClientHeight), [this] { FitSurfaceToBox(); });
 
     recovery_ = std::make_unique<CrashRecovery>(document_, platform_, this);
+    recovery_->SetUnprotectedNotice([this](const std::string& text) { captions_.status = text; });
     recovery_->StartUp(tools_, view_, path);
     fileWatch_ = std::make_unique<FileWatch>(document_, platform_);
     if (document_.HasFilePath()) {
@@ -160,6 +164,8 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
     // The map's keys work from the whole window; the lists change only with the focus in them,
     // and the map has it at start.
     new MapKeyRouter(mapBox_, this, overview_, this);
+    // However the run ends, this window closes first and remembers the tool windows as they are.
+    new QuitWatcher([this] { return ending_ || close(); }, [this] { SaveViewWindows(); }, this);
     RequireFocusForWheel(this);
     mapBox_->setFocus(Qt::OtherFocusReason);
     if (!settingsProblem.empty()) {
@@ -174,7 +180,10 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
 }
 
 MainWindow::~MainWindow() {
-    delete overview_;  // it listens to the document, which goes before the child windows do
+    // They listen to the document, which goes before the child windows do.
+    delete overview_;
+    delete screen_;
+    delete greyCheck_;
 }
 
 void MainWindow::DocumentChanged(unsigned changes) {
@@ -188,9 +197,17 @@ void MainWindow::DocumentChanged(unsigned changes) {
 }
 
 void MainWindow::tick() {
+    // The screen preview follows the pointer before the frame marks where the screen is.
+    const std::optional<int> screenColumn = ScreenPreviewColumn();
+    if (screenColumn) {
+        const std::optional<zmap::Pixel> named = zmap::BackgroundColourNamed(options_.background);
+        screen_->Follow(
+            pointer_.overMap ? std::optional<int>(pointer_.overMap->column) : std::nullopt,
+            named.value_or(chrome_.bufferBackground));
+    }
     const zmap::FrameSources sources{
         document_,           view_,       scrollBar_, tools_.InBuildMode(),
-        options_.background, &selection_, showGrid_};
+        options_.background, &selection_, showGrid_,  ScreenPreviewColumn()};
     zmap::RedrawTick(sources, pictures_, buffer_, chrome_, isMinimized());
     if (chrome_.frameChanged) {
         mapBox_->update();
@@ -383,6 +400,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
     drawTimer_->stop();
     recovery_->Discard();  // the changes, if any, were given up just now
+    ending_ = true;
     SaveViewWindows();
     zmap::ShutDown(platform_);
     event->accept();

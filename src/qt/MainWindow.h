@@ -39,6 +39,8 @@ class CaptionFrame;
 class ClickableLabel;
 class CrashRecovery;
 class FileWatch;
+class CalcScreenPreview;
+class GreyCheckWindow;
 class LevelOverview;
 class MapBox;
 
@@ -91,6 +93,11 @@ class MainWindow : public QMainWindow {
     void BuildMenus();
     void BuildViewMenu();
     void SaveViewWindows();
+    void BuildScreenPreview(QMenu* view);
+    void SaveScreenPreview();
+    void OpenGreyCheck();
+    // The first column of the screen preview's frame on the map, while the preview is open.
+    std::optional<int> ScreenPreviewColumn() const;
     void BuildViewLabels(QWidget* client);
     void BuildPalette(QWidget* client);
     void BuildTools(QWidget* client);
@@ -149,6 +156,8 @@ class MainWindow : public QMainWindow {
     zmap::Canvas buffer_;
     zmap::ViewChrome chrome_;
     bool exitAllowed_ = false;
+    // The run is ending: the tool windows closing now were not closed by the user.
+    bool ending_ = false;
 
     QTimer* drawTimer_ = nullptr;
     MapBox* mapBox_ = nullptr;
@@ -186,6 +195,9 @@ class MainWindow : public QMainWindow {
     LevelOverview* overview_ = nullptr;
     QAction* overviewItem_ = nullptr;
     QAction* gridItem_ = nullptr;
+    CalcScreenPreview* screen_ = nullptr;
+    QAction* screenItem_ = nullptr;
+    QPointer<GreyCheckWindow> greyCheck_;
     bool showGrid_ = false;
     zmap::TabSizes mapTabs_;
     QMenu* recentMenu_ = nullptr;

@@ -51,9 +51,10 @@ void MainWindow::BuildSelectionItems(QMenu* edit) {
     pasteItem_ =
         AddSelectionItem(edit, "PasteItm", QStringLiteral("&Paste"), KeysOf(QKeySequence::Paste));
     connect(pasteItem_, &QAction::triggered, this, &MainWindow::PasteClicked);
+    // Del and Backspace only: the desktop's own list for Delete can hold Ctrl+D, which is Save
+    // As here.
     deleteItem_ = AddSelectionItem(edit, "DeleteItm", QStringLiteral("&Delete"),
-                                   KeysOf(QKeySequence::Delete, {QKeySequence(Qt::Key_Delete),
-                                                                 QKeySequence(Qt::Key_Backspace)}));
+                                   {QKeySequence(Qt::Key_Delete), QKeySequence(Qt::Key_Backspace)});
     connect(deleteItem_, &QAction::triggered, this, &MainWindow::DeleteClicked);
     edit->addSeparator();
     QAction* selectAll = AddSelectionItem(edit, "SelectAllItm", QStringLiteral("Select &All"),

@@ -61,7 +61,11 @@ void MainWindow::BuildViewMenu() {
             remembered.setValue(kOverviewGeometryKey, overview_->saveGeometry());
         }
     });
-    overview_->SetClosedByUser([this] { overviewItem_->setChecked(false); });
+    overview_->SetClosedByUser([this] {
+        if (!ending_) {
+            overviewItem_->setChecked(false);
+        }
+    });
 
     gridItem_ = AddCheckItem(view, "ShowGridItm", "Show &Grid", QKeySequence(Qt::CTRL | Qt::Key_G));
     connect(gridItem_, &QAction::toggled, this, [this](bool on) {
@@ -82,6 +86,7 @@ void MainWindow::BuildViewMenu() {
     // A damaged value reads as the default: closed, no grid.
     overviewItem_->setChecked(settings.value(kOverviewOpenKey, false).toBool());
     gridItem_->setChecked(settings.value(kShowGridKey, false).toBool());
+    BuildScreenPreview(view);
 }
 
 void MainWindow::SaveViewWindows() {
@@ -89,6 +94,7 @@ void MainWindow::SaveViewWindows() {
     QSettings settings;
     settings.setValue(kOverviewOpenKey, overviewItem_->isChecked());
     settings.setValue(kOverviewGeometryKey, overview_->saveGeometry());
+    SaveScreenPreview();
 }
 
 }  // namespace zmap

@@ -19,43 +19,36 @@ namespace zmap {
 
 namespace {
 
-// The map key of a key press: the bare navigation keys, and the zoom keys with Ctrl. Shift is
-// ignored with the zoom keys, as "+" needs it on many layouts.
+// The map's keys: the bare navigation keys, and the zoom keys with Ctrl.
+struct MapKeyBinding {
+    Qt::Key key;
+    bool withCtrl;
+    zmap::MapKey action;
+};
+constexpr MapKeyBinding kMapKeys[] = {
+    {Qt::Key_Left, false, zmap::MapKey::ColumnLeft},
+    {Qt::Key_Right, false, zmap::MapKey::ColumnRight},
+    {Qt::Key_Up, false, zmap::MapKey::StepUp},
+    {Qt::Key_Down, false, zmap::MapKey::StepDown},
+    {Qt::Key_PageUp, false, zmap::MapKey::PageLeft},
+    {Qt::Key_PageDown, false, zmap::MapKey::PageRight},
+    {Qt::Key_Home, false, zmap::MapKey::First},
+    {Qt::Key_End, false, zmap::MapKey::Last},
+    {Qt::Key_0, true, zmap::MapKey::ZoomStandard},
+    {Qt::Key_Equal, true, zmap::MapKey::ZoomIn},
+    {Qt::Key_Plus, true, zmap::MapKey::ZoomIn},
+    {Qt::Key_Minus, true, zmap::MapKey::ZoomOut},
+};
+
+// The map key of a key press. Shift is ignored with the zoom keys, as "+" needs it on many
+// layouts.
 std::optional<zmap::MapKey> MapKeyOf(const QKeyEvent& event) {
     const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
-    if (modifiers == Qt::NoModifier) {
-        switch (event.key()) {
-            case Qt::Key_Left:
-                return zmap::MapKey::ColumnLeft;
-            case Qt::Key_Right:
-                return zmap::MapKey::ColumnRight;
-            case Qt::Key_Up:
-                return zmap::MapKey::StepUp;
-            case Qt::Key_Down:
-                return zmap::MapKey::StepDown;
-            case Qt::Key_PageUp:
-                return zmap::MapKey::PageLeft;
-            case Qt::Key_PageDown:
-                return zmap::MapKey::PageRight;
-            case Qt::Key_Home:
-                return zmap::MapKey::First;
-            case Qt::Key_End:
-                return zmap::MapKey::Last;
-            default:
-                return std::nullopt;
-        }
-    }
-    if ((modifiers & ~Qt::ShiftModifier) == Qt::ControlModifier) {
-        switch (event.key()) {
-            case Qt::Key_0:
-                return zmap::MapKey::ZoomStandard;
-            case Qt::Key_Equal:
-            case Qt::Key_Plus:
-                return zmap::MapKey::ZoomIn;
-            case Qt::Key_Minus:
-                return zmap::MapKey::ZoomOut;
-            default:
-                return std::nullopt;
+    const bool bare = modifiers == Qt::NoModifier;
+    const bool ctrl = (modifiers & ~Qt::ShiftModifier) == Qt::ControlModifier;
+    for (const MapKeyBinding& binding : kMapKeys) {
+        if (event.key() == binding.key && (binding.withCtrl ? ctrl : bare)) {
+            return binding.action;
         }
     }
     return std::nullopt;
@@ -74,6 +67,15 @@ MapBox::MapBox(zmap::MapMouseTarget target, const zmap::Canvas& buffer, QWidget*
     // A click on the map takes the focus from a text box, so that Ctrl+Z after a map edit
     // reaches the Edit menu rather than the box's own undo; Tab reaches it too.
     setFocusPolicy(Qt::StrongFocus);
+}
+
+QList<QKeySequence> MapBox::OwnKeys() {
+    QList<QKeySequence> keys{QKeySequence(Qt::Key_I)};  // the eyedropper; the arrows nudge too
+    for (const MapKeyBinding& binding : kMapKeys) {
+        keys.append(binding.withCtrl ? QKeySequence(Qt::CTRL | binding.key)
+                                     : QKeySequence(binding.key));
+    }
+    return keys;
 }
 
 void MapBox::SetKeyActions(zmap::Platform& platform, std::function<void()> pickPiece) {

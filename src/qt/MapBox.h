@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QFrame>
+#include <QKeySequence>
+#include <QList>
 #include <functional>
 
 #include "editing/MapMouse.h"
@@ -32,6 +34,8 @@ class MapBox : public QFrame {
 
     // A key meant for the map, whichever control has the focus: true when the map used it.
     bool TakeKey(QKeyEvent* event);
+    // The keys the box acts on itself, which no menu item may take from it.
+    static QList<QKeySequence> OwnKeys();
     // The modifier keys, told wherever the focus is (see MapKeyRouter): Shift went down (a
     // stroke starts at the cell under the pointer), Ctrl went up (a pan ends), a key went down
     // with Ctrl (a shortcut: a pan gives back its scrolling).

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "model/Map.h"
 #include "raster/Canvas.h"
 #include "view/Pictures.h"
@@ -76,5 +78,24 @@ Canvas CalcScreen(const Map& grid, const Pictures& pictures, Pixel background,
 // The first column of a screen that follows the pointer: five columns left of the pointer's,
 // held inside 0..491 so that the screen never reaches past the level.
 int ScreenColumnAtPointer(int pointerColumn);
+
+// A screen that follows the pointer and can be moved by other means in between: it moves only
+// when the pointer reaches another column, so a resting pointer leaves a screen moved by a key
+// where it is; while the pointer is elsewhere (nothing), the screen stays.
+struct ScreenFollow {
+    std::optional<int> followedColumn;  // the pointer's column when last followed
+
+    // The screen's new first column for the pointer's column, or nothing to leave it as it is.
+    std::optional<int> Follow(std::optional<int> pointerColumn) {
+        if (pointerColumn == followedColumn) {
+            return std::nullopt;
+        }
+        followedColumn = pointerColumn;
+        if (!pointerColumn) {
+            return std::nullopt;
+        }
+        return ScreenColumnAtPointer(*pointerColumn);
+    }
+};
 
 }  // namespace zmap

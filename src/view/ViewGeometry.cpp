@@ -81,13 +81,10 @@ BoxArea ViewGeometry::AreaAt(double x, double y, int scrollX, int scrollY) const
     if (x > right && tabTop < y && y < tabTop + tabs.height) {
         return BoxArea::VerticalTab;
     }
-    if (y > bottom) {
-        return BoxArea::HorizontalTrough;
+    if (InMapArea(x, y)) {
+        return BoxArea::Map;
     }
-    if (x > right) {
-        return BoxArea::VerticalTrough;
-    }
-    return BoxArea::Map;
+    return y > bottom ? BoxArea::HorizontalTrough : BoxArea::VerticalTrough;
 }
 
 }  // namespace zmap

@@ -103,11 +103,15 @@ struct ViewGeometry {
     BoxRect VerticalTab(int scrollY) const;
     BoxRect Corner() const { return {MapRight(), MapBottom(), kArrow, kArrow}; }
 
+    // Whether (x, y) lies in the map area: left of the vertical bar and above the horizontal
+    // one, the bars' edge lines included, and everything beyond the surface's top and left.
+    bool InMapArea(double x, double y) const { return x <= MapRight() && y <= MapBottom(); }
+
     // The part under the point (x, y) of the surface, for a view scrolled to (scrollX,
     // scrollY). Points outside the surface count too, as a drag goes on outside the box: an
     // arrow, for example, reaches as far as the pointer can go beyond its corner of the box.
     // Where parts overlap, the first of corner, arrows (left, right, up, down) and tabs
-    // (horizontal, vertical) wins. The map area takes in its right and bottom edge lines.
+    // (horizontal, vertical) wins.
     BoxArea AreaAt(double x, double y, int scrollX, int scrollY) const;
 
     friend bool operator==(const ViewGeometry&, const ViewGeometry&) = default;

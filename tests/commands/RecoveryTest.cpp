@@ -1,15 +1,23 @@
 #include "commands/Recovery.h"
 
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "commands/FileCommands.h"
 #include "model/MapText.h"
 #include "support/FakePlatform.h"
+#include "support/InChild.h"
 #include "support/TempFolder.h"
 
 namespace zmap {
@@ -102,6 +110,171 @@ TEST_F(RecoveryTest, WritesAFewSecondsAfterTheLastChangeAndAtLeastEveryThirtySec
     // Only a change of the revision writes again.
     Edit(41, 6);
     EXPECT_TRUE(at(104000));
+}
+
+// A copy that cannot be written: said once in the status line, tried again at every change,
+// said again only after a copy was written and a later one failed; editing and saving go on.
+class UnprotectedTest : public RecoveryTest {
+  protected:
+    // Edits and lets the copy become due; returns the notices heard so far.
+    const std::vector<std::string>& EditAndPoll(RecoveryKeeper& keeper, int column) {
+        Edit(column, 4);
+        platform.nowMs += 3000;
+        keeper.Poll();
+        return notices;
+    }
+    std::unique_ptr<RecoveryKeeper> NewKeeper() {
+        auto keeper = std::make_unique<RecoveryKeeper>(document, platform);
+        keeper->SetUnprotectedNotice([this](const std::string& text) { notices.push_back(text); });
+        return keeper;
+    }
+    bool SaveAs(const std::string& path) {
+        platform.savePaths.push_back(path);
+        const bool saved = SaveMapAs(document, platform);
+        for (const auto& message : platform.messages) {
+            ADD_FAILURE() << message.title << " " << message.text;
+        }
+        return saved && fs::exists(path) && !document.IsDirty();
+    }
+    // The whole course: broken, failed twice (said once), fixed, written, broken again (said
+    // again), and Save works throughout.
+    void CheckCourse(const std::string& reason, const std::function<void()>& fix,
+                     const std::function<void()>& breakAgain) {
+        auto keeper = NewKeeper();
+        EXPECT_EQ(EditAndPoll(*keeper, 0), std::vector<std::string>{kUnprotectedText + reason});
+        EXPECT_EQ(EditAndPoll(*keeper, 1).size(), 1u);
+        EXPECT_EQ(keeper->LastError(), reason);
+        EXPECT_TRUE(SaveAs(folder.File("saved.zmp")));
+
+        fix();
+        EditAndPoll(*keeper, 2);
+        ASSERT_FALSE(keeper->CopyPath().empty());
+        EXPECT_EQ(ReadCopy(keeper->CopyPath()).grid.Get(1, 2), 4);
+        EXPECT_EQ(keeper->LastError(), "");
+        EXPECT_EQ(notices.size(), 1u);
+
+        breakAgain();
+        EXPECT_EQ(EditAndPoll(*keeper, 3).size(), 2u);
+        EXPECT_EQ(EditAndPoll(*keeper, 4).size(), 2u);
+        EXPECT_EQ(notices.back(),
+                  notices.front().substr(0, notices.front().size() - reason.size()) +
+                      keeper->LastError());
+        EXPECT_TRUE(SaveAs(folder.File("saved.zmp")));
+    }
+
+    std::vector<std::string> notices;
+};
+
+TEST_F(UnprotectedTest, NoRecoveryFolder) {
+    platform.recoveryFolder.clear();
+    CheckCourse(
+        "no private recovery folder could be made", [this] { platform.recoveryFolder = recovery; },
+        [this] { fs::remove_all(recovery); });
+}
+
+TEST_F(UnprotectedTest, AFileWhereTheFolderWasAndAFolderThatCannotBeWritten) {
+    fs::remove_all(recovery);
+    WriteBytes(recovery, "in the way");
+    CheckCourse(
+        "Not a directory",
+        [this] {
+            fs::remove(recovery);
+            fs::create_directory(recovery);
+        },
+        [this] {
+            fs::remove_all(recovery);
+            WriteBytes(recovery, "in the way");
+        });
+
+    // A folder this user may not write, such as one that belongs to another user. Root may
+    // write anywhere, so this part runs as an ordinary user.
+    fs::remove(recovery);
+    fs::create_directory(recovery);
+    fs::create_directory(folder.File("mine"));
+    notices.clear();
+    const std::vector<std::string> report =
+        test_support::InChild([&]() -> std::vector<std::string> {
+            if (::geteuid() == 0) {
+                constexpr uid_t kNobody = 65534;
+                if (::chmod(folder.Path().c_str(), 0711) != 0 ||
+                    ::chown(folder.File("mine").c_str(), kNobody, kNobody) != 0 ||
+                    ::chmod(recovery.c_str(), 0700) != 0 || ::setgroups(0, nullptr) != 0 ||
+                    ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) {
+                    return {"skip", "cannot become an ordinary user"};
+                }
+            } else if (::chmod(recovery.c_str(), 0500) != 0) {
+                return {"skip", "cannot make the folder read-only"};
+            }
+            auto keeper = NewKeeper();
+            // Cells the course above has not changed yet.
+            EditAndPoll(*keeper, 10);
+            EditAndPoll(*keeper, 11);
+            const bool saved = SaveAs(folder.File("mine/saved.zmp"));
+            std::vector<std::string> texts = notices;
+            texts.push_back(saved ? "saved" : "not saved");
+            return texts;
+        });
+    ASSERT_FALSE(report.empty());
+    if (report[0] == "skip") {
+        GTEST_SKIP() << report[1];
+    }
+    // Said once over two edits (as root the folder cannot even be looked into; otherwise the
+    // temporary file cannot be made), and the map was saved elsewhere.
+    ASSERT_EQ(report.size(), 2u);
+    EXPECT_EQ(report[0].rfind(std::string(kUnprotectedText) + "Permission denied", 0), 0u)
+        << report[0];
+    EXPECT_EQ(report[1], "saved");
+}
+
+TEST_F(UnprotectedTest, AFullFileSystem) {
+    const std::vector<std::string> report =
+        test_support::InChild([&]() -> std::vector<std::string> {
+            if (std::string why = test_support::MountSmallFileSystem(recovery, "64k");
+                !why.empty()) {
+                return {"skip", why};
+            }
+            const std::string filler = recovery + "/filler";
+            const auto fill = [&] {
+                std::ofstream out(filler, std::ios::binary);
+                const std::string block(4096, 'f');
+                while (out.write(block.data(), static_cast<std::streamsize>(block.size()))) {
+                }
+            };
+            fill();
+            CheckCourse(
+                "No space left on device (writing the temporary file)", [&] { fs::remove(filler); },
+                fill);
+            return {::testing::Test::HasFailure() ? "failed" : "passed"};
+        });
+    ASSERT_FALSE(report.empty());
+    if (report[0] == "skip") {
+        GTEST_SKIP() << report[1];
+    }
+    EXPECT_EQ(report, std::vector<std::string>{"passed"});
+}
+
+TEST_F(RecoveryTest, TemporaryFilesOfAWriteCutShortAreRemovedAtTheNextStartButNotYoungOnes) {
+    const auto now = fs::file_time_type::clock::now();
+    struct Case {
+        std::string name;
+        fs::file_time_type::duration age;
+        bool removed;
+    };
+    const Case cases[] = {
+        {".zmap-a1B2c3", std::chrono::hours(30), true},
+        {".zmap-d4E5f6", std::chrono::seconds(61), true},
+        {".zmap-g7H8i9", std::chrono::seconds(0), false},  // another editor may be writing it
+        {".zmap-toolong", std::chrono::hours(30), false},  // not a name of ours
+        {"copy-1.zmaprecovery.lock", std::chrono::hours(30), false},
+    };
+    for (const Case& c : cases) {
+        WriteBytes(recovery + "/" + c.name, "part of a cop");
+        fs::last_write_time(recovery + "/" + c.name, now - c.age);
+    }
+    CollectLeftCopies(platform);
+    for (const Case& c : cases) {
+        EXPECT_EQ(fs::exists(recovery + "/" + c.name), !c.removed) << c.name;
+    }
 }
 
 TEST_F(RecoveryTest, TheCopyHoldsTheMapItsAbsolutePathAndNameOrNoPath) {

@@ -7,12 +7,14 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "commands/Recovery.h"
 #include "formats/RecoveryCopy.h"
 #include "model/MapText.h"
 #include "qt/MainWindow.h"
@@ -123,6 +125,33 @@ TEST_F(CrashRecoveryWindowTest, TheCopyAndItsLockAreForTheirUserAloneWhateverThe
         ASSERT_EQ(::stat(file.c_str(), &info), 0) << file;
         EXPECT_EQ(info.st_mode & 07777, 0600u) << file;
     }
+    window.reset();
+}
+
+TEST_F(CrashRecoveryWindowTest, ACopyThatCannotBeWrittenIsSaidInTheStatusLineAndSavingGoesOn) {
+    fs::remove_all(recovery);
+    WriteBytes(recovery, "a file where the folder was");
+    const std::string map = folder.File("castle.zmp");
+    WriteBytes(map, zmap::MapFileContent(zmap::MapTextOf(zmap::Map{})));
+    auto platform = NewPlatform();
+    auto window = std::make_unique<zmap::MainWindow>(*platform, map);
+    window->show();
+    window->document().SetCell(3, 4, 9);
+    window->document().EndStep();
+    platform->nowMs += 3000;
+    // The real locks: no lock file can be made there.
+    const std::string said = std::string(zmap::kUnprotectedText) + "the recovery folder " +
+                             recovery + " cannot be written";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->captions().status == said; }, 3000));
+    window->tick();
+    auto* status = window->findChild<QLabel*>(QStringLiteral("Lbl_Status"));
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->text().toStdString(), said);
+
+    Item(*window, "SaveItm")->trigger();
+    EXPECT_FALSE(window->document().IsDirty());
+    EXPECT_EQ(ReadBytes(map), zmap::MapFileContent(zmap::MapTextOf(window->document().Grid())));
+    EXPECT_TRUE(platform->messages.empty());
     window.reset();
 }
 

@@ -377,7 +377,8 @@ TEST_F(MainWindowTest, MenusReadInTheirOrderWithCaptionsAndShortcuts) {
                        {"FillSelectionItm", "Fill Selection", "", true}});
     check("ViewMenu", {{"LevelOverviewItm", "&Level Overview", "Ctrl+L", true},
                        {"ShowGridItm", "Show &Grid", "Ctrl+G", true},
-                       {"FitRowsItm", "Fit &Rows", "Ctrl+9", true}});
+                       {"FitRowsItm", "Fit &Rows", "Ctrl+9", true},
+                       {"CalcScreenItm", "&Calculator Screen", "Ctrl+K", true}});
     check("ToolsMenu", {{"BuildGroundItm", "Build &Ground", "", true},
                         {"BuildCeilingItm", "Build &Ceiling", "", true},
                         {"", "", "", true},
@@ -385,6 +386,7 @@ TEST_F(MainWindowTest, MenusReadInTheirOrderWithCaptionsAndShortcuts) {
                         {"ZoomMenu", "Zoom", "", true},
                         {"", "", "", true},
                         {"BuildMatrixCodeItm", "Build &Matrix Code", "", true},
+                        {"CheckGreysItm", "Check G&reys", "", true},
                         {"", "", "", false},
                         {"ConvertItm", "&Convert KT 1.2 Map...", "", false}});
 

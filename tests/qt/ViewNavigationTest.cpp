@@ -90,6 +90,53 @@ TEST_F(ViewNavigationTest, TheOverviewOpensFromTheViewMenuAndIsRememberedOpenAnd
     EXPECT_FALSE(Overview()->isVisible());
 }
 
+// However the run ends with the overview open, the next run shows it open at its place: Exit
+// and the close box (both close the main window), and the end of the desktop session, which asks
+// the application to quit and so closes every window, the overview possibly first.
+TEST_F(ViewNavigationTest, TheOverviewIsRememberedOpenHoweverTheRunEnds) {
+    const struct {
+        const char* how;
+        void (*end)(QWidget* window);
+    } kEndings[] = {
+        {"Exit",
+         [](QWidget* main) { zmap::test_support::FindNamed<QAction>(main, "ExitItm")->trigger(); }},
+        {"the close box", [](QWidget* main) { main->close(); }},
+        {"the session's end (a quit, as the session manager asks for)",
+         [](QWidget*) {
+             QEvent quit(QEvent::Quit);
+             QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+         }},
+    };
+    int x = 100;
+    for (const auto& ending : kEndings) {
+        SCOPED_TRACE(ending.how);
+        Item("LevelOverviewItm")->setChecked(true);
+        Overview()->move(x, 500);
+        const QPoint placed = Overview()->pos();
+        ending.end(window.get());
+        EXPECT_FALSE(window->isVisible()) << "the run has ended";
+        window.reset();
+        Start();
+        EXPECT_TRUE(Overview()->isVisible());
+        EXPECT_TRUE(Item("LevelOverviewItm")->isChecked());
+        EXPECT_EQ(Overview()->pos(), placed);
+        x += 50;
+    }
+}
+
+// A quit that the user turns down at the unsaved-changes question leaves every window as it was.
+TEST_F(ViewNavigationTest, AQuitTurnedDownKeepsTheEditorAndTheOverviewOpen) {
+    Item("LevelOverviewItm")->setChecked(true);
+    document().SetCell(0, 0, 1);
+    QEvent quit(QEvent::Quit);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);  // Cancel is the answer
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(Overview()->isVisible());
+    EXPECT_TRUE(Item("LevelOverviewItm")->isChecked());
+    EXPECT_EQ(document().Grid().Get(0, 0), 1);
+}
+
 TEST_F(ViewNavigationTest, AClickOrDragOnTheOverviewCentresTheMapView) {
     Item("LevelOverviewItm")->trigger();
     QTest::mouseClick(Overview(), Qt::LeftButton, Qt::NoModifier, QPoint(501, 10));  // column 250

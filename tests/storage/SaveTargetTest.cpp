@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "InChild.h"
+#include "support/InChild.h"
 #include "storage/Files.h"
 #include "support/TempFolder.h"
 

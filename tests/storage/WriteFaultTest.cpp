@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "InChild.h"
+#include "support/InChild.h"
 #include "storage/Files.h"
 #include "storage/WriteFault.h"
 #include "support/TempFolder.h"

@@ -153,5 +153,25 @@ TEST(ScreenColumnAtPointer, FiveLeftOfThePointerHeldInsideTheLevel) {
     }
 }
 
+TEST(ScreenFollow, MovesOnlyWhenThePointerReachesAnotherColumn) {
+    ScreenFollow follow;
+    struct Step {
+        std::optional<int> pointer;
+        std::optional<int> first;
+    };
+    const Step kSteps[] = {
+        {std::nullopt, std::nullopt},  // never over the map: nothing to follow
+        {20, 15},
+        {20, std::nullopt},  // resting: a key may have moved the screen meanwhile
+        {21, 16},
+        {std::nullopt, std::nullopt},  // left the map: the screen stays
+        {21, 16},                      // back at the same column: followed again
+        {499, 491},
+    };
+    for (const Step& step : kSteps) {
+        EXPECT_EQ(follow.Follow(step.pointer), step.first) << step.pointer.value_or(-1);
+    }
+}
+
 }  // namespace
 }  // namespace zmap

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+#include "model/Document.h"
+#include "raster/Canvas.h"
+#include "view/CalcScreen.h"
+#include "view/Pictures.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+
+namespace zmap {
+
+// The "Calculator Screen" tool window: what the calculator's screen shows of the level, in its
+// four greys or in colour, each pixel 1 to 4 times as large (3 to begin with: 480 x 300). Its
+// first column follows the pointer over the map (five columns left of the pointer's, held
+// inside the level) and stays where it was while the pointer is elsewhere; Left and Right move
+// it by a column, Home and End to the level's ends. It composes its picture only when the
+// document reports a change of the cells, or its column, background, scale or greys change.
+class CalcScreenPreview : public QWidget {
+    Q_OBJECT
+
+  public:
+    CalcScreenPreview(zmap::Document& document, const zmap::Pictures& pictures, QWidget* parent);
+    ~CalcScreenPreview() override;
+
+    // What the map shows now: the column under the pointer while it is over the map (nothing
+    // while it is elsewhere), and the map's background colour. The screen moves when the
+    // pointer reaches another column.
+    void Follow(std::optional<int> pointerColumn, zmap::Pixel background);
+
+    // The screen's first column, scale and greys or colour.
+    const zmap::ScreenOptions& Options() const { return options_; }
+    void SetScale(int scale);
+    void SetColour(bool colour);
+    void SetColumn(int column);
+
+    // Called when the first column, the scale or the greys change (for the map's frame and for
+    // what is remembered), and when the user closes the window by its title bar.
+    void SetChanged(std::function<void()> changed) { changed_ = std::move(changed); }
+    void SetClosedByUser(std::function<void()> closed) { closedByUser_ = std::move(closed); }
+
+    // The picture as it is shown, composed if out of date (for the window and its tests).
+    const zmap::Canvas& Picture();
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    class Surface;
+
+    void MarkStale();
+    void ShowOptions();
+
+    zmap::Document& document_;
+    const zmap::Pictures& pictures_;
+    std::function<void()> changed_;
+    std::function<void()> closedByUser_;
+    int subscription_ = 0;
+
+    zmap::ScreenOptions options_{.column = 0, .scale = 3, .colour = false};
+    zmap::Pixel background_ = zmap::Rgb(255, 255, 255);
+    zmap::ScreenFollow follow_;
+    zmap::Canvas picture_;
+    bool stale_ = true;
+
+    QComboBox* scale_ = nullptr;
+    QCheckBox* colour_ = nullptr;
+    QLabel* columns_ = nullptr;
+    Surface* surface_ = nullptr;
+};
+
+}  // namespace zmap

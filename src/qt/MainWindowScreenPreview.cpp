@@ -1,0 +1,98 @@
+// The calculator-screen preview (View menu) and the grey check (Tools menu) of the main
+// window. The preview's state is remembered from one run to the next under "view/".
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QSettings>
+
+#include "editing/OverviewNavigation.h"
+#include "qt/CalcScreenPreview.h"
+#include "qt/GreyCheckWindow.h"
+#include "qt/LevelOverview.h"
+#include "qt/MainWindow.h"
+
+namespace zmap {
+
+namespace {
+
+const QString kScreenOpenKey = QStringLiteral("view/screenOpen");
+const QString kScreenGeometryKey = QStringLiteral("view/screenGeometry");
+const QString kScreenScaleKey = QStringLiteral("view/screenScale");
+const QString kScreenColourKey = QStringLiteral("view/screenColour");
+
+}  // namespace
+
+void MainWindow::BuildScreenPreview(QMenu* view) {
+    const QSettings settings;
+    screen_ = new CalcScreenPreview(document_, pictures_, this);
+    bool placed = screen_->restoreGeometry(settings.value(kScreenGeometryKey).toByteArray());
+    // A damaged value reads as the default: scale 3, greys.
+    bool isNumber = false;
+    const int scale = settings.value(kScreenScaleKey).toInt(&isNumber);
+    screen_->SetScale(isNumber ? scale : 3);
+    screen_->SetColour(settings.value(kScreenColourKey, false).toBool());
+
+    screenItem_ = view->addAction(QStringLiteral("&Calculator Screen"));
+    screenItem_->setObjectName(QStringLiteral("CalcScreenItm"));
+    screenItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    screenItem_->setCheckable(true);
+    connect(screenItem_, &QAction::toggled, this, [this, placed](bool open) mutable {
+        if (open && !placed) {
+            // First opened without a remembered place: beside the main window, right of the map.
+            screen_->move(frameGeometry().topRight() + QPoint(1, 0));
+            placed = true;
+        }
+        screen_->setVisible(open);
+        QSettings().setValue(kScreenOpenKey, open);
+        if (!open) {
+            SaveScreenPreview();
+        }
+    });
+    screen_->SetClosedByUser([this] {
+        if (!ending_) {  // closed as the run ends: still open next time
+            screenItem_->setChecked(false);
+        }
+    });
+    // The keys of the View menu work while the preview is the active window as well, and its
+    // own key while the overview is.
+    for (QAction* item : view->actions()) {
+        screen_->addAction(item);
+    }
+    overview_->addAction(screenItem_);
+    screenItem_->setChecked(settings.value(kScreenOpenKey, false).toBool());
+}
+
+void MainWindow::SaveScreenPreview() {
+    QSettings settings;
+    settings.setValue(kScreenOpenKey, screenItem_->isChecked());
+    settings.setValue(kScreenGeometryKey, screen_->saveGeometry());
+    settings.setValue(kScreenScaleKey, screen_->Options().scale);
+    settings.setValue(kScreenColourKey, screen_->Options().colour);
+}
+
+std::optional<int> MainWindow::ScreenPreviewColumn() const {
+    if (screenItem_ == nullptr || !screenItem_->isChecked()) {
+        return std::nullopt;
+    }
+    return screen_->Options().column;
+}
+
+void MainWindow::OpenGreyCheck() {
+    if (!greyCheck_) {
+        greyCheck_ = new GreyCheckWindow(
+            document_, pictures_,
+            [this](int column, int row) {
+                zmap::CentreViewOn(view_, mapTabs_, column, row);
+                // The screen preview goes there too, with the place in its middle.
+                screen_->SetColumn(zmap::ScreenColumnAtPointer(column));
+            },
+            this);
+        greyCheck_->setAttribute(Qt::WA_DeleteOnClose);
+        greyCheck_->move(frameGeometry().topRight() + QPoint(1, 0));
+    }
+    greyCheck_->show();
+    greyCheck_->raise();
+    greyCheck_->activateWindow();
+}
+
+}  // namespace zmap
