@@ -7,6 +7,7 @@
 
 #include "pictures/PictureLoader.h"
 #include "view/DrawSelection.h"
+#include "view/DrawPieceMarks.h"
 #include "view/OverviewRender.h"
 
 namespace zmap {
@@ -60,6 +61,14 @@ void LevelOverview::ShowSelection(const std::optional<zmap::CellArea>& selected)
     }
 }
 
+void LevelOverview::ShowMarks(const zmap::PieceMarks& marks) {
+    if (!(marks == marks_)) {
+        marks_ = marks;
+        pictureStale_ = true;
+        update();
+    }
+}
+
 const zmap::Canvas& LevelOverview::Picture() {
     if (cellsStale_) {
         cells_ = zmap::RenderOverviewCells(document_.Grid(), pictures_, background_);
@@ -73,6 +82,7 @@ const zmap::Canvas& LevelOverview::Picture() {
             selection.area = selected_;
             zmap::DrawOverviewSelection(selection, zmap::kOverviewZoom, picture_);
         }
+        zmap::DrawOverviewMarks(document_.Grid(), marks_, picture_);
         zmap::DrawOverviewFrame(view_, picture_);
         pictureStale_ = false;
     }

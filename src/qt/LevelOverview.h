@@ -8,6 +8,7 @@
 #include "model/Document.h"
 #include "raster/Canvas.h"
 #include "view/Pictures.h"
+#include "view/PieceMarks.h"
 #include "view/ViewState.h"
 
 namespace zmap {
@@ -32,6 +33,8 @@ class LevelOverview : public QWidget {
     // The selected cells, tinted and framed over the cells as the document holds them (a move
     // drag shows in the map box alone until the drop); repaints only when it differs.
     void ShowSelection(const std::optional<zmap::CellArea>& selected);
+    // Find Piece's marking; the window repaints only when it differs from the last.
+    void ShowMarks(const zmap::PieceMarks& marks);
     // Called when the user closes the window by its title bar.
     void SetClosedByUser(std::function<void()> closed) { closedByUser_ = std::move(closed); }
 
@@ -56,6 +59,7 @@ class LevelOverview : public QWidget {
     zmap::ViewState view_;
     zmap::Pixel background_ = zmap::Rgb(255, 255, 255);
     std::optional<zmap::CellArea> selected_;
+    zmap::PieceMarks marks_;
     zmap::Canvas cells_;    // the level's cells, without the frame
     zmap::Canvas picture_;  // cells_ with the frame
     bool cellsStale_ = true;

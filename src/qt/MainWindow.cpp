@@ -130,7 +130,7 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
 
     mapTabs_ = zmap::TabSizesOf(pictures_);
     mapBox_ = new MapBox(zmap::MapMouseTarget{document_, view_, scrollBar_, tools_, captions_,
-                                              mapTabs_, &selection_, &pointer_},
+                                              mapTabs_, &selection_, &pointer_, &toolGestures_},
                          buffer_, client);
     mapBox_->setObjectName(QStringLiteral("MapBox"));
     mapBox_->SetKeyActions(platform_, [this] {
@@ -205,15 +205,19 @@ void MainWindow::tick() {
             pointer_.overMap ? std::optional<int>(pointer_.overMap->column) : std::nullopt,
             named.value_or(chrome_.bufferBackground));
     }
-    const zmap::FrameSources sources{
-        document_,           view_,       scrollBar_, tools_.InBuildMode(),
-        options_.background, &selection_, showGrid_,  ScreenPreviewColumn()};
+    zmap::FrameSources sources{document_,           view_,       scrollBar_, tools_.InBuildMode(),
+                               options_.background, &selection_, showGrid_,  ScreenPreviewColumn()};
+    const std::optional<zmap::ToolPreview> preview =
+        zmap::ToolPreviewOf(tools_, toolGestures_, selection_.area, pointer_.overMap);
+    sources.toolPreview = preview ? &*preview : nullptr;
+    sources.pieceMarks = &pieceMarks_;
     zmap::RedrawTick(sources, pictures_, buffer_, chrome_, isMinimized());
     if (chrome_.frameChanged) {
         mapBox_->update();
     }
     overview_->ShowView(view_, chrome_.bufferBackground);
     overview_->ShowSelection(selection_.area);
+    overview_->ShowMarks(pieceMarks_);
     ShowChrome();
 }
 
@@ -262,6 +266,7 @@ void MainWindow::ShowChrome() {
         mapBox_->setCursor(shownTool_ == zmap::kEditTool ? Qt::CrossCursor : Qt::ArrowCursor);
         ShowToolMarker();
     }
+    ShowActiveTool();
     ShowSelectionItems();
 }
 
@@ -342,6 +347,7 @@ void MainWindow::ShowHint(QObject* watched) {
     }
     if (hint) {
         captions_.status = *hint;
+        captions_.reportShown = false;  // the pointer has moved on to another control
         shownStatus_ = captions_.status;
         status_->setText(AsShown(shownStatus_));
     }

@@ -10,6 +10,7 @@
 
 #include "editing/Builders.h"
 #include "editing/MapMouse.h"
+#include "editing/MapTools.h"
 #include "editing/OptionTexts.h"
 #include "editing/StatusCaptions.h"
 #include "editing/ToolState.h"
@@ -17,6 +18,7 @@
 #include "model/TileCatalogue.h"
 #include "raster/Canvas.h"
 #include "view/Pictures.h"
+#include "view/PieceMarks.h"
 #include "view/RedrawTick.h"
 #include "view/ScrollBarState.h"
 #include "view/SelectionState.h"
@@ -139,6 +141,18 @@ class MainWindow : public QMainWindow {
     void ChoosePieces(bool replace);
     void ShowToolMarker();
 
+    // The tools beyond the four buttons (MainWindowTools.cpp): the Tool submenu and its keys,
+    // the clipboard brush, Find Piece and Esc over the map.
+    void BuildToolMenu(QMenu* tools);
+    void BuildToolItems(QMenu* edit);
+    void ChooseToolClicked(int16_t tool);
+    void UseBrushClicked();
+    void FindPieceClicked();
+    void FindNextClicked(bool forward);
+    bool ToolKeyEvent(QEvent* event);
+    bool EscapeHasWork() const;
+    void ShowActiveTool();
+
     // What the tick shows besides the map.
     void ShowSelection();
     void ShowChrome();
@@ -152,6 +166,8 @@ class MainWindow : public QMainWindow {
     zmap::StatusCaptions captions_;
     zmap::Selection selection_;
     zmap::PointerTrack pointer_;
+    zmap::ToolGestures toolGestures_;
+    zmap::PieceMarks pieceMarks_;
     zmap::Pictures pictures_;
     zmap::Canvas buffer_;
     zmap::ViewChrome chrome_;
@@ -191,6 +207,9 @@ class MainWindow : public QMainWindow {
     QAction* deselectItem_ = nullptr;
     QAction* fillItem_ = nullptr;
     QFrame* toolMarker_ = nullptr;
+    std::array<QAction*, 4> toolItems_{};  // the Tool submenu: build, edit, fill, rectangle
+    QLabel* activeTool_ = nullptr;
+    std::string shownToolName_;
     bool shownHasSelection_ = true;  // the items start enabled, so the first showing counts
     LevelOverview* overview_ = nullptr;
     QAction* overviewItem_ = nullptr;

@@ -83,12 +83,15 @@ void MainWindow::BuildMenus() {
         document_.Redo();
     });
     BuildSelectionItems(edit);
+    BuildToolItems(edit);
     connect(edit, &QMenu::aboutToShow, this, &MainWindow::ShowEditItems);
     ShowEditItems();
     BuildViewMenu();
 
     QMenu* tools = menuBar()->addMenu(QStringLiteral("Tools"));
     tools->setObjectName(QStringLiteral("ToolsMenu"));
+    BuildToolMenu(tools);
+    tools->addSeparator();
     connect(AddItem(tools, "BuildGroundItm", "Build &Ground"), &QAction::triggered, this,
             [this] { OpenBuilder(zmap::Strip::Ground); });
     connect(AddItem(tools, "BuildCeilingItm", "Build &Ceiling"), &QAction::triggered, this,

@@ -10,6 +10,7 @@
 #include "editing/Palette.h"
 #include "editing/Selection.h"
 #include "editing/StatusReport.h"
+#include "editing/ToolEdit.h"
 #include "qt/BlockClipboard.h"
 #include "qt/CaptionFrame.h"
 #include "qt/MainWindow.h"
@@ -68,7 +69,8 @@ void MainWindow::BuildSelectionItems(QMenu* edit) {
     QAction* replace = AddSelectionItem(edit, "ReplaceTilesItm", QStringLiteral("Replace Tiles…"),
                                         {QKeySequence(Qt::CTRL | Qt::Key_H)});
     connect(replace, &QAction::triggered, this, [this] { ChoosePieces(true); });
-    fillItem_ = AddSelectionItem(edit, "FillSelectionItm", QStringLiteral("Fill Selection"));
+    fillItem_ = AddSelectionItem(edit, "FillSelectionItm", QStringLiteral("Fill Selection"),
+                                 {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F)});
     connect(fillItem_, &QAction::triggered, this, [this] { ChoosePieces(false); });
 
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
@@ -85,6 +87,9 @@ void MainWindow::BuildSelectionItems(QMenu* edit) {
 }
 
 bool MainWindow::MapBoxEvent(QEvent* event) {
+    if (ToolKeyEvent(event)) {
+        return true;
+    }
     if (event->type() == QEvent::ShortcutOverride) {
         ShowSelectionItems();
         ShowPasteItem();
@@ -151,15 +156,15 @@ void MainWindow::ChoosePieces(bool replace) {
         zmap::IsSelectable(tools_.selectedSlot) ? tools_.selectedSlot : int16_t{0};
     auto* dialog = new PieceChooserDialog(
         replace ? PieceChooserDialog::Purpose::Replace : PieceChooserDialog::Purpose::Fill,
-        pictures_, preselected, this);
+        pictures_, preselected, zmap::WhereItActs(selection_.area), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
         if (dialog->purpose() == PieceChooserDialog::Purpose::Replace) {
-            captions_.status = zmap::ReplacedMessage(
-                zmap::ReplaceTiles(document_, selection_, dialog->from(), dialog->to()));
+            zmap::Report(captions_, zmap::ReplacedMessage(zmap::ReplaceTiles(
+                                        document_, selection_, dialog->from(), dialog->to())));
         } else {
-            captions_.status =
-                zmap::FilledMessage(zmap::FillSelection(document_, selection_, dialog->to()));
+            zmap::Report(captions_, zmap::FilledMessage(
+                                        zmap::FillSelection(document_, selection_, dialog->to())));
         }
     });
     dialog->open();
@@ -178,6 +183,10 @@ void MainWindow::ShowToolMarker() {
     const int index = tools_.InBuildMode() ? 0 : 1;
     toolMarker_->setGeometry(14, 14 + 24 * index, 55, 24);
     toolMarker_->lower();
+    // The fill and rectangle tools have no button: their name below the buttons says it.
+    const bool hasButton =
+        tools_.currentTool == zmap::kBuildTool || tools_.currentTool == zmap::kEditTool;
+    toolMarker_->setVisible(hasButton);
 }
 
 }  // namespace zmap

@@ -109,6 +109,7 @@ void MapBox::mousePressEvent(QMouseEvent* event) {
 void MapBox::mouseMoveEvent(QMouseEvent* event) {
     const QPointF at = event->position() - QPointF(kFrameWidth, kFrameWidth);
     pointer_ = at;
+    pointerInBox_ = contentsRect().contains(event->position().toPoint());
     const zmap::ViewGeometry geometry = zmap::GeometryOf(target_.view, target_.tabs);
     pointerOverMap_ = at.x() >= 0 && at.y() >= 0 && at.x() < geometry.MapAreaWidth() &&
                       at.y() < geometry.MapAreaHeight();
@@ -219,6 +220,13 @@ void MapBox::ShiftWentDown(Qt::KeyboardModifiers modifiers) {
                     static_cast<float>(pointer_.y()));
 }
 
+void MapBox::CtrlWentDown(Qt::KeyboardModifiers modifiers) {
+    if (pointerInBox_) {
+        zmap::CtrlDown(target_, zmap::ModifierBits(modifiers), static_cast<float>(pointer_.x()),
+                       static_cast<float>(pointer_.y()));
+    }
+}
+
 void MapBox::CtrlWentUp() {
     zmap::CtrlUp(target_.scrollBar);
 }
@@ -262,6 +270,7 @@ void MapBox::leaveEvent(QEvent* event) {
         target_.pointer->overMap.reset();
     }
     pointerOverMap_ = false;
+    pointerInBox_ = false;
     QFrame::leaveEvent(event);
 }
 

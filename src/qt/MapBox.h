@@ -37,9 +37,10 @@ class MapBox : public QFrame {
     // The keys the box acts on itself, which no menu item may take from it.
     static QList<QKeySequence> OwnKeys();
     // The modifier keys, told wherever the focus is (see MapKeyRouter): Shift went down (a
-    // stroke starts at the cell under the pointer), Ctrl went up (a pan ends), a key went down
-    // with Ctrl (a shortcut: a pan gives back its scrolling).
+    // stroke starts at the cell under the pointer), Ctrl went down or up (a pan begins at the
+    // pointer, or ends), a key went down with Ctrl (a shortcut: a pan gives back its scrolling).
     void ShiftWentDown(Qt::KeyboardModifiers modifiers);
+    void CtrlWentDown(Qt::KeyboardModifiers modifiers);
     void CtrlWentUp();
     void KeyWentDownWithCtrl();
 
@@ -71,6 +72,7 @@ class MapBox : public QFrame {
     std::function<void()> pickPiece_;
     // Whether the pointer is over the map area, and where, as the last move left it.
     bool pointerOverMap_ = false;
+    bool pointerInBox_ = false;  // over any part of the drawing surface, the scroll bars too
     QPointF pointer_;
 };
 

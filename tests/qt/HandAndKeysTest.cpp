@@ -186,16 +186,16 @@ TEST_F(HandAndKeysTest, ACtrlPanEndsWithCtrlAndAShortcutDoesNotScroll) {
     view().scrollX = 100;
     const QPoint cornerBox(2 + 640, 2 + 270);  // a press that writes nothing, far away
     QTest::mouseClick(MapBox(), Qt::LeftButton, Qt::NoModifier, cornerBox);
-    MoveWith(MapCell(5, 3), Qt::ControlModifier);
-    EXPECT_EQ(view().scrollX, 100) << "no jump from the last press";
+    MoveWith(MapCell(5, 3));
+    QTest::keyPress(KeyTarget(), Qt::Key_Control);
     MoveWith(MapCell(5, 3) + QPoint(40, 0), Qt::ControlModifier);
-    EXPECT_EQ(view().scrollX, 140);
+    EXPECT_EQ(view().scrollX, 140) << "from where Ctrl went down, not from the last press";
     QTest::keyRelease(KeyTarget(), Qt::Key_Control, Qt::ControlModifier);
     MoveWith(MapCell(20, 3));
     EXPECT_EQ(view().scrollX, 140) << "Ctrl is up: the view stays";
 
     // Ctrl+G with the hand moving: the grid goes on, the view stays.
-    MoveWith(MapCell(20, 3), Qt::ControlModifier);
+    QTest::keyPress(KeyTarget(), Qt::Key_Control);
     MoveWith(MapCell(20, 3) + QPoint(25, 5), Qt::ControlModifier);
     Key(Qt::Key_G, Qt::ControlModifier);
     EXPECT_TRUE(window->findChild<QAction*>(QStringLiteral("ShowGridItm"))->isChecked());

@@ -374,12 +374,19 @@ TEST_F(MainWindowTest, MenusReadInTheirOrderWithCaptionsAndShortcuts) {
                        {"DeselectItm", "D&eselect", "Esc", true},
                        {"", "", "", true},
                        {"ReplaceTilesItm", "Replace Tiles…", "Ctrl+H", true},
-                       {"FillSelectionItm", "Fill Selection", "", true}});
+                       {"FillSelectionItm", "Fill Selection", "Ctrl+Shift+F", true},
+                       {"", "", "", true},
+                       {"UseBrushItm", "Use Clipboard As &Brush", "Ctrl+B", true},
+                       {"FindPieceItm", "&Find Piece…", "Ctrl+F", true},
+                       {"FindNextItm", "Find &Next", "F3", true},
+                       {"FindPreviousItm", "Find Pre&vious", "Shift+F3", true}});
     check("ViewMenu", {{"LevelOverviewItm", "&Level Overview", "Ctrl+L", true},
                        {"ShowGridItm", "Show &Grid", "Ctrl+G", true},
                        {"FitRowsItm", "Fit &Rows", "Ctrl+9", true},
                        {"CalcScreenItm", "&Calculator Screen", "Ctrl+K", true}});
-    check("ToolsMenu", {{"BuildGroundItm", "Build &Ground", "", true},
+    check("ToolsMenu", {{"ToolMenu", "T&ool", "", true},
+                        {"", "", "", true},
+                        {"BuildGroundItm", "Build &Ground", "", true},
                         {"BuildCeilingItm", "Build &Ceiling", "", true},
                         {"", "", "", true},
                         {"ZoomStdItm", "&Zoom Standard", "", true},
@@ -389,6 +396,10 @@ TEST_F(MainWindowTest, MenusReadInTheirOrderWithCaptionsAndShortcuts) {
                         {"CheckGreysItm", "Check G&reys", "", true},
                         {"", "", "", false},
                         {"ConvertItm", "&Convert KT 1.2 Map...", "", false}});
+    check("ToolMenu", {{"ToolBuildItm", "&Build", "B", true},
+                       {"ToolEditItm", "&Edit", "E", true},
+                       {"ToolFillItm", "&Fill", "F", true},
+                       {"ToolRectangleItm", "&Rectangle", "R", true}});
 
     // Edit and View sit between File and Tools; both keys of each item work.
     QStringList bar;
