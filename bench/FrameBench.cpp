@@ -18,8 +18,8 @@
 
 #include "model/Document.h"
 #include "pictures/PictureLoader.h"
+#include "view/ComposeFrame.h"
 #include "view/DrawMap.h"
-#include "view/RedrawTick.h"
 #include "view/ScrollBarState.h"
 #include "view/ViewState.h"
 
@@ -64,7 +64,7 @@ struct Scene {
         }
         document.EndStep();
     }
-    FrameSources Sources() const { return {document, view, bars, true, "White"}; }
+    FrameSources Sources() const { return {document, view, bars, true, Rgb(255, 255, 255)}; }
 };
 
 // The two drawing surfaces measured.
@@ -81,9 +81,9 @@ void BM_Frame(benchmark::State& state) {
     const Scene scene(static_cast<int>(state.range(0)), state.range(1) != 0, width, height);
     const Pictures& pictures = LoadedPictures();
     Canvas buffer(width, height);
-    ViewChrome chrome;
+    ScaledPictures scaled;
     for (auto _ : state) {
-        RedrawTick(scene.Sources(), pictures, buffer, chrome, false);
+        ComposeFrame(scene.Sources(), pictures, buffer, scaled);
         benchmark::DoNotOptimize(buffer.Pixels());
         benchmark::ClobberMemory();
     }

@@ -103,7 +103,7 @@ QPixmap DrawnToolFace(int index, bool pressed) {
 }  // namespace
 
 void MainWindow::BuildViewLabels(QWidget* client) {
-    mapLabel_ = Place(NewLabel(chrome_.mapLabel.c_str(), client), "Lbl_Map", 96, 0, 80, 16);
+    mapLabel_ = Place(NewLabel(" Map:", client), "Lbl_Map", 96, 0, 80, 16);
     warning_ =
         Place(NewLabel("Warning: Map Will Look Better In-Game, Regardless Of Backcolor", client),
               "Lbl_AppearanceWarning", 176, 0, 400, 16);
@@ -252,14 +252,18 @@ void MainWindow::BuildOptions(QWidget* client) {
         box->installEventFilter(this);
     }
 
-    // The background list's text chooses the map's background on the next tick; the name box is
-    // the on-calculator name the export writes.
-    options_.background = backColour_->currentText().toStdString();
-    connect(backColour_, &QComboBox::editTextChanged, this,
-            [this](const QString& text) { options_.background = text.toStdString(); });
-    options_.calcName = mapName_->text().toStdString();
-    connect(mapName_, &QLineEdit::textChanged, this,
-            [this](const QString& text) { options_.calcName = text.toStdString(); });
+    // The background list's text chooses the map's background; the name box is the
+    // on-calculator name the export writes.
+    state_.options.background = backColour_->currentText().toStdString();
+    connect(backColour_, &QComboBox::editTextChanged, this, [this](const QString& text) {
+        const zmap::WindowState::Change change(state_);
+        state_.options.background = text.toStdString();
+    });
+    state_.options.calcName = mapName_->text().toStdString();
+    connect(mapName_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        const zmap::WindowState::Change change(state_);
+        state_.options.calcName = text.toStdString();
+    });
 
     // Typing in either list, choosing from it, or scrolling its open list changes the map.
     for (QComboBox* list : {backColour_, mapType_}) {

@@ -43,6 +43,7 @@ void MainWindow::BuildScreenPreview(QMenu* view) {
             placed = true;
         }
         screen_->setVisible(open);
+        ShowScreenColumn();
         QSettings().setValue(kScreenOpenKey, open);
         if (!open) {
             SaveScreenPreview();
@@ -53,6 +54,8 @@ void MainWindow::BuildScreenPreview(QMenu* view) {
             screenItem_->setChecked(false);
         }
     });
+    // Its first column moves with its keys, with the pointer and with the grey check.
+    screen_->SetChanged([this] { ShowScreenColumn(); });
     // The keys of the View menu work while the preview is the active window as well, and its
     // own key while the overview is.
     for (QAction* item : view->actions()) {
@@ -77,12 +80,28 @@ std::optional<int> MainWindow::ScreenPreviewColumn() const {
     return screen_->Options().column;
 }
 
+// The map's frame marks the screen while the preview is open.
+void MainWindow::ShowScreenColumn() {
+    const zmap::WindowState::Change change(state_);
+    state_.screenColumn = ScreenPreviewColumn();
+}
+
+// The preview follows the pointer's column over the map and the map's background.
+void MainWindow::ShowScreenAtPointer() {
+    if (!ScreenPreviewColumn()) {
+        return;
+    }
+    const std::optional<zmap::GridCell>& cell = state_.pointer.overMap;
+    screen_->Follow(cell ? std::optional<int>(cell->column) : std::nullopt, frameBackground_);
+}
+
 void MainWindow::OpenGreyCheck() {
     if (!greyCheck_) {
         greyCheck_ = new GreyCheckWindow(
             document_, pictures_,
             [this](int column, int row) {
-                zmap::CentreViewOn(view_, mapTabs_, column, row);
+                const zmap::WindowState::Change change(state_);
+                zmap::CentreViewOn(state_.view, mapTabs_, column, row);
                 // The screen preview goes there too, with the place in its middle.
                 screen_->SetColumn(zmap::ScreenColumnAtPointer(column));
             },

@@ -14,14 +14,14 @@ void MainWindow::FitSurfaceToBox() {
     const QSize surface = mapBox_->contentsRect().size();
     const int width = std::max(zmap::kSurfaceWidth, surface.width());
     const int height = std::max(zmap::kSurfaceHeight, surface.height());
-    if (view_.surfaceWidth == width && view_.surfaceHeight == height) {
+    if (state_.view.surfaceWidth == width && state_.view.surfaceHeight == height) {
         return;
     }
-    view_.surfaceWidth = width;
-    view_.surfaceHeight = height;
-    // A new buffer is a new frame: the next tick composes it whole.
+    // A new buffer is a new frame, which the view's notice asks for.
     buffer_ = zmap::Canvas(width, height);
-    mapBox_->update();
+    const zmap::WindowState::Change change(state_);
+    state_.view.surfaceWidth = width;
+    state_.view.surfaceHeight = height;
 }
 
 void MainWindow::PlaceOnScreen() {

@@ -88,59 +88,65 @@ void MainWindow::BuildToolItems(QMenu* edit) {
 }
 
 void MainWindow::ChooseToolClicked(int16_t tool) {
-    zmap::RectangleCancel(toolGestures_.rectangle);
-    zmap::ChooseTool(tools_, tool);
-    ShowSelection();
-    ShowActiveTool();
+    const zmap::WindowState::Change change(state_);
+    zmap::RectangleCancel(state_.toolGestures.rectangle);
+    zmap::ChooseTool(state_.tools, tool);
 }
 
 void MainWindow::UseBrushClicked() {
+    const zmap::WindowState::Change change(state_);
     zmap::Block block;
     zmap::Result read = zmap::ReadBlockFromClipboard(block);
     if (read.ok()) {
-        read = zmap::UseAsBrush(tools_, block);
+        read = zmap::UseAsBrush(state_.tools, block);
     }
     if (!read.ok()) {
-        zmap::Report(captions_, "No brush: " + read.error + ".");
+        zmap::Report(state_.captions, "No brush: " + read.error + ".");
         return;
     }
-    zmap::RectangleCancel(toolGestures_.rectangle);
+    zmap::RectangleCancel(state_.toolGestures.rectangle);
     // The selection the block was most likely copied from would bound every stamp: it goes.
-    zmap::Deselect(selection_);
-    zmap::Report(captions_,
+    zmap::Deselect(state_.selection);
+    zmap::Report(state_.captions,
                  "Brush: " + std::to_string(block.columns) + " × " + std::to_string(block.rows) +
                      " cells. Click: Stamp --- Shift: Stamp Along --- Esc: Single Piece");
-    ShowSelection();
-    ShowActiveTool();
 }
 
 // The chooser starts on the piece under the pointer, else on the palette's piece.
 void MainWindow::FindPieceClicked() {
-    int16_t preselected = zmap::IsSelectable(tools_.selectedSlot) ? tools_.selectedSlot : 0;
-    if (pointer_.overMap && zmap::Map::Contains(pointer_.overMap->row, pointer_.overMap->column)) {
-        const int16_t under = document_.Grid().Get(pointer_.overMap->row, pointer_.overMap->column);
+    int16_t preselected =
+        zmap::IsSelectable(state_.tools.selectedSlot) ? state_.tools.selectedSlot : 0;
+    if (state_.pointer.overMap &&
+        zmap::Map::Contains(state_.pointer.overMap->row, state_.pointer.overMap->column)) {
+        const int16_t under =
+            document_.Grid().Get(state_.pointer.overMap->row, state_.pointer.overMap->column);
         if (zmap::IsSelectable(under)) {
             preselected = under;
         }
     }
     auto* dialog = new PieceChooserDialog(PieceChooserDialog::Purpose::Find, pictures_, preselected,
-                                          zmap::WhereItActs(selection_.area), this);
+                                          zmap::WhereItActs(state_.selection.area), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
-        zmap::StartFinding(pieceMarks_, document_, dialog->to(), selection_.area, captions_);
+        const zmap::WindowState::Change change(state_);
+        zmap::StartFinding(state_.pieceMarks, document_, dialog->to(), state_.selection.area,
+                           state_.captions);
     });
     dialog->open();
 }
 
 // F3 without a marking asks which piece to find first.
 void MainWindow::FindNextClicked(bool forward) {
-    if (!zmap::FindNext(pieceMarks_, document_, view_, mapTabs_, forward, captions_)) {
+    const zmap::WindowState::Change change(state_);
+    if (!zmap::FindNext(state_.pieceMarks, document_, state_.view, mapTabs_, forward,
+                        state_.captions)) {
         FindPieceClicked();
     }
 }
 
 bool MainWindow::EscapeHasWork() const {
-    return toolGestures_.rectangle.Active() || tools_.brush.has_value() || pieceMarks_.Active();
+    return state_.toolGestures.rectangle.Active() || state_.tools.brush.has_value() ||
+           state_.pieceMarks.Active();
 }
 
 // Esc over the map ends, in turn, a rectangle drag, the brush and Find Piece's marking, before
@@ -156,23 +162,22 @@ bool MainWindow::ToolKeyEvent(QEvent* event) {
     }
     event->accept();  // an accepted override keeps the key from Deselect's shortcut
     if (event->type() == QEvent::KeyPress) {
-        if (!zmap::CancelToolGesture(tools_, toolGestures_)) {
-            zmap::EndFinding(pieceMarks_);
+        const zmap::WindowState::Change change(state_);
+        if (!zmap::CancelToolGesture(state_.tools, state_.toolGestures)) {
+            zmap::EndFinding(state_.pieceMarks);
         }
-        ShowActiveTool();
     }
     return true;
 }
 
 void MainWindow::ShowActiveTool() {
-    const std::string name = zmap::ToolName(tools_);
-    if (activeTool_ == nullptr || name == shownToolName_) {
+    if (activeTool_ == nullptr) {
         return;
     }
-    shownToolName_ = name;
+    const std::string name = zmap::ToolName(state_.tools);
     activeTool_->setText(QString::fromStdString(name));
     for (std::size_t i = 0; i < std::size(kToolItems); ++i) {
-        toolItems_[i]->setChecked(kToolItems[i].tool == tools_.currentTool);
+        toolItems_[i]->setChecked(kToolItems[i].tool == state_.tools.currentTool);
     }
 }
 

@@ -56,8 +56,9 @@ std::optional<zmap::MapKey> MapKeyOf(const QKeyEvent& event) {
 
 }  // namespace
 
-MapBox::MapBox(zmap::MapMouseTarget target, const zmap::Canvas& buffer, QWidget* parent)
-    : QFrame(parent), target_(target), buffer_(buffer) {
+MapBox::MapBox(zmap::MapMouseTarget target, zmap::WindowState& state, const zmap::Canvas& buffer,
+               QWidget* parent)
+    : QFrame(parent), target_(target), state_(state), buffer_(buffer) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(kFrameWidth);
     // Moves without a button held arrive too: painting with Shift alone needs them.
@@ -83,7 +84,14 @@ void MapBox::SetKeyActions(zmap::Platform& platform, std::function<void()> pickP
     pickPiece_ = std::move(pickPiece);
 }
 
+void MapBox::SetComposer(std::function<void()> compose) {
+    compose_ = std::move(compose);
+}
+
 void MapBox::paintEvent(QPaintEvent* event) {
+    if (compose_) {
+        compose_();
+    }
     QFrame::paintEvent(event);
     QPainter painter(this);
     // Only the drawing surface shows the buffer; the frame stays around it.
@@ -99,6 +107,7 @@ void MapBox::mousePressEvent(QMouseEvent* event) {
         event->ignore();
         return;
     }
+    const zmap::WindowState::Change change(state_);
     const QPointF at = event->position() - QPointF(kFrameWidth, kFrameWidth);
     zmap::MouseDown(target_, zmap::ButtonBits(event->button()),
                     zmap::ModifierBits(event->modifiers()), static_cast<float>(at.x()),
@@ -107,6 +116,7 @@ void MapBox::mousePressEvent(QMouseEvent* event) {
 }
 
 void MapBox::mouseMoveEvent(QMouseEvent* event) {
+    const zmap::WindowState::Change change(state_);
     const QPointF at = event->position() - QPointF(kFrameWidth, kFrameWidth);
     pointer_ = at;
     pointerInBox_ = contentsRect().contains(event->position().toPoint());
@@ -128,6 +138,7 @@ void MapBox::mouseReleaseEvent(QMouseEvent* event) {
         event->ignore();
         return;
     }
+    const zmap::WindowState::Change change(state_);
     const QPointF at = event->position() - QPointF(kFrameWidth, kFrameWidth);
     zmap::MouseUp(target_, zmap::ButtonBits(event->button()),
                   zmap::ModifierBits(event->modifiers()), static_cast<float>(at.x()),
@@ -157,6 +168,7 @@ void MapBox::wheelEvent(QWheelEvent* event) {
     if (notches == 0) {
         return;
     }
+    const zmap::WindowState::Change change(state_);
     if (action == WheelAction::Zoom) {
         zmap::KeyWithCtrl(target_.view, target_.scrollBar);  // Ctrl is zooming, not panning
         zmap::StandardZoomAround(target_.view, target_.tabs, notches, at.x(), at.y());
@@ -185,6 +197,7 @@ void MapBox::keyPressEvent(QKeyEvent* event) {
 }
 
 bool MapBox::TakeKey(QKeyEvent* event) {
+    const zmap::WindowState::Change change(state_);
     if (HandleSelectionKey(event)) {
         event->accept();
         return true;
@@ -214,6 +227,7 @@ void MapBox::ShiftWentDown(Qt::KeyboardModifiers modifiers) {
     if (!pointerOverMap_) {
         return;
     }
+    const zmap::WindowState::Change change(state_);
     // A key event carries no buttons: those Qt last saw held.
     zmap::ShiftDown(target_, zmap::ButtonBits(QGuiApplication::mouseButtons()),
                     zmap::ModifierBits(modifiers), static_cast<float>(pointer_.x()),
@@ -228,10 +242,12 @@ void MapBox::CtrlWentDown(Qt::KeyboardModifiers modifiers) {
 }
 
 void MapBox::CtrlWentUp() {
+    const zmap::WindowState::Change change(state_);
     zmap::CtrlUp(target_.scrollBar);
 }
 
 void MapBox::KeyWentDownWithCtrl() {
+    const zmap::WindowState::Change change(state_);
     zmap::KeyWithCtrl(target_.view, target_.scrollBar);
 }
 
@@ -266,6 +282,7 @@ bool MapBox::HandleSelectionKey(QKeyEvent* event) {
 
 // The pointer is no longer over the map: a paste goes to the selection or the view.
 void MapBox::leaveEvent(QEvent* event) {
+    const zmap::WindowState::Change change(state_);
     if (target_.pointer != nullptr) {
         target_.pointer->overMap.reset();
     }

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "editing/MapMouse.h"
+#include "editing/WindowState.h"
 
 namespace zmap {
 
@@ -14,19 +15,24 @@ class Platform;
 
 // The visible map: a box with a 2-pixel frame, 649 x 280 at the window's default size and larger
 // in a larger window, that shows the off-screen buffer on its drawing surface. Its mouse events go
-// to the map mouse handlers in the surface's own pixels, unrounded; it draws nothing but the
-// buffer, which the redraw tick composes. The wheel scrolls across, Shift+wheel down, Ctrl+wheel
-// zooms around the pointer. The navigation and zoom keys move the view (MapKeys) and I picks the
-// piece under the pointer; they reach the box with the focus, and from the rest of the window
-// through MapKeyRouter. A release that leaves no button held ends the gesture's edit step, and so
-// does a bare move without Shift after a Shift stroke.
+// to the map mouse handlers in the surface's own pixels, unrounded, each inside one change of the
+// window's state; it draws nothing but the buffer, which the composer brings up to date just
+// before each paint. The wheel scrolls across, Shift+wheel down, Ctrl+wheel zooms around the
+// pointer. The navigation and zoom keys move the view (MapKeys) and I picks the piece under the
+// pointer; they reach the box with the focus, and from the rest of the window through
+// MapKeyRouter. A release that leaves no button held ends the gesture's edit step, and so does a
+// bare move without Shift after a Shift stroke.
 class MapBox : public QFrame {
     Q_OBJECT
 
   public:
     static constexpr int kFrameWidth = 2;
 
-    MapBox(zmap::MapMouseTarget target, const zmap::Canvas& buffer, QWidget* parent);
+    MapBox(zmap::MapMouseTarget target, zmap::WindowState& state, const zmap::Canvas& buffer,
+           QWidget* parent);
+
+    // What brings the buffer up to date before a paint.
+    void SetComposer(std::function<void()> compose);
 
     // What the keys need besides the view: the platform for the zoom limit messages, and the
     // eyedropper (the key I while the pointer is over the map), which changes the palette.
@@ -64,7 +70,9 @@ class MapBox : public QFrame {
     void FollowPointer(QPointF at, Qt::MouseButtons buttons);
 
     zmap::MapMouseTarget target_;
+    zmap::WindowState& state_;
     const zmap::Canvas& buffer_;
+    std::function<void()> compose_;
     // The part of a notch a trackpad has sent so far, for the action it was sent for.
     int wheelPending_ = 0;
     WheelAction wheelAction_ = WheelAction::ScrollAcross;

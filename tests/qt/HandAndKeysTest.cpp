@@ -32,7 +32,6 @@ class HandAndKeysTest : public ::testing::Test {
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        window->tick();
     }
 
     template <typename W = QWidget>
@@ -40,7 +39,11 @@ class HandAndKeysTest : public ::testing::Test {
         return zmap::test_support::FindNamed<W>(window.get(), name);
     }
     QWidget* MapBox() { return Find("MapBox"); }
-    zmap::ViewState& view() { return window->view(); }
+    const zmap::ViewState& view() { return window->view(); }
+    void ScrollTo(int16_t column) {
+        const zmap::WindowState::Change change(window->state());
+        window->state().view.scrollX = column;
+    }
     zmap::Document& document() { return window->document(); }
 
     // Where a user's key goes: the focused control, or the active window without one.
@@ -85,7 +88,7 @@ TEST_F(HandAndKeysTest, TheMapHasTheFocusAtStartAndAfterClicksOnTheControls) {
         QTest::mouseClick(Find(click.clicked), Qt::LeftButton, Qt::NoModifier, click.at);
         EXPECT_EQ(QApplication::activeWindow(), window.get());
         EXPECT_EQ(QApplication::focusWidget(), MapBox());
-        view().scrollX = 100;
+        ScrollTo(100);
         Key(Qt::Key_Home);
         EXPECT_EQ(view().scrollX, 0);
     }
@@ -116,7 +119,7 @@ TEST_F(HandAndKeysTest, TheMapKeysWorkUnlessATextBoxIsBeingTypedIn) {
     Key(Qt::Key_Down);
     EXPECT_EQ(zmap::RowOffset(view().scrollY), 1);
     Key(Qt::Key_Up);
-    view().scrollX = 0;
+    ScrollTo(0);
     MoveWith(MapCell(2, 3));
     Key(Qt::Key_I);
     EXPECT_EQ(window->tools().selectedSlot, 9);
@@ -124,7 +127,7 @@ TEST_F(HandAndKeysTest, TheMapKeysWorkUnlessATextBoxIsBeingTypedIn) {
     for (const char* box : {"Txt_Time", "Drop_MapType"}) {
         SCOPED_TRACE(box);
         Find(box)->setFocus();
-        view().scrollX = 100;
+        ScrollTo(100);
         QTest::mouseClick(Find("Tile_1"), Qt::LeftButton);
         Find(box)->setFocus();
         Key(Qt::Key_Home);
@@ -183,7 +186,7 @@ TEST_F(HandAndKeysTest, AShiftStrokeStartsAtTheCellUnderThePointer) {
 // Ctrl over the map pans from where the pointer is when Ctrl goes down; Ctrl's release ends the
 // pan, and a shortcut typed with the hand moving leaves the view where it was.
 TEST_F(HandAndKeysTest, ACtrlPanEndsWithCtrlAndAShortcutDoesNotScroll) {
-    view().scrollX = 100;
+    ScrollTo(100);
     const QPoint cornerBox(2 + 640, 2 + 270);  // a press that writes nothing, far away
     QTest::mouseClick(MapBox(), Qt::LeftButton, Qt::NoModifier, cornerBox);
     MoveWith(MapCell(5, 3));

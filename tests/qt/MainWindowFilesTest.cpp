@@ -215,7 +215,6 @@ TEST_F(MainWindowFilesTest, ADroppedMapOpensAfterTheQuestionWhenThereAreUnsavedC
         EXPECT_EQ(Piece(), c.opens ? 3 : 4);
         EXPECT_EQ(window->document().IsDirty(), !c.opens);
         EXPECT_EQ(RecentCaptions().size(), c.opens ? 1u : 0u);
-        window->tick();
         EXPECT_TRUE(window->windowTitle().contains(
             c.opens ? QString::fromUtf8("[\xC3\xA9t\xC3\xA9 & hiver 1]")
                     : QStringLiteral("[cave]")))

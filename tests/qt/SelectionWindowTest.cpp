@@ -81,10 +81,7 @@ struct Editor {
                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(MapBox(), &move);
     }
-    QString Status() {
-        window->tick();
-        return Find<QLabel>("Lbl_Status")->text();
-    }
+    QString Status() { return Find<QLabel>("Lbl_Status")->text(); }
 };
 
 QPoint Cell(int column, int row) {
@@ -129,7 +126,6 @@ TEST_F(SelectionWindowTest, DragSelectMoveCopyPasteThenUndoBackToTheBytesOnDisk)
     EXPECT_EQ(e.selected(), (CellArea{2, 1, 2, 2}));
     EXPECT_FALSE(document.IsDirty());
     EXPECT_FALSE(e.Item("UndoItm")->isEnabled());
-    e.window->tick();
     EXPECT_TRUE(e.Item("CopyItm")->isEnabled());
 
     // A drag from inside carries the block; it shows at its new place before the release.
@@ -194,7 +190,6 @@ TEST_F(SelectionWindowTest, ABlockTravelsOnTheClipboardToAnotherWindowAndAsText)
     // Pasted in build mode into another window, under its pointer.
     Editor to(folder);
     to.Focus();
-    to.window->tick();
     EXPECT_TRUE(to.Item("PasteItm")->isEnabled());
     to.Hover(Cell(7, 15));
     to.Key(Qt::Key_V, Qt::ControlModifier);
@@ -265,11 +260,9 @@ TEST_F(SelectionWindowTest, ReplaceAndFillAskForPiecesByPictureAndName) {
     EXPECT_TRUE(e.document().IsDirty());
 
     // Fill: only with a selection, only pieces.
-    e.window->tick();
     EXPECT_FALSE(e.Item("FillSelectionItm")->isEnabled());
     e.EditMode();
     e.Drag(Cell(0, 0), Cell(1, 1));
-    e.window->tick();
     ASSERT_TRUE(e.Item("FillSelectionItm")->isEnabled());
     e.Item("FillSelectionItm")->trigger();
     auto* fill = e.window->findChild<zmap::PieceChooserDialog*>("Form_FillSelection");
@@ -288,7 +281,6 @@ TEST_F(SelectionWindowTest, ReplaceAndFillAskForPiecesByPictureAndName) {
 TEST_F(SelectionWindowTest, EditModeShowsItsHintItsToolAndItemsThatCanAct) {
     Editor& e = *editor;
     e.Focus();
-    e.window->tick();
     EXPECT_EQ(e.Find("Frm_ActiveTool")->geometry(), QRect(14, 14, 55, 24));
     for (const char* item : {"CutItm", "CopyItm", "DeleteItm", "DeselectItm", "FillSelectionItm"}) {
         EXPECT_FALSE(e.Item(item)->isEnabled()) << item;
@@ -296,14 +288,12 @@ TEST_F(SelectionWindowTest, EditModeShowsItsHintItsToolAndItemsThatCanAct) {
     EXPECT_TRUE(e.Item("SelectAllItm")->isEnabled());
     EXPECT_TRUE(e.Item("ReplaceTilesItm")->isEnabled());
     e.EditMode();
-    e.window->tick();
     EXPECT_EQ(e.Find("Frm_ActiveTool")->geometry(), QRect(14, 38, 55, 24));
     e.Hover(Cell(4, 4));
     EXPECT_EQ(e.Status().toStdString(), zmap::kEditModeHint);
 
     e.Key(Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(e.selected(), (CellArea{0, 0, zmap::kRows, zmap::kColumns}));
-    e.window->tick();
     for (const char* item : {"CutItm", "CopyItm", "DeleteItm", "DeselectItm", "FillSelectionItm"}) {
         EXPECT_TRUE(e.Item(item)->isEnabled()) << item;
     }

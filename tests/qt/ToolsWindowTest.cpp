@@ -74,17 +74,14 @@ class ToolsWindowTest : public ::testing::Test {
         Hover(at);
         QTest::mouseClick(MapBox(), button, Qt::NoModifier, at);
     }
-    QString Status() {
-        window->tick();
-        return Find<QLabel>("Lbl_Status")->text();
-    }
-    QImage Frame() {
-        window->tick();
-        return MapBox()->grab().toImage();
-    }
-    QString ActiveTool() {
-        window->tick();
-        return Find<QLabel>("Lbl_ActiveTool")->text();
+    QString Status() { return Find<QLabel>("Lbl_Status")->text(); }
+    QImage Frame() { return MapBox()->grab().toImage(); }
+    QString ActiveTool() { return Find<QLabel>("Lbl_ActiveTool")->text(); }
+    // Changes the window's state as a handler would, so that the window hears of it.
+    template <typename Edit>
+    void Set(Edit edit) {
+        const zmap::WindowState::Change change(window->state());
+        edit(window->state());
     }
     template <typename Dialog = zmap::PieceChooserDialog>
     Dialog* Question(const char* name) {
@@ -119,10 +116,8 @@ TEST_F(ToolsWindowTest, EachToolHasAKeyOverTheMapAnItemAndASign) {
     }
     // The tool marker of the Tools frame sits at its buttons; the fill tool has none.
     Key(Qt::Key_F);
-    window->tick();
     EXPECT_TRUE(Find("Frm_ActiveTool")->isHidden());
     Item("ToolBuildItm")->trigger();
-    window->tick();
     EXPECT_FALSE(Find("Frm_ActiveTool")->isHidden());
 
     // In a text box the letters are text.
@@ -135,7 +130,7 @@ TEST_F(ToolsWindowTest, EachToolHasAKeyOverTheMapAnItemAndASign) {
 }
 
 TEST_F(ToolsWindowTest, FillTheWholeLevelARegionAlongEveryEdgeAndInsideASelection) {
-    window->tools().selectedSlot = 3;
+    Set([](zmap::WindowState& s) { s.tools.selectedSlot = 3; });
     Key(Qt::Key_F);
     Click(Cell(10, 5));
     EXPECT_EQ(Status(), QStringLiteral("Filled 8016 cells."));
@@ -174,7 +169,7 @@ TEST_F(ToolsWindowTest, FillTheWholeLevelARegionAlongEveryEdgeAndInsideASelectio
 }
 
 TEST_F(ToolsWindowTest, ARectangleShowsWhileDraggedEscCancelsItAndTheReleaseFills) {
-    window->tools().selectedSlot = 5;
+    Set([](zmap::WindowState& s) { s.tools.selectedSlot = 5; });
     Key(Qt::Key_R);
     Hover(Cell(4, 3));  // the cursor where the drag leaves it
     const QImage plain = Frame();
@@ -203,7 +198,9 @@ TEST_F(ToolsWindowTest, ARectangleShowsWhileDraggedEscCancelsItAndTheReleaseFill
 
 TEST_F(ToolsWindowTest, TheClipboardBrushStampsAtTheLevelsEdgesAndEscReturnsToThePiece) {
     zmap::PutBlockOnClipboard(zmap::Block{2, 2, {1, 2, 3, 4}});
-    window->selection().area = CellArea{0, 0, 1, 1};  // where the block was copied from
+    Set([](zmap::WindowState& s) {
+        s.selection.area = CellArea{0, 0, 1, 1};
+    });  // where the block was copied from
     Key(Qt::Key_B, Qt::ControlModifier);
     EXPECT_EQ(window->selection().area, std::nullopt) << "the brush stamps anywhere";
     EXPECT_EQ(ActiveTool(), QStringLiteral("Stamp"));
@@ -219,11 +216,13 @@ TEST_F(ToolsWindowTest, TheClipboardBrushStampsAtTheLevelsEdgesAndEscReturnsToTh
     Click(Cell(0, kRows - 1));
     EXPECT_EQ(grid().Get(kRows - 1, 0), 1);
     EXPECT_EQ(grid().Get(kRows - 1, 1), 2);
-    window->view().scrollX = 471;  // columns 471.. in view: the level's last one is visible 29
+    Set([](zmap::WindowState& s) {
+        s.view.scrollX = 471;
+    });  // columns 471.. in view: the level's last one is visible 29
     Click(Cell(29, 4));
     EXPECT_EQ(grid().Get(4, kColumns - 1), 1);
     EXPECT_EQ(grid().Get(5, kColumns - 1), 3);
-    window->view().scrollX = 0;
+    Set([](zmap::WindowState& s) { s.view.scrollX = 0; });
 
     // The right button still erases one cell; Esc goes back to the single piece.
     Click(Cell(7, 3), Qt::RightButton);
@@ -259,7 +258,6 @@ TEST_F(ToolsWindowTest, FindPieceMarksEveryCellAndF3BringsEachIntoView) {
     const QImage marked = Frame();
     EXPECT_EQ(QColor(marked.pixel(2 + 48, 2 + 96)), QColor::fromRgb(zmap::kPieceMarkColour));
     auto* overview = Find<zmap::LevelOverview>("LevelOverview");
-    window->tick();
     EXPECT_EQ(overview->Picture().At(2 * 200, 2 * 6), zmap::kPieceMarkColour);
 
     Item("FindNextItm")->trigger();
@@ -271,10 +269,9 @@ TEST_F(ToolsWindowTest, FindPieceMarksEveryCellAndF3BringsEachIntoView) {
     Item("FindPreviousItm")->trigger();
     EXPECT_EQ(Status(), QStringLiteral("Spider: 2 of 4"));
 
-    window->view().scrollX = 0;
+    Set([](zmap::WindowState& s) { s.view.scrollX = 0; });
     Key(Qt::Key_Escape);
     EXPECT_EQ(Frame(), plain) << "no marking: the frame as before";
-    window->tick();
     EXPECT_NE(overview->Picture().At(2 * 200, 2 * 6), zmap::kPieceMarkColour);
 
     // A piece that is not used says so.
@@ -299,7 +296,6 @@ TEST_F(ToolsWindowTest, TheQuestionsSayWhereTheyActAndReportsLastUntilTheNextEdi
     QTest::mousePress(MapBox(), Qt::LeftButton, Qt::NoModifier, Cell(0, 0));
     QTest::mouseMove(MapBox(), Cell(2, 1));
     QTest::mouseRelease(MapBox(), Qt::LeftButton, Qt::NoModifier, Cell(2, 1));
-    window->tick();
     Key(Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
     auto* fill = Question("Form_FillSelection");
     ASSERT_NE(fill, nullptr);

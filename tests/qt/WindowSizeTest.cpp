@@ -34,7 +34,6 @@ class WindowSizeTest : public ::testing::Test {
         window->PlaceOnScreen();
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        window->tick();
     }
     void Restart() {
         window->close();
@@ -51,7 +50,6 @@ class WindowSizeTest : public ::testing::Test {
         const QSize expected = client.expandedTo(QSize(754, 580));
         ASSERT_TRUE(QTest::qWaitFor([&] { return Client()->size() == expected; }, 2000))
             << Client()->size().width() << " x " << Client()->size().height();
-        window->tick();
     }
     // The place of every named control in its parent.
     std::map<std::string, QRect> Places() {
@@ -83,11 +81,12 @@ TEST_F(WindowSizeTest, TheMapBoxTakesTheRoomAndThePanelsKeepTheirPlacesBesideIt)
         int right, down, wider, taller;
     };
     const std::map<std::string, Follow> follows = {
-        {"Client", {0, 0, dx, dy}},         {"MapBox", {0, 0, dx, dy}},      {"Lbl_BlueLineKey", {dx, 0, 0, 0}},
-        {"Line_CalcTop", {dx, 0, 0, 0}}, {"Frm_Pieces", {0, dy, 0, 0}},
-        {"Frm_Enemies", {0, dy, 0, 0}},  {"Frm_WarpVine", {0, dy, 0, 0}},
-        {"StatusBar", {0, dy, dx, 0}},   {"Lbl_Status", {0, 0, dx, 0}},
-        {"Lbl_Piece", {dx, 0, 0, 0}},    {"Lbl_XYPos", {dx, 0, 0, 0}},
+        {"Client", {0, 0, dx, dy}},         {"MapBox", {0, 0, dx, dy}},
+        {"Lbl_BlueLineKey", {dx, 0, 0, 0}}, {"Line_CalcTop", {dx, 0, 0, 0}},
+        {"Frm_Pieces", {0, dy, 0, 0}},      {"Frm_Enemies", {0, dy, 0, 0}},
+        {"Frm_WarpVine", {0, dy, 0, 0}},    {"StatusBar", {0, dy, dx, 0}},
+        {"Lbl_Status", {0, 0, dx, 0}},      {"Lbl_Piece", {dx, 0, 0, 0}},
+        {"Lbl_XYPos", {dx, 0, 0, 0}},
     };
     const std::map<std::string, QRect> grown = Places();
     for (const auto& [name, place] : atDefault) {
@@ -114,14 +113,20 @@ TEST_F(WindowSizeTest, TheMapBoxTakesTheRoomAndThePanelsKeepTheirPlacesBesideIt)
 
 TEST_F(WindowSizeTest, FitRowsFillsTheMapAreasHeightWithTheSixteenRows) {
     QAction* fitRows = zmap::test_support::FindNamed<QAction>(window.get(), "FitRowsItm");
-    window->view().zoomSize = 40;
-    window->view().scrollY = 77;
+    {
+        const zmap::WindowState::Change change(window->state());
+        window->state().view.zoomSize = 40;
+        window->state().view.scrollY = 77;
+    }
     fitRows->trigger();
     EXPECT_EQ(window->view().zoomSize, 16);  // 256 / 16
     EXPECT_EQ(window->view().scrollY, 0);
 
     ResizeClient(QSize(900, 580 + 330));  // map area 586 high: 36 pixels a row
-    window->view().scrollY = 50;
+    {
+        const zmap::WindowState::Change change(window->state());
+        window->state().view.scrollY = 50;
+    }
     fitRows->trigger();
     EXPECT_EQ(window->view().zoomSize, 36);
     EXPECT_EQ(window->view().scrollY, 0);
@@ -133,7 +138,6 @@ TEST_F(WindowSizeTest, TheOverviewFramesTheLargerAreaAndItsClickStillCentresTheV
     zmap::test_support::FindNamed<QAction>(window.get(), "LevelOverviewItm")->trigger();
     auto* overview =
         zmap::test_support::FindNamed<zmap::LevelOverview>(window.get(), "LevelOverview");
-    window->tick();
     const zmap::Canvas& picture = overview->Picture();
     // 90 columns shown, wholly or in part: the frame's right edge at pixel 179.
     EXPECT_EQ(picture.At(179, 10), zmap::kOverviewFrameColour);

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "SyntheticPictures.h"
+#include "view/ComposeFrame.h"
 #include "view/OverviewRender.h"
-#include "view/RedrawTick.h"
 
 namespace zmap {
 namespace {
@@ -19,9 +19,9 @@ class DrawSelectionTest : public ::testing::Test {
   protected:
     Canvas Frame(const Selection* shown) {
         Canvas buffer{kSurfaceWidth, kSurfaceHeight, Rgb(1, 2, 3)};
-        ViewChrome chrome;
-        RedrawTick({document, view, bars, false, "Dark Gry", shown}, pictures, buffer, chrome,
-                   false);
+        ScaledPictures scaled;
+        ComposeFrame({document, view, bars, false, Rgb(128, 128, 128), shown}, pictures, buffer,
+                     scaled);
         return buffer;
     }
     static bool IsDash(Pixel p) { return p == kDark || p == kLight; }
@@ -101,26 +101,6 @@ TEST_F(DrawSelectionTest, AMovingBlockIsShownAtItsNewPlaceAndTheDocumentStaysAsI
     EXPECT_EQ(PreviewGrid(document.Grid(), selection), Map{});
     selection.gesture = SelectionGesture::Selecting;
     EXPECT_EQ(PreviewGrid(document.Grid(), selection), std::nullopt);
-}
-
-TEST_F(DrawSelectionTest, AChangedSelectionComposesANewFrame) {
-    Canvas buffer{kSurfaceWidth, kSurfaceHeight};
-    ViewChrome chrome;
-    chrome.reuseUnchangedFrames = true;
-    Selection selection;
-    const auto tick = [&] {
-        RedrawTick({document, view, bars, true, "White", &selection}, pictures, buffer, chrome,
-                   false);
-        return chrome.frameChanged;
-    };
-    EXPECT_TRUE(tick());
-    EXPECT_FALSE(tick());
-    selection.area = CellArea{0, 0, 1, 1};
-    EXPECT_TRUE(tick());
-    EXPECT_FALSE(tick());
-    selection.gesture = SelectionGesture::Moving;
-    selection.moveAcross = 1;
-    EXPECT_TRUE(tick());
 }
 
 // Every selected cell shows, at every zoom, even where the frame is off screen: a tint over the
