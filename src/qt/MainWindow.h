@@ -234,6 +234,7 @@ class MainWindow : public QMainWindow {
     QPointer<GreyCheckWindow> greyCheck_;
     zmap::TabSizes mapTabs_;
     QMenu* recentMenu_ = nullptr;
+    std::optional<zmap::CellArea> namedSelection_;  // the selection the status line names
 
     QPointer<BuilderDialog> groundBuilder_;
     QPointer<BuilderDialog> ceilingBuilder_;
