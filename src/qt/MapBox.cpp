@@ -236,6 +236,7 @@ void MapBox::ShiftWentDown(Qt::KeyboardModifiers modifiers) {
 
 void MapBox::CtrlWentDown(Qt::KeyboardModifiers modifiers) {
     if (pointerInBox_) {
+        const zmap::WindowState::Change change(state_);
         zmap::CtrlDown(target_, zmap::ModifierBits(modifiers), static_cast<float>(pointer_.x()),
                        static_cast<float>(pointer_.y()));
     }

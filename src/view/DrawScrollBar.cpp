@@ -21,10 +21,6 @@ Rect RightStrip(const ViewGeometry& geometry) {
     return {geometry.MapRight(), 0, 200, geometry.surfaceHeight + 104};
 }
 
-Rect AsRect(const BoxRect& box) {
-    return {box.x, box.y, box.width, box.height};
-}
-
 ViewGeometry GeometryDrawn(const ViewState& view, const Pictures& pictures) {
     return GeometryOf(view, TabSizesOf(pictures));
 }
@@ -47,15 +43,15 @@ Rect AreaLeftByScrollBars(const ViewState& view, const Pictures& pictures, const
 void DrawScrollBar(const ViewState& view, const ScrollBarState& bars, const Pictures& pictures,
                    Canvas& buffer) {
     const ViewGeometry geometry = GeometryDrawn(view, pictures);
-    const Rect horizontalTab = AsRect(geometry.HorizontalTab(view.scrollX));
-    const Rect verticalTab = AsRect(geometry.VerticalTab(view.scrollY));
-    const BoxRect horizontalTrough = geometry.HorizontalTrough();
-    const BoxRect verticalTrough = geometry.VerticalTrough();
+    const Rect horizontalTab = geometry.HorizontalTab(view.scrollX);
+    const Rect verticalTab = geometry.VerticalTab(view.scrollY);
+    const Rect horizontalTrough = geometry.HorizontalTrough();
+    const Rect verticalTrough = geometry.VerticalTrough();
 
     buffer.StretchCopy(pictures.buffWhite, pictures.buffWhite.Bounds(), BottomStrip(geometry));
     buffer.StretchCopy(pictures.buffWhite, pictures.buffWhite.Bounds(), RightStrip(geometry));
 
-    const BoxRect left = geometry.LeftArrow(), right = geometry.RightArrow();
+    const Rect left = geometry.LeftArrow(), right = geometry.RightArrow();
     CopyWhole(buffer, bars.leftArrowDown ? pictures.scrollLeftDown : pictures.scrollLeftUp, left.x,
               left.y);
     CopyWhole(buffer, bars.rightArrowDown ? pictures.scrollRightDown : pictures.scrollRightUp,
@@ -66,15 +62,15 @@ void DrawScrollBar(const ViewState& view, const ScrollBarState& bars, const Pict
     buffer.StretchCopy(bars.horizontalTabHot ? pictures.scrollTabDown : pictures.scrollTabUp,
                        {0, 0, horizontalTab.width, kArrowSize}, horizontalTab);
 
-    const BoxRect up = geometry.UpArrow(), down = geometry.DownArrow();
+    const Rect up = geometry.UpArrow(), down = geometry.DownArrow();
     CopyWhole(buffer, bars.upArrowDown ? pictures.scrollUpDown : pictures.scrollUpUp, up.x, up.y);
     CopyWhole(buffer, bars.downArrowDown ? pictures.scrollDownDown : pictures.scrollDownUp, down.x,
               down.y);
-    buffer.StretchCopy(pictures.scrollBarVert, {0, 0, 20, 20}, AsRect(verticalTrough));
+    buffer.StretchCopy(pictures.scrollBarVert, {0, 0, 20, 20}, verticalTrough);
     buffer.StretchCopy(bars.verticalTabHot ? pictures.scrollTabVertDown : pictures.scrollTabVertUp,
                        {0, 0, kArrowSize, verticalTab.height}, verticalTab);
 
-    const BoxRect corner = geometry.Corner();
+    const Rect corner = geometry.Corner();
     CopyWhole(buffer, pictures.corner, corner.x, corner.y);
 }
 
