@@ -261,7 +261,14 @@ void CellMove(const MapMouseTarget& target, int buttons, int modifiers, double x
 // A move (and the first step of a press): the hint, the pan, then the part of the box under the
 // pointer decides whether the scroll bars or the map take it.
 void HandleMove(const MapMouseTarget& target, int buttons, int modifiers, double x, double y) {
-    ShowMapHint(target.captions, SelectingInEditMode(target) ? kEditModeHint : kMapBoxHint);
+    // While there is a selection, the status line names it instead of the map's hint.
+    const std::string selected =
+        target.selection != nullptr && target.selection->area
+            ? SelectionHint(*target.selection->area, !target.tools.InBuildMode())
+            : std::string();
+    ShowMapHint(target.captions, !selected.empty()             ? selected.c_str()
+                                 : SelectingInEditMode(target) ? kEditModeHint
+                                                               : kMapBoxHint);
     // Only a stroke write keeps the stroke going; any other move ends it.
     std::optional<GridCell> strokeEnd;
     if (target.pointer != nullptr) {

@@ -19,6 +19,7 @@
 #include "editing/MapMouse.h"
 #include "editing/Palette.h"
 #include "editing/PiecePicking.h"
+#include "editing/Selection.h"
 #include "editing/StatusReport.h"
 #include "pictures/PictureLoader.h"
 #include "platform/Platform.h"
@@ -161,6 +162,9 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
     setAcceptDrops(true);
     document_.Subscribe([this](unsigned changes) { DocumentChanged(changes); });
     state_.Subscribe([this](unsigned changes) { StateChanged(changes); });
+    if (document_.HasFilePath()) {
+        MapArrived();  // the map of the command line or of a recovered copy
+    }
     // A Shift stroke lasts as long as Shift is held, wherever the keyboard focus is.
     new ShiftReleaseWatcher([this] { zmap::EndMapGesture(document_); }, this);
     // The map's keys work from the whole window; the lists change only with the focus in them,
@@ -204,6 +208,9 @@ void MainWindow::DocumentChanged(unsigned changes) {
         // announces it.
         const zmap::WindowState::Change change(state_);
         zmap::ClearReportAfter(state_.captions, changes);
+        if ((changes & zmap::kMapReplaced) != 0) {
+            zmap::Deselect(state_.selection);  // the cells it named belong to the map that went
+        }
     }
     if ((changes & zmap::kCellsChanged) != 0) {
         RequestFrame();
@@ -214,6 +221,9 @@ void MainWindow::DocumentChanged(unsigned changes) {
     }
     if ((changes & zmap::kHistoryChanged) != 0) {
         ShowEditItems();
+    }
+    if ((changes & zmap::kMapReplaced) != 0) {
+        MapArrived();
     }
 }
 
@@ -242,6 +252,14 @@ void MainWindow::StateChanged(unsigned changes) {
     }
     if ((changes & zmap::kSelectionChanged) != 0) {
         ShowSelectionItems();
+        overview_->ShowSelection(state_.selection.area);
+        // The status line names the selection while there is one.
+        const char* mapHint = !state_.pointer.overMap      ? ""
+                              : state_.tools.InBuildMode() ? zmap::kMapBoxHint
+                                                           : zmap::kEditModeHint;
+        const zmap::WindowState::Change change(state_);
+        zmap::FollowSelectionInStatus(state_.captions, state_.selection, namedSelection_,
+                                      !state_.tools.InBuildMode(), mapHint);
     }
     if ((changes & zmap::kCaptionsChanged) != 0) {
         ShowCaptions();

@@ -8,6 +8,7 @@
 #include "commands/ExportCommand.h"
 #include "commands/FileCommands.h"
 #include "commands/RecentFiles.h"
+#include "editing/Selection.h"
 #include "editing/ZoomCommands.h"
 #include "qt/ConvertDialog.h"
 #include "qt/FileWatch.h"
@@ -70,10 +71,19 @@ void MainWindow::BuildMenus() {
     // system's own keys for the two.
     undoItem_ = AddItem(edit, "UndoItm", "&Undo");
     undoItem_->setShortcuts(WithSystemKeys(QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence::Undo));
-    connect(undoItem_, &QAction::triggered, this, [this] { document_.Undo(); });
+    // A move drag in progress ends first, as the release would end it.
+    connect(undoItem_, &QAction::triggered, this, [this] {
+        const zmap::WindowState::Change change(state_);
+        zmap::EndSelectionGesture(document_, state_.selection);
+        document_.Undo();
+    });
     redoItem_ = AddItem(edit, "RedoItm", "&Redo");
     redoItem_->setShortcuts(WithSystemKeys(QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence::Redo));
-    connect(redoItem_, &QAction::triggered, this, [this] { document_.Redo(); });
+    connect(redoItem_, &QAction::triggered, this, [this] {
+        const zmap::WindowState::Change change(state_);
+        zmap::EndSelectionGesture(document_, state_.selection);
+        document_.Redo();
+    });
     BuildSelectionItems(edit);
     BuildToolItems(edit);
     connect(edit, &QMenu::aboutToShow, this, &MainWindow::ShowEditItems);
@@ -155,6 +165,7 @@ void MainWindow::SaveClicked() {
     if (zmap::SaveMap(document_, platform_,
                       zmap::SaveDialogStart(document_, zmap::LoadFileHistory()))) {
         RememberOpenMap();
+        RememberMapOptions();
     }
 }
 
@@ -162,6 +173,7 @@ void MainWindow::SaveAsClicked() {
     if (zmap::SaveMapAs(document_, platform_,
                         zmap::SaveDialogStart(document_, zmap::LoadFileHistory()))) {
         RememberOpenMap();
+        RememberMapOptions();
     }
 }
 

@@ -14,12 +14,15 @@
 #include <QTest>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
 
+#include "commands/FileCommands.h"
 #include "editing/MapMouse.h"
 #include "formats/ClipboardBlock.h"
+#include "model/MapText.h"
 #include "model/TileCatalogue.h"
 #include "qt/MainWindow.h"
 #include "qt/PieceChooserDialog.h"
@@ -310,6 +313,60 @@ TEST_F(SelectionWindowTest, EditModeShowsItsHintItsToolAndItemsThatCanAct) {
     QTest::mouseClick(e.Find("Tool_0"), Qt::LeftButton);
     e.Key(Qt::Key_Left);
     EXPECT_EQ(e.selected(), (CellArea{2, 8, 1, 1}));
+}
+
+// Whatever map arrives, the selection of the one before goes; while there is one, the status
+// line names it.
+TEST_F(SelectionWindowTest, EveryWayAMapArrivesClearsTheSelectionAndTheStatusNamesIt) {
+    Editor& e = *editor;
+    const std::string path = (folder / "level.zmp").string();
+    { std::ofstream(path, std::ios::binary) << zmap::MapFileContent(zmap::MapTextOf(zmap::Map{})); }
+    const struct {
+        const char* what;
+        std::function<void()> arrive;
+    } ways[] = {
+        {"New", [&] { e.Item("NewItm")->trigger(); }},
+        {"Open",
+         [&] {
+             e.platform.openPaths.push_back(path);
+             e.Item("OpenItm")->trigger();
+         }},
+        {"a reload after a change on disk",
+         [&] { ASSERT_TRUE(zmap::LoadAsOpenMap(e.document(), e.platform, path)); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        e.Focus();
+        e.Key(Qt::Key_A, Qt::ControlModifier);
+        ASSERT_TRUE(e.selected().has_value());
+        EXPECT_EQ(e.Status().toStdString(), "Selection: 501 \u00d7 16 cells");
+        way.arrive();
+        EXPECT_FALSE(e.selected().has_value());
+        EXPECT_EQ(e.Status().toStdString(), "");
+    }
+}
+
+// Ctrl+Z in the middle of a move drag: the drag ends (its drop one step), the undo takes it
+// back, and the rest of the drag and its release move nothing.
+TEST_F(SelectionWindowTest, AnUndoDuringAMoveDragEndsTheDragFirst) {
+    Editor& e = *editor;
+    e.document().SetCell(2, 2, 5);
+    e.document().MarkClean();
+    e.EditMode();
+    e.Focus();
+    e.Drag(Cell(2, 2), Cell(2, 2));  // selects the one cell
+    ASSERT_EQ(e.selected(), (CellArea{2, 2, 1, 1}));
+    QTest::mousePress(e.MapBox(), Qt::LeftButton, Qt::NoModifier, Cell(2, 2));
+    zmap::test_support::SendMove(e.MapBox(), Cell(6, 4), Qt::LeftButton);
+    e.Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(e.grid().Get(2, 2), 5);
+    EXPECT_EQ(e.grid().Get(4, 6), zmap::kEmptyCell);
+    EXPECT_FALSE(e.document().IsDirty());
+    zmap::test_support::SendMove(e.MapBox(), Cell(8, 5), Qt::LeftButton);
+    QTest::mouseRelease(e.MapBox(), Qt::LeftButton, Qt::NoModifier, Cell(8, 5));
+    EXPECT_EQ(e.grid().Get(2, 2), 5) << "the drag was over";
+    EXPECT_EQ(e.grid().Get(5, 8), zmap::kEmptyCell);
+    EXPECT_TRUE(e.document().CanRedo()) << "the dropped move can be redone";
 }
 
 }  // namespace

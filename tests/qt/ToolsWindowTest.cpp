@@ -307,8 +307,10 @@ TEST_F(ToolsWindowTest, TheQuestionsSayWhereTheyActAndReportsLastUntilTheNextEdi
     EXPECT_EQ(Status(), QStringLiteral("Filled 6 cells.")) << "the hint waits";
     Item("UndoItm")->trigger();
     EXPECT_EQ(Status(), QString());
-    Hover(Cell(8, 9));
-    EXPECT_EQ(Status().toStdString(), zmap::kEditModeHint);
+    Hover(Cell(8, 9));  // the map's hint again, which names the selection
+    EXPECT_EQ(Status().toStdString(),
+              "Selection: 3 \u00d7 2 cells --- Drag It: Move --- Arrows: Nudge --- Ctrl+X / C / V "
+              "--- Del: Empty");
 }
 
 }  // namespace
