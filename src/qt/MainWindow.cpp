@@ -224,6 +224,8 @@ void MainWindow::DocumentChanged(unsigned changes) {
     }
     if ((changes & zmap::kMapReplaced) != 0) {
         MapArrived();
+    } else if ((changes & zmap::kDirtyChanged) != 0 && !document_.IsDirty()) {
+        MapMayHaveBeenWritten();  // a save, perhaps from the question of Exit
     }
 }
 
