@@ -198,7 +198,7 @@ class MainWindow : public QMainWindow {
     QLabel* status_ = nullptr;
     QLabel* xyPos_ = nullptr;
     QLabel* piece_ = nullptr;
-    SelectionRing* sel_ = nullptr;
+    SelectionRing* ring_ = nullptr;
     CaptionFrame* pieces_ = nullptr;
     CaptionFrame* enemies_ = nullptr;
     CaptionFrame* toolsFrame_ = nullptr;
