@@ -1,5 +1,6 @@
-// The fixed layout of the main window: every control at its designed place and size, named as
-// the window's handlers and the tests know it.
+// The layout of the main window at its default size: every control at its designed place and
+// size, named as the window's handlers and the tests know it (qt/ClientStretch moves the ones
+// that follow the map box in a larger window).
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFrame>
@@ -150,9 +151,9 @@ void MainWindow::BuildPalette(QWidget* client) {
     }
 
     // The highlight ring lies behind the selected slot; it moves between the panels with it.
-    sel_ = new SelectionRing(pieces_);
-    sel_->setObjectName(QStringLiteral("Sel"));
-    sel_->move(-100, -100);
+    ring_ = new SelectionRing(pieces_);
+    ring_->setObjectName(QStringLiteral("Sel"));
+    ring_->move(-100, -100);
 
     for (int slot = 0; slot < zmap::kSlotCount; ++slot) {
         const zmap::TileSlot& entry = zmap::Catalogue()[slot];
