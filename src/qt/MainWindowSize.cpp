@@ -1,5 +1,6 @@
 // The main window's size: the map box's surface and the buffer follow the box, and the window
 // comes back where it was at the end of the last run.
+#include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
 #include <algorithm>
@@ -26,9 +27,17 @@ void MainWindow::FitSurfaceToBox() {
 
 void MainWindow::PlaceOnScreen() {
     layout()->activate();
-    const QScreen* screen = this->screen();
-    const QRect available = screen != nullptr ? screen->availableGeometry() : QRect();
-    if (const std::optional<WindowPlace> place = LoadWindowPlace(minimumSize(), available)) {
+    // The primary screen first.
+    QList<QRect> screens;
+    if (const QScreen* primary = QGuiApplication::primaryScreen()) {
+        screens.append(primary->availableGeometry());
+    }
+    for (const QScreen* other : QGuiApplication::screens()) {
+        if (other != QGuiApplication::primaryScreen()) {
+            screens.append(other->availableGeometry());
+        }
+    }
+    if (const std::optional<WindowPlace> place = LoadWindowPlace(minimumSize(), screens)) {
         setGeometry(place->normal);
         if (place->maximised) {
             setWindowState(windowState() | Qt::WindowMaximized);
@@ -36,9 +45,9 @@ void MainWindow::PlaceOnScreen() {
         return;
     }
     adjustSize();
-    if (screen != nullptr) {
+    if (const QScreen* screen = this->screen()) {
         QRect frame = frameGeometry();
-        frame.moveCenter(available.center());
+        frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
 }

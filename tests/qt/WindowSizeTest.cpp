@@ -10,10 +10,12 @@
 #include <QTest>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "qt/LevelOverview.h"
 #include "qt/MainWindow.h"
+#include "qt/WindowPlace.h"
 #include "support/FakePlatform.h"
 #include "support/IsolatedSettings.h"
 #include "support/QtTestEnvironment.h"
@@ -191,6 +193,37 @@ TEST_F(WindowSizeTest, ADamagedOrTooLargeRememberedPlaceGivesTheDefault) {
         EXPECT_FALSE(window->isMaximized());
         EXPECT_EQ(Client()->size(), QSize(754, 580));
         EXPECT_EQ(window->view().surfaceWidth, 645);
+    }
+}
+
+TEST(WindowPlace, TheScreenHoldingThePlacesCentreDecidesWhetherItFits) {
+    zmap::test_support::UseIsolatedSettings();
+    const QList<QRect> screens = {QRect(0, 0, 1600, 1200), QRect(1600, 0, 1920, 1080)};
+    struct Case {
+        const char* what;
+        QRect remembered;
+        std::optional<QRect> placed;
+    };
+    const Case cases[] = {
+        {"on the primary screen", QRect(10, 20, 800, 600), QRect(10, 20, 800, 600)},
+        {"on the second screen, wider than the first", QRect(1650, 30, 1800, 900),
+         QRect(1650, 30, 1800, 900)},
+        {"too wide for the screen it is on", QRect(0, 0, 1700, 900), std::nullopt},
+        {"on a screen that is gone: centred on the primary one", QRect(4000, 0, 800, 600),
+         QRect(400, 300, 800, 600)},
+        {"on a screen that is gone, too large for the primary one", QRect(4000, 0, 1800, 600),
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QSettings().setValue(QStringLiteral("window/geometry"), c.remembered);
+        QSettings().setValue(QStringLiteral("window/maximised"), false);
+        const std::optional<zmap::WindowPlace> place =
+            zmap::LoadWindowPlace(QSize(754, 598), screens);
+        ASSERT_EQ(place.has_value(), c.placed.has_value());
+        if (place) {
+            EXPECT_EQ(place->normal, *c.placed);
+        }
     }
 }
 
