@@ -12,7 +12,7 @@ inline constexpr int16_t kEmptyCell = -1;
 
 // The level grid: 16 rows (0 = top) by 501 columns (0 = left end) of palette slot indices,
 // -1 for an empty cell. Every change to the grid goes through the few members below; the
-// document (model/Document.h) wraps them with its change notices and undo history.
+// document (model/Document.h) tracks the changes and keeps the undo history on top of them.
 class Map {
   public:
     Map() { Clear(); }

@@ -162,6 +162,9 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
     setAcceptDrops(true);
     document_.Subscribe([this](unsigned changes) { DocumentChanged(changes); });
     state_.Subscribe([this](unsigned changes) { StateChanged(changes); });
+    if (document_.HasFilePath()) {
+        MapArrived();  // the map of the command line or of a recovered copy
+    }
     // A Shift stroke lasts as long as Shift is held, wherever the keyboard focus is.
     new ShiftReleaseWatcher([this] { zmap::EndMapGesture(document_); }, this);
     // The map's keys work from the whole window; the lists change only with the focus in them,
@@ -218,6 +221,9 @@ void MainWindow::DocumentChanged(unsigned changes) {
     }
     if ((changes & zmap::kHistoryChanged) != 0) {
         ShowEditItems();
+    }
+    if ((changes & zmap::kMapReplaced) != 0) {
+        MapArrived();
     }
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "commands/MapOptionsMemory.h"
 #include "editing/Builders.h"
 #include "editing/WindowState.h"
 #include "model/Document.h"
@@ -156,6 +157,13 @@ class MainWindow : public QMainWindow {
     bool EscapeHasWork() const;
     void ShowActiveTool();
 
+    // The map's options kept per map file (MainWindowMapOptions.cpp).
+    zmap::MapOptions TypedOptions() const;
+    void ShowOptions(const zmap::MapOptions& options);
+    void RememberMapOptions();
+    void MapArrived();
+    void ShowArrivedMapOptions();
+
     // What follows the notices besides the frame.
     void RequestFrame();
     void ShowSelection();
@@ -217,6 +225,7 @@ class MainWindow : public QMainWindow {
     QFrame* toolMarker_ = nullptr;
     std::array<QAction*, 4> toolItems_{};  // the Tool submenu: build, edit, fill, rectangle
     QLabel* activeTool_ = nullptr;
+    bool mapOptionsDue_ = false;  // a map arrived whose options are yet to be shown
     LevelOverview* overview_ = nullptr;
     QAction* overviewItem_ = nullptr;
     QAction* gridItem_ = nullptr;

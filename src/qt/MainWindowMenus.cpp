@@ -165,6 +165,7 @@ void MainWindow::SaveClicked() {
     if (zmap::SaveMap(document_, platform_,
                       zmap::SaveDialogStart(document_, zmap::LoadFileHistory()))) {
         RememberOpenMap();
+        RememberMapOptions();
     }
 }
 
@@ -172,6 +173,7 @@ void MainWindow::SaveAsClicked() {
     if (zmap::SaveMapAs(document_, platform_,
                         zmap::SaveDialogStart(document_, zmap::LoadFileHistory()))) {
         RememberOpenMap();
+        RememberMapOptions();
     }
 }
 

@@ -43,6 +43,8 @@ void MainWindow::BuildScreenPreview(QMenu* view) {
             placed = true;
         }
         screen_->setVisible(open);
+        // Closed, it heard nothing of the background: it takes the map's as it opens.
+        ShowScreenAtPointer();
         ShowScreenColumn();
         QSettings().setValue(kScreenOpenKey, open);
         if (!open) {

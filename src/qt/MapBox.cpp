@@ -176,16 +176,18 @@ void MapBox::wheelEvent(QWheelEvent* event) {
         zmap::WheelScroll(target_.view, target_.tabs, -notches, action == WheelAction::ScrollDown);
     }
 
-    FollowPointer(at, event->buttons());
+    FollowPointer(at, event->buttons(), event->modifiers());
 }
 
-// With no button and no modifier the move handler writes no cell and starts no pan; during a
-// drag it is left out, as it would move the tab.
-void MapBox::FollowPointer(QPointF at, Qt::MouseButtons buttons) {
+// With no button and no modifier but Ctrl the move handler writes no cell; Ctrl stays in, so
+// that the move neither ends a Ctrl held off by a shortcut (such as Ctrl+=) nor starts a pan
+// after it. During a drag it is left out, as it would move the tab.
+void MapBox::FollowPointer(QPointF at, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
     if (buttons != Qt::NoButton || target_.scrollBar.Dragging()) {
         return;
     }
-    zmap::MouseMove(target_, 0, 0, static_cast<float>(at.x()), static_cast<float>(at.y()));
+    zmap::MouseMove(target_, 0, zmap::ModifierBits(modifiers & Qt::ControlModifier),
+                    static_cast<float>(at.x()), static_cast<float>(at.y()));
 }
 
 // The keys move the view only, unless edit mode's selection takes the arrows; none of the view's
@@ -207,7 +209,7 @@ bool MapBox::TakeKey(QKeyEvent* event) {
         zmap::PressMapKey(target_.view, target_.tabs, *platform_, *key);
         event->accept();
         if (pointerOverMap_) {
-            FollowPointer(pointer_, QGuiApplication::mouseButtons());
+            FollowPointer(pointer_, QGuiApplication::mouseButtons(), event->modifiers());
         }
         return true;
     }

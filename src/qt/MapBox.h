@@ -67,7 +67,7 @@ class MapBox : public QFrame {
 
     // After the view has moved under a still pointer: a bare move at the same place brings the
     // cursor and the coordinates caption up to date.
-    void FollowPointer(QPointF at, Qt::MouseButtons buttons);
+    void FollowPointer(QPointF at, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
 
     zmap::MapMouseTarget target_;
     zmap::WindowState& state_;

@@ -14,7 +14,8 @@ namespace zmap {
 // Under X11 the ring is a window of its own, shaped to the ring, whose background the X server
 // fills: a new colour is two small requests and no painting at all, where a repaint through the
 // window's backing store costs several times the whole idle editor. Elsewhere (other window
-// systems, the offscreen platform of the tests) a new colour repaints just the ring.
+// systems, a build without XCB, the offscreen platform of the tests) a new colour repaints just
+// the ring.
 class SelectionRing : public QWidget {
   public:
     explicit SelectionRing(QWidget* parent);

@@ -202,6 +202,12 @@ TEST_F(CalcScreenWindowTest, EditsUndoAndTheBackgroundShowAtOnce) {
 
     Find<QComboBox>("Drop_MapBGColor")->setEditText(QStringLiteral("Black"));
     EXPECT_EQ(Screen()->Picture().At(10, 290), zmap::kScreenBlack);
+
+    // A background chosen while the preview is closed shows when it opens again.
+    Item("CalcScreenItm")->trigger();
+    Find<QComboBox>("Drop_MapBGColor")->setEditText(QStringLiteral("Dark Gry"));
+    Item("CalcScreenItm")->trigger();
+    EXPECT_EQ(Screen()->Picture().At(10, 290), zmap::kScreenLightGrey) << "128: light grey";
 }
 
 TEST_F(CalcScreenWindowTest, ThePreviewIsWhatTheToolWritesPixelForPixel) {

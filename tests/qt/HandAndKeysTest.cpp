@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -53,6 +54,17 @@ class HandAndKeysTest : public ::testing::Test {
     }
     static void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(KeyTarget(), key, modifiers);
+    }
+    // A key pressed and released while Ctrl stays down, as a hand types Ctrl+G or Ctrl+=
+    // (Qt Test's own helpers press and release Ctrl around the key). Shortcuts are tried first.
+    static void KeyWhileCtrlHeld(Qt::Key key) {
+        QWidget* target = KeyTarget();
+        if (!qt_sendShortcutOverrideEvent(target, 0, key, Qt::ControlModifier)) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::ControlModifier);
+            QApplication::sendEvent(target, &press);
+        }
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::ControlModifier);
+        QApplication::sendEvent(target, &release);
     }
     void MoveWith(QPoint at, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         zmap::test_support::SendMove(MapBox(), at, Qt::NoButton, modifiers);
@@ -200,11 +212,23 @@ TEST_F(HandAndKeysTest, ACtrlPanEndsWithCtrlAndAShortcutDoesNotScroll) {
     // Ctrl+G with the hand moving: the grid goes on, the view stays.
     QTest::keyPress(KeyTarget(), Qt::Key_Control);
     MoveWith(MapCell(20, 3) + QPoint(25, 5), Qt::ControlModifier);
-    Key(Qt::Key_G, Qt::ControlModifier);
+    KeyWhileCtrlHeld(Qt::Key_G);
     EXPECT_TRUE(window->findChild<QAction*>(QStringLiteral("ShowGridItm"))->isChecked());
     EXPECT_EQ(view().scrollX, 140);
     EXPECT_EQ(view().scrollY, 0);
     MoveWith(MapCell(20, 3) + QPoint(60, 5), Qt::ControlModifier);
+    MoveWith(MapCell(20, 3) + QPoint(90, 5), Qt::ControlModifier);
+    EXPECT_EQ(view().scrollX, 140) << "Ctrl still down: no pan after the shortcut";
+    QTest::keyRelease(KeyTarget(), Qt::Key_Control, Qt::ControlModifier);
+
+    // The map's own Ctrl keys and Ctrl+wheel are no pan either, before or after them.
+    QTest::keyPress(KeyTarget(), Qt::Key_Control);
+    MoveWith(MapCell(20, 3) + QPoint(10, 0), Qt::ControlModifier);
+    KeyWhileCtrlHeld(Qt::Key_Equal);
+    EXPECT_GT(view().zoomSize, 16) << "zoomed in";
+    EXPECT_EQ(view().scrollX, 140);
+    MoveWith(MapCell(20, 3) + QPoint(50, 0), Qt::ControlModifier);
+    MoveWith(MapCell(20, 3) + QPoint(90, 0), Qt::ControlModifier);
     EXPECT_EQ(view().scrollX, 140);
     QTest::keyRelease(KeyTarget(), Qt::Key_Control, Qt::ControlModifier);
     EXPECT_FALSE(document().IsDirty());
