@@ -112,6 +112,9 @@ class MainWindow : public QMainWindow {
     void LoadToolFaces();
     // The view's surface and the buffer follow the map box's size (MainWindowSize.cpp).
     void FitSurfaceToBox();
+    // A tool window's first place, at wanted next to this window but kept on the screen, which
+    // a maximised window fills.
+    void PlaceToolWindow(QWidget* tool, QPoint wanted);
 
     // Handlers.
     void TileClicked(int slot);

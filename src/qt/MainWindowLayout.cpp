@@ -1,5 +1,6 @@
-// The fixed layout of the main window: every control at its designed place and size, named as
-// the window's handlers and the tests know it.
+// The layout of the main window at its default size: every control at its designed place and
+// size, named as the window's handlers and the tests know it (qt/ClientStretch moves the ones
+// that follow the map box in a larger window).
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFrame>

@@ -39,7 +39,7 @@ void MainWindow::BuildScreenPreview(QMenu* view) {
     connect(screenItem_, &QAction::toggled, this, [this, placed](bool open) mutable {
         if (open && !placed) {
             // First opened without a remembered place: beside the main window, right of the map.
-            screen_->move(frameGeometry().topRight() + QPoint(1, 0));
+            PlaceToolWindow(screen_, frameGeometry().topRight() + QPoint(1, 0));
             placed = true;
         }
         screen_->setVisible(open);
@@ -109,7 +109,7 @@ void MainWindow::OpenGreyCheck() {
             },
             this);
         greyCheck_->setAttribute(Qt::WA_DeleteOnClose);
-        greyCheck_->move(frameGeometry().topRight() + QPoint(1, 0));
+        PlaceToolWindow(greyCheck_, frameGeometry().topRight() + QPoint(1, 0));
     }
     greyCheck_->show();
     greyCheck_->raise();

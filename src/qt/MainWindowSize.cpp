@@ -25,6 +25,12 @@ void MainWindow::FitSurfaceToBox() {
     state_.view.surfaceHeight = height;
 }
 
+void MainWindow::PlaceToolWindow(QWidget* tool, QPoint wanted) {
+    const QScreen* screen = this->screen();
+    tool->move(KeptOnScreen(wanted, tool->frameGeometry().size(),
+                            screen != nullptr ? screen->availableGeometry() : QRect()));
+}
+
 void MainWindow::PlaceOnScreen() {
     layout()->activate();
     // The primary screen first.

@@ -50,7 +50,7 @@ void MainWindow::BuildViewMenu() {
     connect(overviewItem_, &QAction::toggled, this, [this, placed](bool open) mutable {
         if (open && !placed) {
             // First opened without a remembered place: just below the main window.
-            overview_->move(frameGeometry().bottomLeft() + QPoint(0, 1));
+            PlaceToolWindow(overview_, frameGeometry().bottomLeft() + QPoint(0, 1));
             placed = true;
         }
         overview_->setVisible(open);

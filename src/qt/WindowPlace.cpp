@@ -44,6 +44,17 @@ std::optional<WindowPlace> LoadWindowPlace(QSize minimum, const QList<QRect>& sc
     return place;
 }
 
+QPoint KeptOnScreen(QPoint wanted, QSize size, const QRect& available) {
+    if (!available.isValid()) {
+        return wanted;
+    }
+    const auto within = [](int at, int length, int start, int areaLength) {
+        return std::max(start, std::min(at, start + areaLength - length));
+    };
+    return {within(wanted.x(), size.width(), available.left(), available.width()),
+            within(wanted.y(), size.height(), available.top(), available.height())};
+}
+
 void StoreWindowPlace(const QWidget& window) {
     QSettings settings;
     const bool maximised = window.isMaximized();

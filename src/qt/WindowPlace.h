@@ -23,6 +23,11 @@ struct WindowPlace {
 // screen (one that is gone) keeps its size and is centred on the primary screen.
 std::optional<WindowPlace> LoadWindowPlace(QSize minimum, const QList<QRect>& screens);
 
+// Where a window of the given size goes that should lie at wanted (beside the main window, say):
+// moved as little as needed to lie wholly on the free area of the screen, or at the area's
+// left or top edge where it is larger than the area.
+QPoint KeptOnScreen(QPoint wanted, QSize size, const QRect& available);
+
 // Remembers window's place and size as they are when not maximised, and whether it is.
 void StoreWindowPlace(const QWidget& window);
 

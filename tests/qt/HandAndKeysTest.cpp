@@ -173,6 +173,9 @@ TEST_F(HandAndKeysTest, AnOptionListChangesWithTheWheelOnlyWithTheFocus) {
         EXPECT_EQ(list->currentIndex(), 1);
     }
     EXPECT_TRUE(document().IsDirty());
+
+    // A tool window's own list keeps its own rules.
+    EXPECT_EQ(Find("Drop_ScreenScale")->focusPolicy(), Qt::NoFocus);
 }
 
 // Hover a cell, press Shift, move two cells on in one motion: all three cells are painted.

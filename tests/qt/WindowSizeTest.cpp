@@ -196,6 +196,47 @@ TEST_F(WindowSizeTest, ADamagedOrTooLargeRememberedPlaceGivesTheDefault) {
     }
 }
 
+TEST_F(WindowSizeTest, ToolWindowsOpenedBesideAMaximisedWindowStayOnTheScreen) {
+    window->showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->isMaximized(); }, 2000));
+    const QRect screen = window->screen()->availableGeometry();
+    for (const auto& [item, tool] :
+         {std::pair{"LevelOverviewItm", "LevelOverview"}, std::pair{"CalcScreenItm", "CalcScreen"},
+          std::pair{"CheckGreysItm", "CheckGreys"}}) {
+        zmap::test_support::FindNamed<QAction>(window.get(), item)->trigger();
+        QWidget* opened = Find(tool);
+        ASSERT_NE(opened, nullptr);
+        // The frame is drawn once the window shows, so its width may reach past the edge.
+        const QRect frame = opened->frameGeometry();
+        const int margin = frame.width() - opened->width();
+        EXPECT_TRUE(screen.contains(frame.topLeft())) << tool;
+        if (frame.width() <= screen.width()) {
+            EXPECT_LE(frame.right(), screen.right() + margin) << tool;
+            EXPECT_LE(frame.bottom(), screen.bottom() + margin) << tool;
+        }
+    }
+}
+
+TEST(WindowPlace, AToolWindowMovesOnlyAsFarAsItMustToLieOnTheScreen) {
+    const QRect area(0, 0, 1600, 1200);
+    struct Case {
+        QPoint wanted;
+        QSize size;
+        QPoint placed;
+    };
+    const Case cases[] = {
+        {{100, 900}, {1002, 32}, {100, 900}},  // fits where it was wanted
+        {{0, 1201}, {1002, 32}, {0, 1168}},    // below a maximised window
+        {{1601, 0}, {480, 330}, {1120, 0}},    // right of it
+        {{-50, -20}, {300, 200}, {0, 0}},      // above and left of the screen
+        {{700, 100}, {2000, 1300}, {0, 0}},    // larger than the screen: its top left shows
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(zmap::KeptOnScreen(c.wanted, c.size, area), c.placed)
+            << c.wanted.x() << "," << c.wanted.y();
+    }
+}
+
 TEST(WindowPlace, TheScreenHoldingThePlacesCentreDecidesWhetherItFits) {
     zmap::test_support::UseIsolatedSettings();
     const QList<QRect> screens = {QRect(0, 0, 1600, 1200), QRect(1600, 0, 1920, 1080)};
