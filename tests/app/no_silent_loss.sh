@@ -41,6 +41,11 @@ start() {
     pids+=($!)
     last_pid=$!
 }
+# Ends an editor and waits until it is gone, so its window is never taken for the next one's.
+stop() {
+    kill "$1" 2>/dev/null
+    wait "$1" 2>/dev/null
+}
 # The id of the first visible window whose title matches, waiting up to 20 s.
 window() {
     local id
@@ -95,7 +100,7 @@ case_new_is_untitled() {
     wait_for "[ -s '$work/empty.zmp' ]" || fail "Save As did not write the untitled map"
     window '\[empty\]$' >/dev/null || fail "the saved map is not named after its file"
     cmp -s "$sample" "$work/level.zmp" || fail "the file open before New changed"
-    kill "$last_pid"
+    stop "$last_pid"
 }
 
 case_undo_after_load() {
@@ -111,6 +116,7 @@ case_undo_after_load() {
     wait_for "shown '\\[level\\]$'" || fail "undo back to the loaded map is not clean"
     exit_editor "$win"
     wait_for "! kill -0 $last_pid 2>/dev/null" || fail "Exit of the clean map asked or hung"
+    wait "$last_pid" 2>/dev/null
     cmp -s "$sample" "$work/level.zmp" || fail "the file changed though nothing was saved"
 
     start "$work/level.zmp"
@@ -120,7 +126,7 @@ case_undo_after_load() {
     keys "$win" ctrl+z ctrl+s
     wait_for "shown '\\[level\\]$'" || fail "Save did not make the map clean"
     cmp "$work/empty.zmp" "$work/level.zmp" || fail "the saved deletion is not the empty map"
-    kill "$last_pid"
+    stop "$last_pid"
 }
 
 case_changed_elsewhere() {
@@ -146,7 +152,7 @@ case_changed_elsewhere() {
     keys "$question" Escape
     wait_for "! shown '^Save Map'" || fail "the overwrite question did not close"
     cmp "$work/elsewhere.zmp" "$work/level.zmp" || fail "the other program's file was overwritten"
-    kill "$last_pid"
+    stop "$last_pid"
 }
 
 for name in "${CASES[@]}"; do
