@@ -118,17 +118,17 @@ const QtPictures& LoadedQtPictures() {
         for (const Canvas& tile : p.tile) {
             loaded.tiles.push_back(Copied(tile));
         }
-        loaded.black = Copied(p.buffBlack);
-        loaded.white = Copied(p.buffWhite);
-        loaded.cursor = Copied(p.cursorSel);
-        loaded.left = Copied(p.scrollLeftUp);
-        loaded.right = Copied(p.scrollRightUp);
-        loaded.up = Copied(p.scrollUpUp);
-        loaded.down = Copied(p.scrollDownUp);
-        loaded.bar = Copied(p.scrollBar);
-        loaded.barVert = Copied(p.scrollBarVert);
-        loaded.tab = Copied(p.scrollTabUp);
-        loaded.tabVert = Copied(p.scrollTabVertUp);
+        loaded.black = Copied(p.beyondLevel);
+        loaded.white = Copied(p.barStrip);
+        loaded.cursor = Copied(p.cursorFrame);
+        loaded.left = Copied(p.leftArrow);
+        loaded.right = Copied(p.rightArrow);
+        loaded.up = Copied(p.upArrow);
+        loaded.down = Copied(p.downArrow);
+        loaded.bar = Copied(p.horizontalTrack);
+        loaded.barVert = Copied(p.verticalTrack);
+        loaded.tab = Copied(p.horizontalTab);
+        loaded.tabVert = Copied(p.verticalTab);
         loaded.corner = Copied(p.corner);
         return loaded;
     }();

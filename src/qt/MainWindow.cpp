@@ -224,6 +224,8 @@ void MainWindow::DocumentChanged(unsigned changes) {
     }
     if ((changes & zmap::kMapReplaced) != 0) {
         MapArrived();
+    } else if ((changes & zmap::kDirtyChanged) != 0 && !document_.IsDirty()) {
+        MapMayHaveBeenWritten();  // a save, perhaps from the question of Exit
     }
 }
 
@@ -337,8 +339,8 @@ void MainWindow::ShowTool() {
 
 void MainWindow::ShowHighlight() {
     const bool shows = state_.tools.InBuildMode();
-    if (sel_->isHidden() == shows) {
-        sel_->setVisible(shows);
+    if (ring_->isHidden() == shows) {
+        ring_->setVisible(shows);
     }
     const bool moving = shows && zmap::HasSelection(state_.tools) && isVisible() && !isMinimized();
     if (moving != highlightTimer_->isActive()) {
@@ -348,7 +350,7 @@ void MainWindow::ShowHighlight() {
 
 void MainWindow::StepHighlight() {
     zmap::AdvanceHighlight(highlight_);
-    sel_->setColour(QColor::fromRgb(highlight_.colour));
+    ring_->setColour(QColor::fromRgb(highlight_.colour));
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -378,20 +380,20 @@ void MainWindow::ShowSelection() {
         tiles_[i]->setGeometry(box.x, box.y, box.width, box.height);
     }
 
-    const std::optional<zmap::PaletteBox> ring = zmap::SelBox(state_.tools);
+    const std::optional<zmap::PaletteBox> ring = zmap::RingBox(state_.tools);
     if (!ring || slot < 0 || slot >= zmap::kSlotCount) {
-        sel_->move(-100, -100);  // out of sight while no slot is selected
+        ring_->move(-100, -100);  // out of sight while no slot is selected
         return;
     }
     QWidget* panel = tiles_[slot]->parentWidget();
-    if (sel_->parentWidget() != panel) {
-        const bool visible = !sel_->isHidden();
-        sel_->setParent(panel);
-        sel_->setVisible(visible);
+    if (ring_->parentWidget() != panel) {
+        const bool visible = !ring_->isHidden();
+        ring_->setParent(panel);
+        ring_->setVisible(visible);
     }
-    sel_->setGeometry(ring->x, ring->y, ring->width, ring->height);
+    ring_->setGeometry(ring->x, ring->y, ring->width, ring->height);
     // The ring lies behind the selected slot, with the " W" caption still over slot 83.
-    sel_->raise();
+    ring_->raise();
     tiles_[slot]->raise();
     white_->raise();
 }

@@ -12,6 +12,7 @@
 #include "editing/Builders.h"
 #include "editing/WindowState.h"
 #include "model/Document.h"
+#include "model/FileStamp.h"
 #include "model/TileCatalogue.h"
 #include "raster/Canvas.h"
 #include "view/DrawMap.h"
@@ -164,6 +165,7 @@ class MainWindow : public QMainWindow {
     zmap::MapOptions TypedOptions() const;
     void ShowOptions(const zmap::MapOptions& options);
     void RememberMapOptions();
+    void MapMayHaveBeenWritten();
     void MapArrived();
     void ShowArrivedMapOptions();
 
@@ -201,7 +203,7 @@ class MainWindow : public QMainWindow {
     QLabel* status_ = nullptr;
     QLabel* xyPos_ = nullptr;
     QLabel* piece_ = nullptr;
-    SelectionRing* sel_ = nullptr;
+    SelectionRing* ring_ = nullptr;
     CaptionFrame* pieces_ = nullptr;
     CaptionFrame* enemies_ = nullptr;
     CaptionFrame* toolsFrame_ = nullptr;
@@ -229,6 +231,7 @@ class MainWindow : public QMainWindow {
     std::array<QAction*, 4> toolItems_{};  // the Tool submenu: build, edit, fill, rectangle
     QLabel* activeTool_ = nullptr;
     bool mapOptionsDue_ = false;  // a map arrived whose options are yet to be shown
+    std::optional<zmap::FileStamp> optionsStamp_;  // the file as the options were last kept for
     LevelOverview* overview_ = nullptr;
     QAction* overviewItem_ = nullptr;
     QAction* gridItem_ = nullptr;

@@ -151,9 +151,9 @@ void MainWindow::BuildPalette(QWidget* client) {
     }
 
     // The highlight ring lies behind the selected slot; it moves between the panels with it.
-    sel_ = new SelectionRing(pieces_);
-    sel_->setObjectName(QStringLiteral("Sel"));
-    sel_->move(-100, -100);
+    ring_ = new SelectionRing(pieces_);
+    ring_->setObjectName(QStringLiteral("Sel"));
+    ring_->move(-100, -100);
 
     for (int slot = 0; slot < zmap::kSlotCount; ++slot) {
         const zmap::TileSlot& entry = zmap::Catalogue()[slot];

@@ -24,12 +24,22 @@ void MainWindow::ShowOptions(const zmap::MapOptions& options) {
 }
 
 void MainWindow::RememberMapOptions() {
+    optionsStamp_ = document_.FileOnDisk();
     if (!document_.HasFilePath()) {
         return;
     }
     zmap::MapOptionsMemory memory = zmap::LoadMapOptionsMemory();
     memory.Remember(zmap::CanonicalMapPath(document_.FilePath()), TypedOptions());
     zmap::StoreMapOptionsMemory(memory);
+}
+
+// The map became clean: when its file was written just now (its stamp is new), it was saved,
+// and the options go with it. Undo back to the saved map leaves the stamp as it was.
+void MainWindow::MapMayHaveBeenWritten() {
+    if (document_.HasFilePath() && document_.FileOnDisk() &&
+        document_.FileOnDisk() != optionsStamp_) {
+        RememberMapOptions();
+    }
 }
 
 // Another map arrived: its path is set only after the notice, so the options are shown once
@@ -48,6 +58,7 @@ void MainWindow::ShowArrivedMapOptions() {
         return;
     }
     mapOptionsDue_ = false;
+    optionsStamp_ = document_.FileOnDisk();
     std::optional<zmap::MapOptions> remembered;
     if (document_.HasFilePath()) {
         remembered =

@@ -122,6 +122,30 @@ TEST_F(MapOptionsWindowTest, TheOptionsOfASavedMapComeBackWhenItIsOpenedAnyWay) 
     EXPECT_EQ(Shown(), MapOptions{});
 }
 
+TEST_F(MapOptionsWindowTest, ASaveFromTheQuestionOfExitKeepsTheOptionsAndUndoDoesNot) {
+    const std::string castle = folder.File("castle.zmp");
+    SaveAs(castle);
+    Type(kTyped);
+    window->document().SetCell(1, 1, 2);
+    window->document().EndStep();
+    platform.answers.push_back(zmap::MessageAnswer::Save);  // save the changes before exiting
+    EXPECT_TRUE(window->close());
+    Start();
+    EXPECT_EQ(Shown(), MapOptions{});
+    Open(castle);
+    EXPECT_EQ(Shown(), kTyped);
+    EXPECT_EQ(window->document().Grid().Get(1, 1), 2) << "it was saved";
+
+    // Options typed and then an undo back to the saved map: nothing was saved, nothing kept.
+    Type(MapOptions{"OTHER", "Normal", "400", "White"});
+    window->document().SetCell(2, 2, 2);
+    window->document().EndStep();
+    window->document().Undo();
+    EXPECT_FALSE(window->document().IsDirty());
+    Open(castle);
+    EXPECT_EQ(Shown(), kTyped);
+}
+
 TEST_F(MapOptionsWindowTest, ADamagedOrOversizedEntryGivesTheDefaults) {
     const std::string castle = folder.File("castle.zmp");
     Type(kTyped);

@@ -86,8 +86,8 @@ TEST_F(ComposeFrameTest, LineOverCursorAndBarsOverLine) {
     constexpr Pixel kGreen = Rgb(0, 255, 0);
     for (int y = 0; y < 20; ++y) {
         for (int x = 0; x < 20; ++x) {
-            if (pictures.cursorSel.At(x, y) == kBlue) {
-                pictures.cursorSel.Set(x, y, kGreen);
+            if (pictures.cursorFrame.At(x, y) == kBlue) {
+                pictures.cursorFrame.Set(x, y, kGreen);
             }
         }
     }
