@@ -18,8 +18,8 @@
 
 #include "model/Document.h"
 #include "pictures/PictureLoader.h"
+#include "view/ComposeFrame.h"
 #include "view/DrawMap.h"
-#include "view/RedrawTick.h"
 #include "view/ScrollBarState.h"
 #include "view/ViewState.h"
 
@@ -64,7 +64,7 @@ struct Scene {
         }
         document.EndStep();
     }
-    FrameSources Sources() const { return {document, view, bars, true, "White"}; }
+    FrameSources Sources() const { return {document, view, bars, true, Rgb(255, 255, 255)}; }
 };
 
 // The two drawing surfaces measured.
@@ -81,9 +81,9 @@ void BM_Frame(benchmark::State& state) {
     const Scene scene(static_cast<int>(state.range(0)), state.range(1) != 0, width, height);
     const Pictures& pictures = LoadedPictures();
     Canvas buffer(width, height);
-    ViewChrome chrome;
+    ScaledPictures scaled;
     for (auto _ : state) {
-        RedrawTick(scene.Sources(), pictures, buffer, chrome, false);
+        ComposeFrame(scene.Sources(), pictures, buffer, scaled);
         benchmark::DoNotOptimize(buffer.Pixels());
         benchmark::ClobberMemory();
     }
@@ -118,17 +118,17 @@ const QtPictures& LoadedQtPictures() {
         for (const Canvas& tile : p.tile) {
             loaded.tiles.push_back(Copied(tile));
         }
-        loaded.black = Copied(p.buffBlack);
-        loaded.white = Copied(p.buffWhite);
-        loaded.cursor = Copied(p.cursorSel);
-        loaded.left = Copied(p.scrollLeftUp);
-        loaded.right = Copied(p.scrollRightUp);
-        loaded.up = Copied(p.scrollUpUp);
-        loaded.down = Copied(p.scrollDownUp);
-        loaded.bar = Copied(p.scrollBar);
-        loaded.barVert = Copied(p.scrollBarVert);
-        loaded.tab = Copied(p.scrollTabUp);
-        loaded.tabVert = Copied(p.scrollTabVertUp);
+        loaded.black = Copied(p.beyondLevel);
+        loaded.white = Copied(p.barStrip);
+        loaded.cursor = Copied(p.cursorFrame);
+        loaded.left = Copied(p.leftArrow);
+        loaded.right = Copied(p.rightArrow);
+        loaded.up = Copied(p.upArrow);
+        loaded.down = Copied(p.downArrow);
+        loaded.bar = Copied(p.horizontalTrack);
+        loaded.barVert = Copied(p.verticalTrack);
+        loaded.tab = Copied(p.horizontalTab);
+        loaded.tabVert = Copied(p.verticalTab);
         loaded.corner = Copied(p.corner);
         return loaded;
     }();

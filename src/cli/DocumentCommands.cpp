@@ -59,6 +59,22 @@ int RunSave(const Arguments& args, std::ostream&, std::ostream& err) {
 //   name NAME          the map name derived from the path (may contain blanks)
 //   filled COUNT       the number of cells that are not empty
 //   code CODE COUNT    for each tile code in use, in ascending order of code
+namespace {
+
+// The palette's names of the pieces a tile code stands for, in palette order; a code that two
+// pieces share (they look different in the editor, the same in the file) names both.
+std::string PiecesOfCode(int code) {
+    std::string names;
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        if (TileCode(slot) == code) {
+            names += (names.empty() ? "" : " / ") + std::string(PieceName(slot));
+        }
+    }
+    return names;
+}
+
+}  // namespace
+
 int RunInfo(const Arguments& args, std::ostream& out, std::ostream& err) {
     if (args.size() != 1) {
         return kUsage;
@@ -81,7 +97,7 @@ int RunInfo(const Arguments& args, std::ostream& out, std::ostream& err) {
     }
     out << "name " << GetMapName(args[0]) << '\n' << "filled " << filled << '\n';
     for (const auto& [code, count] : codeCounts) {
-        out << "code " << code << ' ' << count << '\n';
+        out << "code " << code << ' ' << count << ' ' << PiecesOfCode(code) << '\n';
     }
     return FinishOutput(out, err);
 }

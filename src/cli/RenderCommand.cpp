@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "cli/Commands.h"
-#include "storage/MapFile.h"
 #include "pictures/PictureLoader.h"
+#include "storage/MapFile.h"
+#include "view/Backgrounds.h"
 #include "view/LevelRender.h"
-#include "view/RedrawTick.h"
 
 namespace zmap::cli {
 

@@ -137,9 +137,22 @@ void StopPanning(ScrollBarState& bars) {
     }
 }
 
-// Ctrl alone begins a pan: both axes follow the pointer as in a tab drag, measured from where the
-// pointer is now, until Ctrl goes up or the button is released. A move without Ctrl ends it, in
-// case the release of Ctrl went to another program.
+// A pan begins with Ctrl alone, measured from the pointer's position then.
+void BeginPan(const MapMouseTarget& target, int modifiers, double x, double y) {
+    ScrollBarState& bars = target.scrollBar;
+    if (modifiers != kCtrlKey || bars.panning || bars.panHeldOff) {
+        return;
+    }
+    bars.panning = true;
+    bars.anchorX = RoundToInt16(x);
+    bars.anchorY = RoundToInt16(y);
+    bars.panFromScrollX = target.view.scrollX;
+    bars.panFromScrollY = target.view.scrollY;
+}
+
+// While a pan lasts, both axes follow the pointer as in a tab drag, until Ctrl goes up or the
+// button is released. A move without Ctrl ends it, in case the release of Ctrl went to another
+// program; a move with Ctrl alone begins one where Ctrl went down outside the box.
 void FollowCtrl(const MapMouseTarget& target, int buttons, int modifiers, double x, double y) {
     ScrollBarState& bars = target.scrollBar;
     if ((modifiers & kCtrlKey) == 0) {
@@ -147,13 +160,7 @@ void FollowCtrl(const MapMouseTarget& target, int buttons, int modifiers, double
         StopPanning(bars);
         return;
     }
-    if (modifiers == kCtrlKey && !bars.panning && !bars.panHeldOff) {
-        bars.panning = true;
-        bars.anchorX = RoundToInt16(x);
-        bars.anchorY = RoundToInt16(y);
-        bars.panFromScrollX = target.view.scrollX;
-        bars.panFromScrollY = target.view.scrollY;
-    }
+    BeginPan(target, modifiers, x, y);
     if (bars.panning) {
         bars.horizontalDragging = true;
         bars.verticalDragging = true;
@@ -254,7 +261,14 @@ void CellMove(const MapMouseTarget& target, int buttons, int modifiers, double x
 // A move (and the first step of a press): the hint, the pan, then the part of the box under the
 // pointer decides whether the scroll bars or the map take it.
 void HandleMove(const MapMouseTarget& target, int buttons, int modifiers, double x, double y) {
-    ShowMapHint(target.captions, SelectingInEditMode(target) ? kEditModeHint : kMapBoxHint);
+    // While there is a selection, the status line names it instead of the map's hint.
+    const std::string selected =
+        target.selection != nullptr && target.selection->area
+            ? SelectionHint(*target.selection->area, !target.tools.InBuildMode())
+            : std::string();
+    ShowMapHint(target.captions, !selected.empty()             ? selected.c_str()
+                                 : SelectingInEditMode(target) ? kEditModeHint
+                                                               : kMapBoxHint);
     // Only a stroke write keeps the stroke going; any other move ends it.
     std::optional<GridCell> strokeEnd;
     if (target.pointer != nullptr) {
@@ -362,6 +376,12 @@ void MouseUp(const MapMouseTarget& target, int buttons, int /*modifiers*/, float
 
 void ShiftDown(const MapMouseTarget& target, int buttons, int modifiers, float x, float y) {
     MouseMove(target, buttons, modifiers | kShiftKey, x, y);
+}
+
+void CtrlDown(const MapMouseTarget& target, int modifiers, float x, float y) {
+    if (IsFinite(x, y)) {
+        BeginPan(target, modifiers | kCtrlKey, x, y);
+    }
 }
 
 void CtrlUp(ScrollBarState& bars) {

@@ -57,8 +57,9 @@ struct MapMouseTarget {
 // step of the document; EndMapGesture closes it once no button is held. A Shift stroke, which
 // paints with no button held, opens a step that the release of Shift closes. Shift painting and
 // right-button erasing write every cell on the line from the last written cell to the pointer's.
-// Ctrl alone pans: the view follows the pointer from where it was when Ctrl went down (or the
-// pan began) until Ctrl goes up or the button is released; that release writes nothing.
+// Ctrl alone pans: the view follows the pointer from where it was when Ctrl went down (or where
+// the pointer entered with Ctrl held) until Ctrl goes up or the button is released; that
+// release writes nothing.
 // In edit mode the left button selects and moves (see editing/Selection.h).
 void MouseDown(const MapMouseTarget& target, int buttons, int modifiers, float x, float y);
 void MouseMove(const MapMouseTarget& target, int buttons, int modifiers, float x, float y);
@@ -69,6 +70,10 @@ void EndMapGesture(Document& document);
 // move handling runs there, so that a Shift stroke starts at the cell under the pointer rather
 // than at the first cell the pointer moves to.
 void ShiftDown(const MapMouseTarget& target, int buttons, int modifiers, float x, float y);
+
+// Ctrl went down with the pointer over the box at x, y (with these other modifiers held): with
+// Ctrl alone a pan begins, measured from there, so the first move already scrolls.
+void CtrlDown(const MapMouseTarget& target, int modifiers, float x, float y);
 
 // Ctrl went up: a pan ends there. A button held since keeps its release from writing.
 void CtrlUp(ScrollBarState& bars);

@@ -8,6 +8,8 @@ namespace zmap {
 struct OptionTexts {
     std::string background = "White";   // Drop_MapBGColor
     std::string calcName = "untitled";  // Txt_MapName, the on-calculator variable name
+
+    friend bool operator==(const OptionTexts&, const OptionTexts&) = default;
 };
 
 }  // namespace zmap

@@ -35,7 +35,7 @@ PaletteBox SlotBox(int slot, bool selected) {
     return {tile.x, tile.y, tile.width + border, tile.height + border};
 }
 
-std::optional<PaletteBox> SelBox(const ToolState& tools) {
+std::optional<PaletteBox> RingBox(const ToolState& tools) {
     if (!HasSelection(tools)) {
         return std::nullopt;
     }

@@ -34,9 +34,10 @@ struct PaletteBox {
 // box at 0,0.
 PaletteBox SlotBox(int slot, bool selected);
 
-// The Sel ring: 2 pixels up and left of the selected slot's bordered box and 4 pixels larger,
-// so it sticks out by 2 pixels on every side. Nothing while no slot is selected.
-std::optional<PaletteBox> SelBox(const ToolState& tools);
+// The ring behind the selected slot (Sel): 2 pixels up and left of the selected slot's bordered box
+// and 4 pixels larger, so it sticks out by 2 pixels on every side. Nothing while no slot is
+// selected.
+std::optional<PaletteBox> RingBox(const ToolState& tools);
 
 // A click on tool button `index`: 0 build mode, 1 edit mode (drops the selection), 2 zoom in,
 // 3 zoom out (by 4 instead of 1 while Shift is down, with a message at the 2..64 limits); any

@@ -1,6 +1,8 @@
 #include "editing/Selection.h"
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 namespace zmap {
 
@@ -16,6 +18,13 @@ bool Commit(Document& document, const Map& result) {
     const EditStep step(document);
     document.ReplaceCells(result);
     return true;
+}
+
+// How far the area may travel down and across: as far as asked, but never past the level's
+// edge, so a move never pushes a cell out of the level.
+std::pair<int, int> TravelWithinLevel(const CellArea& area, int down, int across) {
+    return {std::clamp(down, -area.top, std::max(0, kRows - 1 - area.Bottom())),
+            std::clamp(across, -area.left, std::max(0, kColumns - 1 - area.Right()))};
 }
 
 int ChangedCells(const Map& before, const Map& after) {
@@ -85,7 +94,11 @@ bool PasteBlock(Document& document, Selection& selection, const Block& block, in
 }
 
 bool MoveSelection(Document& document, Selection& selection, int down, int across) {
-    if (!selection.area || (down == 0 && across == 0)) {
+    if (!selection.area) {
+        return false;
+    }
+    std::tie(down, across) = TravelWithinLevel(*selection.area, down, across);
+    if (down == 0 && across == 0) {
         return false;
     }
     const Map result = MovedCells(document.Grid(), *selection.area, down, across);
@@ -94,14 +107,6 @@ bool MoveSelection(Document& document, Selection& selection, int down, int acros
 }
 
 bool NudgeSelection(Document& document, Selection& selection, int down, int across) {
-    if (!selection.area) {
-        return false;
-    }
-    const CellArea& area = *selection.area;
-    const CellArea moved = area.MovedBy(down, across);
-    if (moved.top < 0 || moved.left < 0 || moved.Bottom() >= kRows || moved.Right() >= kColumns) {
-        return false;
-    }
     return MoveSelection(document, selection, down, across);
 }
 
@@ -127,6 +132,11 @@ std::string CellCount(int count) {
 }
 
 }  // namespace
+
+std::string SelectionCaption(const CellArea& area) {
+    return "Selection: " + std::to_string(area.columns) + " \xc3\x97 " + std::to_string(area.rows) +
+           " cells";
+}
 
 std::string ReplacedMessage(int count) {
     return "Replaced " + CellCount(count);
@@ -175,8 +185,8 @@ void SelectionDrag(Selection& selection, int row, int column) {
             selection.area = AreaBetween(selection.anchorRow, selection.anchorColumn, row, column);
             break;
         case SelectionGesture::Moving:
-            selection.moveDown = row - selection.anchorRow;
-            selection.moveAcross = column - selection.anchorColumn;
+            std::tie(selection.moveDown, selection.moveAcross) = TravelWithinLevel(
+                *selection.area, row - selection.anchorRow, column - selection.anchorColumn);
             break;
         case SelectionGesture::None:
             break;
@@ -198,6 +208,34 @@ void SelectionRelease(Document& document, Selection& selection) {
         return;
     }
     MoveSelection(document, selection, down, across);
+}
+
+void EndSelectionGesture(Document& document, Selection& selection) {
+    if (selection.gesture != SelectionGesture::None) {
+        SelectionRelease(document, selection);
+    }
+}
+
+std::string SelectionHint(const CellArea& area, bool editMode) {
+    std::string hint = SelectionCaption(area);
+    if (editMode) {
+        hint += " --- Drag It: Move --- Arrows: Nudge --- Ctrl+X / C / V --- Del: Empty";
+    }
+    return hint;
+}
+
+bool FollowSelectionInStatus(StatusCaptions& captions, const Selection& selection,
+                             std::optional<CellArea>& named, bool editMode,
+                             const std::string& hint) {
+    if (selection.area == named) {
+        return false;
+    }
+    named = selection.area;
+    if (captions.reportShown) {
+        return false;  // a command's report stays until the next edit
+    }
+    captions.status = named ? SelectionHint(*named, editMode) : hint;
+    return true;
 }
 
 }  // namespace zmap

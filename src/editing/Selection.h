@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "editing/StatusCaptions.h"
 #include "model/Block.h"
 #include "model/Document.h"
 #include "view/SelectionState.h"
@@ -30,13 +31,13 @@ bool DeleteSelection(Document& document, const Selection& selection);
 // cells that lie inside the grid become the selection. True when a cell changed.
 bool PasteBlock(Document& document, Selection& selection, const Block& block, int top, int left);
 
-// Moves the selected cells by (down, across): the cells they leave become empty, those they
-// cover are replaced, what lands beyond an edge is cut off. The selection follows the cells
-// (what is left of it). True when a cell changed.
+// Moves the selected cells by (down, across), stopping where the selection meets the level's
+// edge: nothing is ever pushed out of the level. The cells they leave become empty, those they
+// cover are replaced, and the selection follows the cells. True when a cell changed.
 bool MoveSelection(Document& document, Selection& selection, int down, int across);
 
 // An arrow key: moves the selection one cell, unless it already touches the grid's edge in
-// that direction (a key press never pushes cells off the level). True when a cell changed.
+// that direction. True when a cell changed.
 bool NudgeSelection(Document& document, Selection& selection, int down, int across);
 
 // Replaces every cell holding `from` (a slot, or -1 for empty) with `to` within the selection,
@@ -45,6 +46,20 @@ int ReplaceTiles(Document& document, const Selection& selection, int16_t from, i
 
 // Writes slot into every selected cell. Returns the number of cells changed.
 int FillSelection(Document& document, const Selection& selection, int16_t slot);
+
+// The status line's name of a selection: "Selection: 151 × 16 cells" (columns × rows).
+std::string SelectionCaption(const CellArea& area);
+
+// The status line over the map while there is a selection: its name, and in edit mode what
+// can be done with it ("Selection: 3 × 2 cells --- Drag It: Move --- ...").
+std::string SelectionHint(const CellArea& area, bool editMode);
+
+// The status line while there is a selection names it, from the moment it changes; when it
+// goes the line shows hint. A command's report (StatusReport.h) is not replaced. named is the
+// area the line names now; true when the line changed.
+bool FollowSelectionInStatus(StatusCaptions& captions, const Selection& selection,
+                             std::optional<CellArea>& named, bool editMode,
+                             const std::string& hint);
 
 // The status line's reports of a replace ("Replaced 37 cells.") and of a fill ("Filled 4
 // cells.").
@@ -58,10 +73,16 @@ GridCell PasteTarget(const std::optional<GridCell>& pointer, const Selection& se
 
 // The left button in edit mode, over the map at grid cell (row, column): a press inside the
 // selection starts a move, anywhere else a new selection; a drag extends the one or carries
-// the other; the release makes the selection or drops the moved cells (one step). A click
-// inside the selection that never left its cell selects that one cell.
+// the other (never past the level's edge); the release makes the selection or drops the moved
+// cells (one step). A click inside the selection that never left its cell selects that one
+// cell.
 void SelectionPress(Selection& selection, int row, int column);
 void SelectionDrag(Selection& selection, int row, int column);
 void SelectionRelease(Document& document, Selection& selection);
+
+// Ends a selection gesture in progress as its release would (a move drag drops its cells as one
+// step). Undo and Redo call it first, so they never act under a drag that would then drop
+// cells moved over a grid that is no longer the one it started on.
+void EndSelectionGesture(Document& document, Selection& selection);
 
 }  // namespace zmap

@@ -11,6 +11,8 @@ struct StatusCaptions {
     std::string status;
     std::string xyPos;
     bool reportShown = false;
+
+    friend bool operator==(const StatusCaptions&, const StatusCaptions&) = default;
 };
 
 }  // namespace zmap

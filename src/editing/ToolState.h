@@ -23,6 +23,8 @@ struct ToolState {
 
     bool InBuildMode() const { return currentTool != kEditTool; }
     bool StampsBrush() const { return currentTool == kBuildTool && brush.has_value(); }
+
+    friend bool operator==(const ToolState&, const ToolState&) = default;
 };
 
 }  // namespace zmap

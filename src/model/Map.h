@@ -11,8 +11,8 @@ inline constexpr int kCellCount = kRows * kColumns;
 inline constexpr int16_t kEmptyCell = -1;
 
 // The level grid: 16 rows (0 = top) by 501 columns (0 = left end) of palette slot indices,
-// -1 for an empty cell. Every change to the grid goes through the few members below, so that
-// change tracking (and later undo) has one place to live.
+// -1 for an empty cell. Every change to the grid goes through the few members below; the
+// document (model/Document.h) tracks the changes and keeps the undo history on top of them.
 class Map {
   public:
     Map() { Clear(); }

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string_view>
 
-#include "storage/Files.h"
 #include "model/TileCatalogue.h"
+#include "storage/Files.h"
 
 namespace zmap {
 
@@ -105,24 +105,24 @@ bool LoadPicturesFrom(const std::string& root, Pictures& pictures, std::string& 
         Canvas Pictures::*member;
     };
     const Named named[] = {
-        {"scroll/Pic_ScrollLeftUp", {20, 20}, &Pictures::scrollLeftUp},
-        {"scroll/Pic_ScrollLeftDown", {20, 20}, &Pictures::scrollLeftDown},
-        {"scroll/Pic_ScrollRightUp", {20, 20}, &Pictures::scrollRightUp},
-        {"scroll/Pic_ScrollRightDown", {20, 20}, &Pictures::scrollRightDown},
-        {"scroll/Pic_ScrollUpUp", {20, 20}, &Pictures::scrollUpUp},
-        {"scroll/Pic_ScrollUpDown", {20, 20}, &Pictures::scrollUpDown},
-        {"scroll/Pic_ScrollDownUp", {20, 20}, &Pictures::scrollDownUp},
-        {"scroll/Pic_ScrollDownDown", {20, 20}, &Pictures::scrollDownDown},
-        {"scroll/Pic_ScrollBar", {20, 16}, &Pictures::scrollBar},
-        {"scroll/Pic_ScrollBarVert", {20, 20}, &Pictures::scrollBarVert},
-        {"scroll/Pic_ScrollTabUp", {114, 20}, &Pictures::scrollTabUp},
-        {"scroll/Pic_ScrollTabDown", {114, 20}, &Pictures::scrollTabDown},
-        {"scroll/Pic_ScrollTabVertUp", {20, 86}, &Pictures::scrollTabVertUp},
-        {"scroll/Pic_ScrollTabVertDown", {20, 86}, &Pictures::scrollTabVertDown},
+        {"scroll/Pic_ScrollLeftUp", {20, 20}, &Pictures::leftArrow},
+        {"scroll/Pic_ScrollLeftDown", {20, 20}, &Pictures::leftArrowPressed},
+        {"scroll/Pic_ScrollRightUp", {20, 20}, &Pictures::rightArrow},
+        {"scroll/Pic_ScrollRightDown", {20, 20}, &Pictures::rightArrowPressed},
+        {"scroll/Pic_ScrollUpUp", {20, 20}, &Pictures::upArrow},
+        {"scroll/Pic_ScrollUpDown", {20, 20}, &Pictures::upArrowPressed},
+        {"scroll/Pic_ScrollDownUp", {20, 20}, &Pictures::downArrow},
+        {"scroll/Pic_ScrollDownDown", {20, 20}, &Pictures::downArrowPressed},
+        {"scroll/Pic_ScrollBar", {20, 16}, &Pictures::horizontalTrack},
+        {"scroll/Pic_ScrollBarVert", {20, 20}, &Pictures::verticalTrack},
+        {"scroll/Pic_ScrollTabUp", {114, 20}, &Pictures::horizontalTab},
+        {"scroll/Pic_ScrollTabDown", {114, 20}, &Pictures::horizontalTabHot},
+        {"scroll/Pic_ScrollTabVertUp", {20, 86}, &Pictures::verticalTab},
+        {"scroll/Pic_ScrollTabVertDown", {20, 86}, &Pictures::verticalTabHot},
         {"scroll/Pic_Corner", {20, 20}, &Pictures::corner},
-        {"cursor/Pic_CursorSel", {40, 20}, &Pictures::cursorSel},
-        {"fills/Buff_Black", {}, &Pictures::buffBlack},
-        {"fills/Buff_White", {}, &Pictures::buffWhite},
+        {"cursor/Pic_CursorSel", {40, 20}, &Pictures::cursorFrame},
+        {"fills/Buff_Black", {}, &Pictures::beyondLevel},
+        {"fills/Buff_White", {}, &Pictures::barStrip},
     };
     for (const Named& picture : named) {
         if (!LoadOne(root + std::string(picture.name) + ".png", picture.size,

@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "pictures/PictureLoader.h"
+#include "view/DrawSelection.h"
+#include "view/DrawPieceMarks.h"
 #include "view/OverviewRender.h"
 
 namespace zmap {
@@ -51,6 +53,22 @@ void LevelOverview::ShowView(const zmap::ViewState& view, zmap::Pixel background
     }
 }
 
+void LevelOverview::ShowSelection(const std::optional<zmap::CellArea>& selected) {
+    if (selected != selected_) {
+        selected_ = selected;
+        pictureStale_ = true;
+        update();
+    }
+}
+
+void LevelOverview::ShowMarks(const zmap::PieceMarks& marks) {
+    if (!(marks == marks_)) {
+        marks_ = marks;
+        pictureStale_ = true;
+        update();
+    }
+}
+
 const zmap::Canvas& LevelOverview::Picture() {
     if (cellsStale_) {
         cells_ = zmap::RenderOverviewCells(document_.Grid(), pictures_, background_);
@@ -59,6 +77,12 @@ const zmap::Canvas& LevelOverview::Picture() {
     }
     if (pictureStale_) {
         picture_ = cells_;
+        if (selected_) {
+            zmap::Selection selection;
+            selection.area = selected_;
+            zmap::DrawOverviewSelection(selection, zmap::kOverviewZoom, picture_);
+        }
+        zmap::DrawOverviewMarks(document_.Grid(), marks_, picture_);
         zmap::DrawOverviewFrame(view_, picture_);
         pictureStale_ = false;
     }

@@ -2,10 +2,13 @@
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 
+#include "model/Block.h"
 #include "model/Document.h"
 #include "raster/Canvas.h"
 #include "view/Pictures.h"
+#include "view/PieceMarks.h"
 #include "view/ViewState.h"
 
 namespace zmap {
@@ -27,6 +30,11 @@ class LevelOverview : public QWidget {
 
     // What the map shows now; the window repaints only when either differs from the last.
     void ShowView(const zmap::ViewState& view, zmap::Pixel background);
+    // The selected cells, tinted and framed over the cells as the document holds them (a move
+    // drag shows in the map box alone until the drop); repaints only when it differs.
+    void ShowSelection(const std::optional<zmap::CellArea>& selected);
+    // Find Piece's marking; the window repaints only when it differs from the last.
+    void ShowMarks(const zmap::PieceMarks& marks);
     // Called when the user closes the window by its title bar.
     void SetClosedByUser(std::function<void()> closed) { closedByUser_ = std::move(closed); }
 
@@ -50,6 +58,8 @@ class LevelOverview : public QWidget {
 
     zmap::ViewState view_;
     zmap::Pixel background_ = zmap::Rgb(255, 255, 255);
+    std::optional<zmap::CellArea> selected_;
+    zmap::PieceMarks marks_;
     zmap::Canvas cells_;    // the level's cells, without the frame
     zmap::Canvas picture_;  // cells_ with the frame
     bool cellsStale_ = true;

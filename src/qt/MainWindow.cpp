@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QShowEvent>
 #include <QTimer>
 #include <QUrl>
 
@@ -18,6 +19,8 @@
 #include "editing/MapMouse.h"
 #include "editing/Palette.h"
 #include "editing/PiecePicking.h"
+#include "editing/Selection.h"
+#include "editing/StatusReport.h"
 #include "pictures/PictureLoader.h"
 #include "platform/Platform.h"
 #include "qt/BuilderDialog.h"
@@ -36,6 +39,8 @@
 #include "qt/Settings.h"
 #include "qt/ShiftReleaseWatcher.h"
 #include "qt/WheelNeedsFocus.h"
+#include "view/Backgrounds.h"
+#include "view/ComposeFrame.h"
 
 namespace zmap {
 
@@ -100,9 +105,6 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
     // Before anything reads a setting: a settings file that would block or never end is left
     // alone, and the status line says so.
     const std::string settingsProblem = zmap::KeepSettingsFileSafe();
-    // Nothing but the tick draws into the buffer, so an unchanged frame need not be composed
-    // again, nor sent to the screen.
-    chrome_.reuseUnchangedFrames = true;
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(QString::fromStdString(zmap::ProgramCaption()));
     QFont small = font();
@@ -127,14 +129,15 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
     layout()->setSizeConstraint(QLayout::SetMinimumSize);
 
     mapTabs_ = zmap::TabSizesOf(pictures_);
-    mapBox_ = new MapBox(zmap::MapMouseTarget{document_, view_, scrollBar_, tools_, captions_,
-                                              mapTabs_, &selection_, &pointer_},
-                         buffer_, client);
+    mapBox_ =
+        new MapBox(zmap::MapMouseTarget{document_, state_.view, state_.scrollBar, state_.tools,
+                                        state_.captions, mapTabs_, &state_.selection,
+                                        &state_.pointer, &state_.toolGestures},
+                   state_, buffer_, client);
     mapBox_->setObjectName(QStringLiteral("MapBox"));
-    mapBox_->SetKeyActions(platform_, [this] {
-        zmap::PickPieceUnderCursor(tools_, document_, view_);
-        ShowSelection();
-    });
+    mapBox_->SetKeyActions(
+        platform_, [this] { zmap::PickPieceUnderCursor(state_.tools, document_, state_.view); });
+    mapBox_->SetComposer([this] { ComposePendingFrame(); });
     mapBox_->setGeometry(96, 16, zmap::kBoxOuterWidth, zmap::kBoxOuterHeight);
 
     BuildViewLabels(client);
@@ -147,16 +150,21 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
     new ClientStretch(client, QSize(kClientWidth, kClientHeight), [this] { FitSurfaceToBox(); });
 
     recovery_ = std::make_unique<CrashRecovery>(document_, platform_, this);
-    recovery_->SetUnprotectedNotice([this](const std::string& text) { captions_.status = text; });
-    recovery_->StartUp(tools_, view_, path);
+    recovery_->SetUnprotectedNotice([this](const std::string& text) {
+        const zmap::WindowState::Change change(state_);
+        state_.captions.status = text;
+    });
+    recovery_->StartUp(state_.tools, state_.view, path);
     fileWatch_ = std::make_unique<FileWatch>(document_, platform_);
     if (document_.HasFilePath()) {
         RememberOpenMap();
     }
     setAcceptDrops(true);
     document_.Subscribe([this](unsigned changes) { DocumentChanged(changes); });
-    ShowEditItems();
-    ShowSelection();
+    state_.Subscribe([this](unsigned changes) { StateChanged(changes); });
+    if (document_.HasFilePath()) {
+        MapArrived();  // the map of the command line or of a recovered copy
+    }
     // A Shift stroke lasts as long as Shift is held, wherever the keyboard focus is.
     new ShiftReleaseWatcher([this] { zmap::EndMapGesture(document_); }, this);
     // The map's keys work from the whole window; the lists change only with the focus in them,
@@ -167,14 +175,24 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
     RequireFocusForWheel(this);
     mapBox_->setFocus(Qt::OtherFocusReason);
     if (!settingsProblem.empty()) {
-        captions_.status = settingsProblem;
+        state_.captions.status = settingsProblem;
     }
 
-    drawTimer_ = new QTimer(this);
-    drawTimer_->setObjectName(QStringLiteral("Tmr_Draw"));
-    drawTimer_->setInterval(zmap::kVisibleTickMs);
-    connect(drawTimer_, &QTimer::timeout, this, &MainWindow::tick);
-    drawTimer_->start();
+    highlightTimer_ = new QTimer(this);
+    highlightTimer_->setObjectName(QStringLiteral("Tmr_Draw"));
+    highlightTimer_->setInterval(zmap::kHighlightStepMs);
+    connect(highlightTimer_, &QTimer::timeout, this, &MainWindow::StepHighlight);
+
+    // Everything shown as the start-up left it; from here on the notices keep it so.
+    ShowEditItems();
+    ShowTitle();
+    ShowMapLabel();
+    ShowBackground();
+    overview_->ShowView(state_.view, frameBackground_);
+    ShowCaptions();
+    ShowPieceUnderPointer();
+    ShowTool();
+    RequestFrame();
 }
 
 MainWindow::~MainWindow() {
@@ -185,79 +203,175 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::DocumentChanged(unsigned changes) {
+    {
+        // A report of an earlier command goes with an edit; inside a handler, its change
+        // announces it.
+        const zmap::WindowState::Change change(state_);
+        zmap::ClearReportAfter(state_.captions, changes);
+        if ((changes & zmap::kMapReplaced) != 0) {
+            zmap::Deselect(state_.selection);  // the cells it named belong to the map that went
+        }
+    }
+    if ((changes & zmap::kCellsChanged) != 0) {
+        RequestFrame();
+        ShowPieceUnderPointer();
+    }
+    if ((changes & (zmap::kFileChanged | zmap::kDirtyChanged)) != 0) {
+        ShowTitle();
+    }
     if ((changes & zmap::kHistoryChanged) != 0) {
         ShowEditItems();
     }
+    if ((changes & zmap::kMapReplaced) != 0) {
+        MapArrived();
+    } else if ((changes & zmap::kDirtyChanged) != 0 && !document_.IsDirty()) {
+        MapMayHaveBeenWritten();  // a save, perhaps from the question of Exit
+    }
 }
 
-void MainWindow::tick() {
-    // The screen preview follows the pointer before the frame marks where the screen is.
-    const std::optional<int> screenColumn = ScreenPreviewColumn();
-    if (screenColumn) {
-        const std::optional<zmap::Pixel> named = zmap::BackgroundColourNamed(options_.background);
-        screen_->Follow(
-            pointer_.overMap ? std::optional<int>(pointer_.overMap->column) : std::nullopt,
-            named.value_or(chrome_.bufferBackground));
+void MainWindow::StateChanged(unsigned changes) {
+    if ((changes & zmap::kBackgroundChanged) != 0) {
+        ShowBackground();
     }
-    const zmap::FrameSources sources{
-        document_,           view_,       scrollBar_, tools_.InBuildMode(),
-        options_.background, &selection_, showGrid_,  ScreenPreviewColumn()};
-    zmap::RedrawTick(sources, pictures_, buffer_, chrome_, isMinimized());
-    if (chrome_.frameChanged) {
-        mapBox_->update();
+    constexpr unsigned kFrameParts = zmap::kViewChanged | zmap::kScrollBarChanged |
+                                     zmap::kToolsChanged | zmap::kSelectionChanged |
+                                     zmap::kBackgroundChanged | zmap::kGridChanged |
+                                     zmap::kLayersChanged | zmap::kPointerChanged;
+    if ((changes & kFrameParts) != 0) {
+        RequestFrame();
     }
-    overview_->ShowView(view_, chrome_.bufferBackground);
-    ShowChrome();
+    if ((changes & zmap::kViewChanged) != 0) {
+        ShowMapLabel();
+    }
+    if ((changes & (zmap::kViewChanged | zmap::kBackgroundChanged)) != 0) {
+        overview_->ShowView(state_.view, frameBackground_);
+    }
+    if ((changes & zmap::kToolsChanged) != 0) {
+        ShowTool();
+    }
+    if ((changes & zmap::kLayersChanged) != 0) {
+        overview_->ShowMarks(state_.pieceMarks);
+    }
+    if ((changes & zmap::kSelectionChanged) != 0) {
+        ShowSelectionItems();
+        overview_->ShowSelection(state_.selection.area);
+        // The status line names the selection while there is one.
+        const char* mapHint = !state_.pointer.overMap      ? ""
+                              : state_.tools.InBuildMode() ? zmap::kMapBoxHint
+                                                           : zmap::kEditModeHint;
+        const zmap::WindowState::Change change(state_);
+        zmap::FollowSelectionInStatus(state_.captions, state_.selection, namedSelection_,
+                                      !state_.tools.InBuildMode(), mapHint);
+    }
+    if ((changes & zmap::kCaptionsChanged) != 0) {
+        ShowCaptions();
+    }
+    if ((changes & (zmap::kViewChanged | zmap::kCaptionsChanged)) != 0) {
+        ShowPieceUnderPointer();
+    }
+    if ((changes & (zmap::kPointerChanged | zmap::kBackgroundChanged)) != 0) {
+        ShowScreenAtPointer();
+    }
 }
 
-void MainWindow::ShowChrome() {
+// Many notices in one pass of the event loop make one frame: the map box paints once, and
+// composes just before.
+void MainWindow::RequestFrame() {
+    framePending_ = true;
+    mapBox_->update();
+}
+
+void MainWindow::ComposePendingFrame() {
+    if (!framePending_) {
+        return;
+    }
+    framePending_ = false;
+    // The tool's preview follows from the tools, the drag, the selection and the pointer.
+    const std::optional<zmap::ToolPreview> preview = zmap::ToolPreviewOf(
+        state_.tools, state_.toolGestures, state_.selection.area, state_.pointer.overMap);
+    const zmap::FrameSources sources{document_,
+                                     state_.view,
+                                     state_.scrollBar,
+                                     state_.tools.InBuildMode(),
+                                     frameBackground_,
+                                     &state_.selection,
+                                     state_.showGrid,
+                                     state_.screenColumn,
+                                     preview ? &*preview : nullptr,
+                                     &state_.pieceMarks};
+    zmap::ComposeFrame(sources, pictures_, buffer_, scaled_);
+}
+
+void MainWindow::ShowTitle() {
+    setWindowTitle(LiteralTitle(zmap::WindowTitle(document_)));
+}
+
+void MainWindow::ShowMapLabel() {
+    mapLabel_->setText(FromStd(zmap::MapLabel(state_.view.zoomSize)));
+}
+
+void MainWindow::ShowBackground() {
+    const std::string& text = state_.options.background;
+    frameBackground_ = zmap::BackgroundAfter(text, frameBackground_);
+    warning_->setVisible(zmap::ShowsBackgroundWarning(text));
+}
+
+void MainWindow::ShowCaptions() {
+    status_->setText(AsShown(state_.captions.status));
+    xyPos_->setText(AsShown(state_.captions.xyPos));
+}
+
+// The piece in the cell under the pointer, once the pointer has been over the map.
+void MainWindow::ShowPieceUnderPointer() {
+    const int slot =
+        state_.captions.xyPos.empty() ? -1 : zmap::SlotUnderCursor(document_, state_.view);
+    piece_->setText(FromStd(std::string(zmap::PieceName(slot))));
+}
+
+void MainWindow::ShowTool() {
     ShowSelection();
+    ShowActiveTool();
+    mapBox_->setCursor(state_.tools.currentTool == zmap::kEditTool ? Qt::CrossCursor
+                                                                   : Qt::ArrowCursor);
+    ShowToolMarker();
+    ShowHighlight();
+}
 
-    sel_->setColour(QColor::fromRgb(chrome_.selColour));
-    if (sel_->isHidden() == chrome_.selVisible) {
-        sel_->setVisible(chrome_.selVisible);
+void MainWindow::ShowHighlight() {
+    const bool shows = state_.tools.InBuildMode();
+    if (ring_->isHidden() == shows) {
+        ring_->setVisible(shows);
     }
-    if (warning_->isHidden() == chrome_.warningVisible) {
-        warning_->setVisible(chrome_.warningVisible);
+    const bool moving = shows && zmap::HasSelection(state_.tools) && isVisible() && !isMinimized();
+    if (moving != highlightTimer_->isActive()) {
+        moving ? highlightTimer_->start() : highlightTimer_->stop();
     }
-    if (chrome_.mapLabelChanged) {
-        mapLabel_->setText(FromStd(chrome_.mapLabel));
-    }
-    if (chrome_.titleChanged) {
-        setWindowTitle(LiteralTitle(chrome_.title));
-    }
-    if (drawTimer_ != nullptr && drawTimer_->interval() != chrome_.timerIntervalMs) {
-        drawTimer_->setInterval(chrome_.timerIntervalMs);
-    }
+}
 
-    // The captions are compared as the handlers left them, so an idle tick converts nothing.
-    if (captions_.status != shownStatus_) {
-        shownStatus_ = captions_.status;
-        status_->setText(AsShown(shownStatus_));
+void MainWindow::StepHighlight() {
+    zmap::AdvanceHighlight(highlight_);
+    ring_->setColour(QColor::fromRgb(highlight_.colour));
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    ShowHighlight();
+}
+
+void MainWindow::hideEvent(QHideEvent* event) {
+    QMainWindow::hideEvent(event);
+    ShowHighlight();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        ShowHighlight();
     }
-    if (captions_.xyPos != shownXYPos_) {
-        shownXYPos_ = captions_.xyPos;
-        xyPos_->setText(AsShown(shownXYPos_));
-    }
-    // The piece in the cell under the pointer, once the pointer has been over the map.
-    const int pieceSlot = captions_.xyPos.empty() ? -1 : zmap::SlotUnderCursor(document_, view_);
-    if (pieceSlot != shownPieceSlot_) {
-        shownPieceSlot_ = pieceSlot;
-        piece_->setText(FromStd(std::string(zmap::PieceName(pieceSlot))));
-    }
-    if (shownTool_ != tools_.currentTool) {
-        shownTool_ = tools_.currentTool;
-        mapBox_->setCursor(shownTool_ == zmap::kEditTool ? Qt::CrossCursor : Qt::ArrowCursor);
-        ShowToolMarker();
-    }
-    ShowSelectionItems();
 }
 
 void MainWindow::ShowSelection() {
-    const int slot = tools_.selectedSlot;
-    if (slot == shownSlot_) {
-        return;
-    }
+    const int slot = state_.tools.selectedSlot;
     for (int i = 0; i < zmap::kSlotCount; ++i) {
         const bool selected = i == slot;
         const zmap::PaletteBox box = zmap::SlotBox(i, selected);
@@ -265,34 +379,33 @@ void MainWindow::ShowSelection() {
         tiles_[i]->setLineWidth(1);
         tiles_[i]->setGeometry(box.x, box.y, box.width, box.height);
     }
-    shownSlot_ = slot;
 
-    const std::optional<zmap::PaletteBox> ring = zmap::SelBox(tools_);
+    const std::optional<zmap::PaletteBox> ring = zmap::RingBox(state_.tools);
     if (!ring || slot < 0 || slot >= zmap::kSlotCount) {
-        sel_->move(-100, -100);  // out of sight while no slot is selected
+        ring_->move(-100, -100);  // out of sight while no slot is selected
         return;
     }
     QWidget* panel = tiles_[slot]->parentWidget();
-    if (sel_->parentWidget() != panel) {
-        const bool visible = !sel_->isHidden();
-        sel_->setParent(panel);
-        sel_->setVisible(visible);
+    if (ring_->parentWidget() != panel) {
+        const bool visible = !ring_->isHidden();
+        ring_->setParent(panel);
+        ring_->setVisible(visible);
     }
-    sel_->setGeometry(ring->x, ring->y, ring->width, ring->height);
+    ring_->setGeometry(ring->x, ring->y, ring->width, ring->height);
     // The ring lies behind the selected slot, with the " W" caption still over slot 83.
-    sel_->raise();
+    ring_->raise();
     tiles_[slot]->raise();
     white_->raise();
 }
 
 void MainWindow::TileClicked(int slot) {
-    zmap::SelectSlot(tools_, slot);
-    ShowSelection();
+    const zmap::WindowState::Change change(state_);
+    zmap::SelectSlot(state_.tools, slot);
 }
 
 void MainWindow::ToolClicked(int index) {
-    zmap::ToolClick(tools_, view_, platform_, index);
-    ShowSelection();
+    const zmap::WindowState::Change change(state_);
+    zmap::ToolClick(state_.tools, state_.view, platform_, index);
 }
 
 void MainWindow::OpenBuilder(zmap::Strip strip) {
@@ -303,7 +416,7 @@ void MainWindow::OpenBuilder(zmap::Strip strip) {
         dialog->activateWindow();
         return;
     }
-    dialog = new BuilderDialog(strip, document_, tools_, platform_, this);
+    dialog = new BuilderDialog(strip, document_, state_.tools, platform_, this);
     dialog->show();
 }
 
@@ -329,9 +442,9 @@ void MainWindow::ShowHint(QObject* watched) {
         hint = zmap::HoverHint(zmap::HoverTarget::FrameBackground);
     }
     if (hint) {
-        captions_.status = *hint;
-        shownStatus_ = captions_.status;
-        status_->setText(AsShown(shownStatus_));
+        const zmap::WindowState::Change change(state_);
+        state_.captions.status = *hint;
+        state_.captions.reportShown = false;  // the pointer has moved on to another control
     }
 }
 
@@ -369,6 +482,7 @@ void MainWindow::dropEvent(QDropEvent* event) {
     QMetaObject::invokeMethod(
         this,
         [this, map = *path] {
+            const zmap::WindowState::Change change(state_);
             if (zmap::OpenMapFile(document_, platform_, map)) {
                 RememberOpenMap();
             }
@@ -386,7 +500,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     if (hadChanges && !document_.IsDirty()) {
         RememberOpenMap();  // saved on the way out, as Save remembers it
     }
-    drawTimer_->stop();
+    highlightTimer_->stop();
     recovery_->Discard();  // the changes, if any, were given up just now
     ending_ = true;
     SaveViewWindows();

@@ -8,19 +8,16 @@
 #include <optional>
 #include <string>
 
+#include "commands/MapOptionsMemory.h"
 #include "editing/Builders.h"
-#include "editing/MapMouse.h"
-#include "editing/OptionTexts.h"
-#include "editing/StatusCaptions.h"
-#include "editing/ToolState.h"
+#include "editing/WindowState.h"
 #include "model/Document.h"
+#include "model/FileStamp.h"
 #include "model/TileCatalogue.h"
 #include "raster/Canvas.h"
+#include "view/DrawMap.h"
+#include "view/Highlight.h"
 #include "view/Pictures.h"
-#include "view/RedrawTick.h"
-#include "view/ScrollBarState.h"
-#include "view/SelectionState.h"
-#include "view/ViewState.h"
 
 class QAction;
 class QComboBox;
@@ -50,11 +47,12 @@ class Platform;
 // the status line and the File, Edit, View and Tools menus, every control at its designed place
 // (the map box takes whatever room the window has beyond its default size, ClientStretch),
 // and the level overview tool window. It owns
-// the document and the state of the view, the scroll bars, the tools, the options and the
-// status line for the whole run; its handlers hand each piece to the editing and command logic
-// that reads or changes it. The redraw tick (Tmr_Draw) composes the map view when an input of
-// the frame has changed, advances the highlight, and shows what changed of the captions and
-// the title. The Edit items follow the document's change notices.
+// the document and the window's state (view, scroll bars, tools, selection, options, status
+// line) for the whole run; its handlers hand each piece to the editing and command logic that
+// reads or changes it, inside a change of the window's state. Whatever a frame, a caption or
+// the title shows follows the notices of the document and of the window's state: a notice that
+// touches the frame asks the map box to repaint, and the frame is composed once, just before
+// that paint. The timer Tmr_Draw only moves the palette highlight through its colours.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
@@ -63,27 +61,33 @@ class MainWindow : public QMainWindow {
     static constexpr int kClientHeight = 580;
 
     // Starts the editor: the start-up of the document (the map named by path, or "Untitled"),
-    // then the redraw timer.
+    // then the highlight's timer.
     explicit MainWindow(zmap::Platform& platform,
                         const std::optional<std::string>& path = std::nullopt,
                         QWidget* parent = nullptr);
     ~MainWindow() override;
 
     zmap::Document& document() { return document_; }
-    zmap::ViewState& view() { return view_; }
-    zmap::ToolState& tools() { return tools_; }
-    const zmap::ScrollBarState& scrollBar() const { return scrollBar_; }
-    const zmap::StatusCaptions& captions() const { return captions_; }
-    const zmap::OptionTexts& options() const { return options_; }
-    zmap::Selection& selection() { return selection_; }
-    // Runs one redraw tick now.
-    void tick();
+    // A part changed from outside a handler is shown once a Change of the state has ended.
+    zmap::WindowState& state() { return state_; }
+    const zmap::ViewState& view() const { return state_.view; }
+    const zmap::ToolState& tools() const { return state_.tools; }
+    const zmap::ScrollBarState& scrollBar() const { return state_.scrollBar; }
+    const zmap::StatusCaptions& captions() const { return state_.captions; }
+    const zmap::OptionTexts& options() const { return state_.options; }
+    const zmap::Selection& selection() const { return state_.selection; }
+    // Composes the frame now when a notice has asked for one since the last; the map box does
+    // so before it paints.
+    void ComposePendingFrame();
     // Before the first showing: the place and size remembered from the last run, maximised if
     // it was, or else the default size centred on the screen.
     void PlaceOnScreen();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -98,6 +102,8 @@ class MainWindow : public QMainWindow {
     void OpenGreyCheck();
     // The first column of the screen preview's frame on the map, while the preview is open.
     std::optional<int> ScreenPreviewColumn() const;
+    void ShowScreenColumn();
+    void ShowScreenAtPointer();
     void BuildViewLabels(QWidget* client);
     void BuildPalette(QWidget* client);
     void BuildTools(QWidget* client);
@@ -107,6 +113,9 @@ class MainWindow : public QMainWindow {
     void LoadToolFaces();
     // The view's surface and the buffer follow the map box's size (MainWindowSize.cpp).
     void FitSurfaceToBox();
+    // A tool window's first place, at wanted next to this window but kept on the screen, which
+    // a maximised window fills.
+    void PlaceToolWindow(QWidget* tool, QPoint wanted);
 
     // Handlers.
     void TileClicked(int slot);
@@ -123,6 +132,7 @@ class MainWindow : public QMainWindow {
     void ShowRecentItems();
     void ShowEditItems();
     void DocumentChanged(unsigned changes);
+    void StateChanged(unsigned changes);
     void OpenBuilder(zmap::Strip strip);
     void OpenConverter();
     void ShowHint(QObject* watched);
@@ -139,34 +149,61 @@ class MainWindow : public QMainWindow {
     void ChoosePieces(bool replace);
     void ShowToolMarker();
 
-    // What the tick shows besides the map.
+    // The tools beyond the four buttons (MainWindowTools.cpp): the Tool submenu and its keys,
+    // the clipboard brush, Find Piece and Esc over the map.
+    void BuildToolMenu(QMenu* tools);
+    void BuildToolItems(QMenu* edit);
+    void ChooseToolClicked(int16_t tool);
+    void UseBrushClicked();
+    void FindPieceClicked();
+    void FindNextClicked(bool forward);
+    bool ToolKeyEvent(QEvent* event);
+    bool EscapeHasWork() const;
+    void ShowActiveTool();
+
+    // The map's options kept per map file (MainWindowMapOptions.cpp).
+    zmap::MapOptions TypedOptions() const;
+    void ShowOptions(const zmap::MapOptions& options);
+    void RememberMapOptions();
+    void MapMayHaveBeenWritten();
+    void MapArrived();
+    void ShowArrivedMapOptions();
+
+    // What follows the notices besides the frame.
+    void RequestFrame();
     void ShowSelection();
-    void ShowChrome();
+    void ShowTitle();
+    void ShowMapLabel();
+    void ShowBackground();
+    void ShowCaptions();
+    void ShowPieceUnderPointer();
+    void ShowTool();
+    // The highlight moves on while it shows: in build mode with a piece chosen, the window on
+    // screen and not minimised.
+    void ShowHighlight();
+    void StepHighlight();
 
     zmap::Platform& platform_;
     zmap::Document document_;
-    zmap::ViewState view_;
-    zmap::ScrollBarState scrollBar_;
-    zmap::ToolState tools_;
-    zmap::OptionTexts options_;
-    zmap::StatusCaptions captions_;
-    zmap::Selection selection_;
-    zmap::PointerTrack pointer_;
+    zmap::WindowState state_;
     zmap::Pictures pictures_;
     zmap::Canvas buffer_;
-    zmap::ViewChrome chrome_;
-    bool exitAllowed_ = false;
+    zmap::ScaledPictures scaled_;  // the pictures scaled for the last frame's zoom
+    bool framePending_ = true;
+    // The last background that the list's text named; typed text that names none keeps it.
+    zmap::Pixel frameBackground_ = zmap::Rgb(255, 128, 128);
+    zmap::Highlight highlight_;
     // The run is ending: the tool windows closing now were not closed by the user.
     bool ending_ = false;
 
-    QTimer* drawTimer_ = nullptr;
+    QTimer* highlightTimer_ = nullptr;
     MapBox* mapBox_ = nullptr;
     QLabel* mapLabel_ = nullptr;
     QLabel* warning_ = nullptr;
     QLabel* status_ = nullptr;
     QLabel* xyPos_ = nullptr;
     QLabel* piece_ = nullptr;
-    SelectionRing* sel_ = nullptr;
+    SelectionRing* ring_ = nullptr;
     CaptionFrame* pieces_ = nullptr;
     CaptionFrame* enemies_ = nullptr;
     CaptionFrame* toolsFrame_ = nullptr;
@@ -191,22 +228,20 @@ class MainWindow : public QMainWindow {
     QAction* deselectItem_ = nullptr;
     QAction* fillItem_ = nullptr;
     QFrame* toolMarker_ = nullptr;
-    bool shownHasSelection_ = true;  // the items start enabled, so the first showing counts
+    std::array<QAction*, 4> toolItems_{};  // the Tool submenu: build, edit, fill, rectangle
+    QLabel* activeTool_ = nullptr;
+    bool mapOptionsDue_ = false;  // a map arrived whose options are yet to be shown
+    std::optional<zmap::FileStamp> optionsStamp_;  // the file as the options were last kept for
     LevelOverview* overview_ = nullptr;
     QAction* overviewItem_ = nullptr;
     QAction* gridItem_ = nullptr;
     CalcScreenPreview* screen_ = nullptr;
     QAction* screenItem_ = nullptr;
     QPointer<GreyCheckWindow> greyCheck_;
-    bool showGrid_ = false;
     zmap::TabSizes mapTabs_;
     QMenu* recentMenu_ = nullptr;
+    std::optional<zmap::CellArea> namedSelection_;  // the selection the status line names
 
-    int shownSlot_ = -2;  // the slot shown with the border; -2 before the first tick
-    int shownTool_ = -1;
-    std::string shownStatus_;
-    std::string shownXYPos_;
-    int shownPieceSlot_ = -1;
     QPointer<BuilderDialog> groundBuilder_;
     QPointer<BuilderDialog> ceilingBuilder_;
     QPointer<QWidget> converter_;

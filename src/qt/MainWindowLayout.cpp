@@ -1,5 +1,6 @@
-// The fixed layout of the main window: every control at its designed place and size, named as
-// the window's handlers and the tests know it.
+// The layout of the main window at its default size: every control at its designed place and
+// size, named as the window's handlers and the tests know it (qt/ClientStretch moves the ones
+// that follow the map box in a larger window).
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFrame>
@@ -103,7 +104,7 @@ QPixmap DrawnToolFace(int index, bool pressed) {
 }  // namespace
 
 void MainWindow::BuildViewLabels(QWidget* client) {
-    mapLabel_ = Place(NewLabel(chrome_.mapLabel.c_str(), client), "Lbl_Map", 96, 0, 80, 16);
+    mapLabel_ = Place(NewLabel(" Map:", client), "Lbl_Map", 96, 0, 80, 16);
     warning_ =
         Place(NewLabel("Warning: Map Will Look Better In-Game, Regardless Of Backcolor", client),
               "Lbl_AppearanceWarning", 176, 0, 400, 16);
@@ -150,9 +151,9 @@ void MainWindow::BuildPalette(QWidget* client) {
     }
 
     // The highlight ring lies behind the selected slot; it moves between the panels with it.
-    sel_ = new SelectionRing(pieces_);
-    sel_->setObjectName(QStringLiteral("Sel"));
-    sel_->move(-100, -100);
+    ring_ = new SelectionRing(pieces_);
+    ring_->setObjectName(QStringLiteral("Sel"));
+    ring_->move(-100, -100);
 
     for (int slot = 0; slot < zmap::kSlotCount; ++slot) {
         const zmap::TileSlot& entry = zmap::Catalogue()[slot];
@@ -252,14 +253,18 @@ void MainWindow::BuildOptions(QWidget* client) {
         box->installEventFilter(this);
     }
 
-    // The background list's text chooses the map's background on the next tick; the name box is
-    // the on-calculator name the export writes.
-    options_.background = backColour_->currentText().toStdString();
-    connect(backColour_, &QComboBox::editTextChanged, this,
-            [this](const QString& text) { options_.background = text.toStdString(); });
-    options_.calcName = mapName_->text().toStdString();
-    connect(mapName_, &QLineEdit::textChanged, this,
-            [this](const QString& text) { options_.calcName = text.toStdString(); });
+    // The background list's text chooses the map's background; the name box is the
+    // on-calculator name the export writes.
+    state_.options.background = backColour_->currentText().toStdString();
+    connect(backColour_, &QComboBox::editTextChanged, this, [this](const QString& text) {
+        const zmap::WindowState::Change change(state_);
+        state_.options.background = text.toStdString();
+    });
+    state_.options.calcName = mapName_->text().toStdString();
+    connect(mapName_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        const zmap::WindowState::Change change(state_);
+        state_.options.calcName = text.toStdString();
+    });
 
     // Typing in either list, choosing from it, or scrolling its open list changes the map.
     for (QComboBox* list : {backColour_, mapType_}) {

@@ -8,6 +8,7 @@
 #include "commands/ExportCommand.h"
 #include "commands/FileCommands.h"
 #include "commands/RecentFiles.h"
+#include "editing/Selection.h"
 #include "editing/ZoomCommands.h"
 #include "qt/ConvertDialog.h"
 #include "qt/FileWatch.h"
@@ -59,7 +60,7 @@ void MainWindow::BuildMenus() {
             &QAction::triggered, this, &MainWindow::SaveAsClicked);
     file->addSeparator();
     connect(AddItem(file, "ExportItm", "&Export To 89e"), &QAction::triggered, this,
-            [this] { zmap::ExportMap(document_, options_.calcName, platform_); });
+            [this] { zmap::ExportMap(document_, state_.options.calcName, platform_); });
     file->addSeparator();
     // Exit closes the window, which asks before losing changes and then ends the editor.
     connect(AddItem(file, "ExitItm", "E&xit"), &QAction::triggered, this, &QWidget::close);
@@ -70,24 +71,38 @@ void MainWindow::BuildMenus() {
     // system's own keys for the two.
     undoItem_ = AddItem(edit, "UndoItm", "&Undo");
     undoItem_->setShortcuts(WithSystemKeys(QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence::Undo));
-    connect(undoItem_, &QAction::triggered, this, [this] { document_.Undo(); });
+    // A move drag in progress ends first, as the release would end it.
+    connect(undoItem_, &QAction::triggered, this, [this] {
+        const zmap::WindowState::Change change(state_);
+        zmap::EndSelectionGesture(document_, state_.selection);
+        document_.Undo();
+    });
     redoItem_ = AddItem(edit, "RedoItm", "&Redo");
     redoItem_->setShortcuts(WithSystemKeys(QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence::Redo));
-    connect(redoItem_, &QAction::triggered, this, [this] { document_.Redo(); });
+    connect(redoItem_, &QAction::triggered, this, [this] {
+        const zmap::WindowState::Change change(state_);
+        zmap::EndSelectionGesture(document_, state_.selection);
+        document_.Redo();
+    });
     BuildSelectionItems(edit);
+    BuildToolItems(edit);
     connect(edit, &QMenu::aboutToShow, this, &MainWindow::ShowEditItems);
     ShowEditItems();
     BuildViewMenu();
 
     QMenu* tools = menuBar()->addMenu(QStringLiteral("Tools"));
     tools->setObjectName(QStringLiteral("ToolsMenu"));
+    BuildToolMenu(tools);
+    tools->addSeparator();
     connect(AddItem(tools, "BuildGroundItm", "Build &Ground"), &QAction::triggered, this,
             [this] { OpenBuilder(zmap::Strip::Ground); });
     connect(AddItem(tools, "BuildCeilingItm", "Build &Ceiling"), &QAction::triggered, this,
             [this] { OpenBuilder(zmap::Strip::Ceiling); });
     tools->addSeparator();
-    connect(AddItem(tools, "ZoomStdItm", "&Zoom Standard"), &QAction::triggered, this,
-            [this] { zmap::ZoomStandard(view_); });
+    connect(AddItem(tools, "ZoomStdItm", "&Zoom Standard"), &QAction::triggered, this, [this] {
+        const zmap::WindowState::Change change(state_);
+        zmap::ZoomStandard(state_.view);
+    });
 
     QMenu* zoom = tools->addMenu(QStringLiteral("Zoom"));
     zoom->setObjectName(QStringLiteral("ZoomMenu"));
@@ -96,12 +111,18 @@ void MainWindow::BuildMenus() {
         QAction* action = AddItem(zoom, item.objectName, item.caption);
         action->setCheckable(true);
         const int16_t size = item.zoom;
-        connect(action, &QAction::triggered, this, [this, size] { zmap::ZoomTo(view_, size); });
+        connect(action, &QAction::triggered, this, [this, size] {
+            const zmap::WindowState::Change change(state_);
+            zmap::ZoomTo(state_.view, size);
+        });
         zoomItems_[index++] = action;
     }
     QAction* other = AddItem(zoom, "ZoomOtherItm", "&Other...");
     other->setCheckable(true);
-    connect(other, &QAction::triggered, this, [this] { zmap::ZoomOther(view_, platform_); });
+    connect(other, &QAction::triggered, this, [this] {
+        const zmap::WindowState::Change change(state_);
+        zmap::ZoomOther(state_.view, platform_);
+    });
     zoomItems_[zmap::kZoomOtherItem] = other;
 
     tools->addSeparator();
@@ -119,7 +140,7 @@ void MainWindow::BuildMenus() {
 }
 
 void MainWindow::ToolsMenuAboutToShow() {
-    const zmap::ToolsMenuMarks marks = zmap::ToolsMenuOpened(view_);
+    const zmap::ToolsMenuMarks marks = zmap::ToolsMenuOpened(state_.view);
     for (int i = 0; i < static_cast<int>(zoomItems_.size()); ++i) {
         zoomItems_[i]->setChecked(i == marks.checkedItem);
     }
@@ -127,10 +148,12 @@ void MainWindow::ToolsMenuAboutToShow() {
 }
 
 void MainWindow::NewClicked() {
+    const zmap::WindowState::Change change(state_);
     zmap::NewMap(document_, platform_);
 }
 
 void MainWindow::OpenClicked() {
+    const zmap::WindowState::Change change(state_);
     if (zmap::OpenMap(document_, platform_,
                       zmap::OpenDialogStart(document_, zmap::LoadFileHistory()))) {
         RememberOpenMap();
@@ -142,6 +165,7 @@ void MainWindow::SaveClicked() {
     if (zmap::SaveMap(document_, platform_,
                       zmap::SaveDialogStart(document_, zmap::LoadFileHistory()))) {
         RememberOpenMap();
+        RememberMapOptions();
     }
 }
 
@@ -149,6 +173,7 @@ void MainWindow::SaveAsClicked() {
     if (zmap::SaveMapAs(document_, platform_,
                         zmap::SaveDialogStart(document_, zmap::LoadFileHistory()))) {
         RememberOpenMap();
+        RememberMapOptions();
     }
 }
 
@@ -159,6 +184,7 @@ void MainWindow::RememberOpenMap() {
 }
 
 void MainWindow::OpenRecent(const std::string& path) {
+    const zmap::WindowState::Change change(state_);
     zmap::FileHistory history = zmap::LoadFileHistory();
     zmap::OpenRecentMap(document_, platform_, history, path);
     zmap::StoreFileHistory(history);

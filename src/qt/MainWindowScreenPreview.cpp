@@ -39,10 +39,13 @@ void MainWindow::BuildScreenPreview(QMenu* view) {
     connect(screenItem_, &QAction::toggled, this, [this, placed](bool open) mutable {
         if (open && !placed) {
             // First opened without a remembered place: beside the main window, right of the map.
-            screen_->move(frameGeometry().topRight() + QPoint(1, 0));
+            PlaceToolWindow(screen_, frameGeometry().topRight() + QPoint(1, 0));
             placed = true;
         }
         screen_->setVisible(open);
+        // Closed, it heard nothing of the background: it takes the map's as it opens.
+        ShowScreenAtPointer();
+        ShowScreenColumn();
         QSettings().setValue(kScreenOpenKey, open);
         if (!open) {
             SaveScreenPreview();
@@ -53,6 +56,8 @@ void MainWindow::BuildScreenPreview(QMenu* view) {
             screenItem_->setChecked(false);
         }
     });
+    // Its first column moves with its keys, with the pointer and with the grey check.
+    screen_->SetChanged([this] { ShowScreenColumn(); });
     // The keys of the View menu work while the preview is the active window as well, and its
     // own key while the overview is.
     for (QAction* item : view->actions()) {
@@ -77,18 +82,34 @@ std::optional<int> MainWindow::ScreenPreviewColumn() const {
     return screen_->Options().column;
 }
 
+// The map's frame marks the screen while the preview is open.
+void MainWindow::ShowScreenColumn() {
+    const zmap::WindowState::Change change(state_);
+    state_.screenColumn = ScreenPreviewColumn();
+}
+
+// The preview follows the pointer's column over the map and the map's background.
+void MainWindow::ShowScreenAtPointer() {
+    if (!ScreenPreviewColumn()) {
+        return;
+    }
+    const std::optional<zmap::GridCell>& cell = state_.pointer.overMap;
+    screen_->Follow(cell ? std::optional<int>(cell->column) : std::nullopt, frameBackground_);
+}
+
 void MainWindow::OpenGreyCheck() {
     if (!greyCheck_) {
         greyCheck_ = new GreyCheckWindow(
             document_, pictures_,
             [this](int column, int row) {
-                zmap::CentreViewOn(view_, mapTabs_, column, row);
+                const zmap::WindowState::Change change(state_);
+                zmap::CentreViewOn(state_.view, mapTabs_, column, row);
                 // The screen preview goes there too, with the place in its middle.
                 screen_->SetColumn(zmap::ScreenColumnAtPointer(column));
             },
             this);
         greyCheck_->setAttribute(Qt::WA_DeleteOnClose);
-        greyCheck_->move(frameGeometry().topRight() + QPoint(1, 0));
+        PlaceToolWindow(greyCheck_, frameGeometry().topRight() + QPoint(1, 0));
     }
     greyCheck_->show();
     greyCheck_->raise();

@@ -9,6 +9,8 @@
 
 #include "editing/Palette.h"
 #include "editing/Selection.h"
+#include "editing/StatusReport.h"
+#include "editing/ToolEdit.h"
 #include "qt/BlockClipboard.h"
 #include "qt/CaptionFrame.h"
 #include "qt/MainWindow.h"
@@ -58,34 +60,40 @@ void MainWindow::BuildSelectionItems(QMenu* edit) {
     edit->addSeparator();
     QAction* selectAll = AddSelectionItem(edit, "SelectAllItm", QStringLiteral("Select &All"),
                                           KeysOf(QKeySequence::SelectAll));
-    connect(selectAll, &QAction::triggered, this, [this] { zmap::SelectAll(selection_); });
+    connect(selectAll, &QAction::triggered, this, [this] {
+        const zmap::WindowState::Change change(state_);
+        zmap::SelectAll(state_.selection);
+    });
     deselectItem_ =
         AddSelectionItem(edit, "DeselectItm", QStringLiteral("D&eselect"),
                          KeysOf(QKeySequence::Deselect, {QKeySequence(Qt::Key_Escape)}));
-    connect(deselectItem_, &QAction::triggered, this, [this] { zmap::Deselect(selection_); });
+    connect(deselectItem_, &QAction::triggered, this, [this] {
+        const zmap::WindowState::Change change(state_);
+        zmap::Deselect(state_.selection);
+    });
     edit->addSeparator();
     QAction* replace = AddSelectionItem(edit, "ReplaceTilesItm", QStringLiteral("Replace Tiles…"),
                                         {QKeySequence(Qt::CTRL | Qt::Key_H)});
     connect(replace, &QAction::triggered, this, [this] { ChoosePieces(true); });
-    fillItem_ = AddSelectionItem(edit, "FillSelectionItm", QStringLiteral("Fill Selection"));
+    fillItem_ = AddSelectionItem(edit, "FillSelectionItm", QStringLiteral("Fill Selection"),
+                                 {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F)});
     connect(fillItem_, &QAction::triggered, this, [this] { ChoosePieces(false); });
 
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
             &MainWindow::ShowPasteItem);
-    connect(edit, &QMenu::aboutToShow, this, [this] {
-        ShowSelectionItems();
-        ShowPasteItem();
-    });
+    connect(edit, &QMenu::aboutToShow, this, &MainWindow::ShowPasteItem);
     // A key pressed in the map box is matched against the items' shortcuts only after the box
-    // has been asked about it: the items are brought up to date first.
+    // has been asked about it: Paste is brought up to date with the clipboard first.
     mapBox_->installEventFilter(this);
     ShowSelectionItems();
     ShowPasteItem();
 }
 
 bool MainWindow::MapBoxEvent(QEvent* event) {
+    if (ToolKeyEvent(event)) {
+        return true;
+    }
     if (event->type() == QEvent::ShortcutOverride) {
-        ShowSelectionItems();
         ShowPasteItem();
     }
     return false;
@@ -100,65 +108,67 @@ void MainWindow::ShowPasteItem() {
     }
 }
 
-// The items that need a selection follow it; the tick and the menu's opening bring them up to
-// date, so a shortcut works as soon as the gesture that made the selection has ended.
+// The items that need a selection follow its notices, so a shortcut works as soon as the
+// gesture that made the selection has ended.
 void MainWindow::ShowSelectionItems() {
-    const bool has = selection_.area.has_value();
-    if (has == shownHasSelection_) {
-        return;
-    }
-    shownHasSelection_ = has;
+    const bool has = state_.selection.area.has_value();
     for (QAction* item : {cutItem_, copyItem_, deleteItem_, deselectItem_, fillItem_}) {
         item->setEnabled(has);
     }
 }
 
 void MainWindow::CopyClicked() {
-    if (selection_.area) {
-        zmap::PutBlockOnClipboard(zmap::CopySelection(document_, selection_));
+    if (state_.selection.area) {
+        zmap::PutBlockOnClipboard(zmap::CopySelection(document_, state_.selection));
     }
 }
 
 void MainWindow::CutClicked() {
-    if (selection_.area) {
-        zmap::PutBlockOnClipboard(zmap::CopySelection(document_, selection_));
-        zmap::DeleteSelection(document_, selection_);
+    const zmap::WindowState::Change change(state_);
+    if (state_.selection.area) {
+        zmap::PutBlockOnClipboard(zmap::CopySelection(document_, state_.selection));
+        zmap::DeleteSelection(document_, state_.selection);
     }
 }
 
 void MainWindow::PasteClicked() {
+    const zmap::WindowState::Change change(state_);
     zmap::Block block;
     const zmap::Result read = zmap::ReadBlockFromClipboard(block);
     if (!read.ok()) {
-        captions_.status = "Nothing pasted: " + read.error + ".";
+        zmap::Report(state_.captions, "Nothing pasted: " + read.error + ".");
         return;
     }
-    const zmap::GridCell at = zmap::PasteTarget(pointer_.overMap, selection_, view_);
-    zmap::PasteBlock(document_, selection_, block, at.row, at.column);
+    const zmap::GridCell at =
+        zmap::PasteTarget(state_.pointer.overMap, state_.selection, state_.view);
+    zmap::PasteBlock(document_, state_.selection, block, at.row, at.column);
 }
 
 void MainWindow::DeleteClicked() {
-    zmap::DeleteSelection(document_, selection_);
+    const zmap::WindowState::Change change(state_);
+    zmap::DeleteSelection(document_, state_.selection);
 }
 
 // Replace and Fill ask first; the answer acts when the question is accepted.
 void MainWindow::ChoosePieces(bool replace) {
-    if (!replace && !selection_.area) {
+    if (!replace && !state_.selection.area) {
         return;
     }
     const int16_t preselected =
-        zmap::IsSelectable(tools_.selectedSlot) ? tools_.selectedSlot : int16_t{0};
+        zmap::IsSelectable(state_.tools.selectedSlot) ? state_.tools.selectedSlot : int16_t{0};
     auto* dialog = new PieceChooserDialog(
         replace ? PieceChooserDialog::Purpose::Replace : PieceChooserDialog::Purpose::Fill,
-        pictures_, preselected, this);
+        pictures_, preselected, zmap::WhereItActs(state_.selection.area), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        const zmap::WindowState::Change change(state_);
         if (dialog->purpose() == PieceChooserDialog::Purpose::Replace) {
-            captions_.status = zmap::ReplacedMessage(
-                zmap::ReplaceTiles(document_, selection_, dialog->from(), dialog->to()));
+            zmap::Report(state_.captions,
+                         zmap::ReplacedMessage(zmap::ReplaceTiles(document_, state_.selection,
+                                                                  dialog->from(), dialog->to())));
         } else {
-            captions_.status =
-                zmap::FilledMessage(zmap::FillSelection(document_, selection_, dialog->to()));
+            zmap::Report(state_.captions, zmap::FilledMessage(zmap::FillSelection(
+                                              document_, state_.selection, dialog->to())));
         }
     });
     dialog->open();
@@ -174,9 +184,13 @@ void MainWindow::ShowToolMarker() {
         toolMarker_->setAttribute(Qt::WA_TransparentForMouseEvents);
         toolMarker_->show();
     }
-    const int index = tools_.InBuildMode() ? 0 : 1;
+    const int index = state_.tools.InBuildMode() ? 0 : 1;
     toolMarker_->setGeometry(14, 14 + 24 * index, 55, 24);
     toolMarker_->lower();
+    // The fill and rectangle tools have no button: their name below the buttons says it.
+    const bool hasButton =
+        state_.tools.currentTool == zmap::kBuildTool || state_.tools.currentTool == zmap::kEditTool;
+    toolMarker_->setVisible(hasButton);
 }
 
 }  // namespace zmap

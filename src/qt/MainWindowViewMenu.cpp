@@ -39,19 +39,18 @@ void MainWindow::BuildViewMenu() {
     overview_ = new LevelOverview(
         document_, pictures_,
         [this](int column, int row) {
-            zmap::CentreViewOn(view_, mapTabs_, column, row);
-            overview_->ShowView(view_, chrome_.bufferBackground);
+            const zmap::WindowState::Change change(state_);
+            zmap::CentreViewOn(state_.view, mapTabs_, column, row);
         },
         this);
     bool placed = overview_->restoreGeometry(settings.value(kOverviewGeometryKey).toByteArray());
-    overview_->ShowView(view_, chrome_.bufferBackground);
 
     overviewItem_ = AddCheckItem(view, "LevelOverviewItm", "&Level Overview",
                                  QKeySequence(Qt::CTRL | Qt::Key_L));
     connect(overviewItem_, &QAction::toggled, this, [this, placed](bool open) mutable {
         if (open && !placed) {
             // First opened without a remembered place: just below the main window.
-            overview_->move(frameGeometry().bottomLeft() + QPoint(0, 1));
+            PlaceToolWindow(overview_, frameGeometry().bottomLeft() + QPoint(0, 1));
             placed = true;
         }
         overview_->setVisible(open);
@@ -69,14 +68,20 @@ void MainWindow::BuildViewMenu() {
 
     gridItem_ = AddCheckItem(view, "ShowGridItm", "Show &Grid", QKeySequence(Qt::CTRL | Qt::Key_G));
     connect(gridItem_, &QAction::toggled, this, [this](bool on) {
-        showGrid_ = on;
+        {
+            const zmap::WindowState::Change change(state_);
+            state_.showGrid = on;
+        }
         QSettings().setValue(kShowGridKey, on);
     });
 
     QAction* fitRows = view->addAction(QStringLiteral("Fit &Rows"));
     fitRows->setObjectName(QStringLiteral("FitRowsItm"));
     fitRows->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_9));
-    connect(fitRows, &QAction::triggered, this, [this] { zmap::FitRows(view_); });
+    connect(fitRows, &QAction::triggered, this, [this] {
+        const zmap::WindowState::Change change(state_);
+        zmap::FitRows(state_.view);
+    });
 
     // The keys work while the overview is the active window as well.
     overview_->addAction(overviewItem_);

@@ -56,8 +56,9 @@ std::optional<zmap::MapKey> MapKeyOf(const QKeyEvent& event) {
 
 }  // namespace
 
-MapBox::MapBox(zmap::MapMouseTarget target, const zmap::Canvas& buffer, QWidget* parent)
-    : QFrame(parent), target_(target), buffer_(buffer) {
+MapBox::MapBox(zmap::MapMouseTarget target, zmap::WindowState& state, const zmap::Canvas& buffer,
+               QWidget* parent)
+    : QFrame(parent), target_(target), state_(state), buffer_(buffer) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(kFrameWidth);
     // Moves without a button held arrive too: painting with Shift alone needs them.
@@ -83,7 +84,14 @@ void MapBox::SetKeyActions(zmap::Platform& platform, std::function<void()> pickP
     pickPiece_ = std::move(pickPiece);
 }
 
+void MapBox::SetComposer(std::function<void()> compose) {
+    compose_ = std::move(compose);
+}
+
 void MapBox::paintEvent(QPaintEvent* event) {
+    if (compose_) {
+        compose_();
+    }
     QFrame::paintEvent(event);
     QPainter painter(this);
     // Only the drawing surface shows the buffer; the frame stays around it.
@@ -99,6 +107,7 @@ void MapBox::mousePressEvent(QMouseEvent* event) {
         event->ignore();
         return;
     }
+    const zmap::WindowState::Change change(state_);
     const QPointF at = event->position() - QPointF(kFrameWidth, kFrameWidth);
     zmap::MouseDown(target_, zmap::ButtonBits(event->button()),
                     zmap::ModifierBits(event->modifiers()), static_cast<float>(at.x()),
@@ -107,8 +116,10 @@ void MapBox::mousePressEvent(QMouseEvent* event) {
 }
 
 void MapBox::mouseMoveEvent(QMouseEvent* event) {
+    const zmap::WindowState::Change change(state_);
     const QPointF at = event->position() - QPointF(kFrameWidth, kFrameWidth);
     pointer_ = at;
+    pointerInBox_ = contentsRect().contains(event->position().toPoint());
     const zmap::ViewGeometry geometry = zmap::GeometryOf(target_.view, target_.tabs);
     pointerOverMap_ = at.x() >= 0 && at.y() >= 0 && at.x() < geometry.MapAreaWidth() &&
                       at.y() < geometry.MapAreaHeight();
@@ -127,6 +138,7 @@ void MapBox::mouseReleaseEvent(QMouseEvent* event) {
         event->ignore();
         return;
     }
+    const zmap::WindowState::Change change(state_);
     const QPointF at = event->position() - QPointF(kFrameWidth, kFrameWidth);
     zmap::MouseUp(target_, zmap::ButtonBits(event->button()),
                   zmap::ModifierBits(event->modifiers()), static_cast<float>(at.x()),
@@ -156,6 +168,7 @@ void MapBox::wheelEvent(QWheelEvent* event) {
     if (notches == 0) {
         return;
     }
+    const zmap::WindowState::Change change(state_);
     if (action == WheelAction::Zoom) {
         zmap::KeyWithCtrl(target_.view, target_.scrollBar);  // Ctrl is zooming, not panning
         zmap::StandardZoomAround(target_.view, target_.tabs, notches, at.x(), at.y());
@@ -163,16 +176,18 @@ void MapBox::wheelEvent(QWheelEvent* event) {
         zmap::WheelScroll(target_.view, target_.tabs, -notches, action == WheelAction::ScrollDown);
     }
 
-    FollowPointer(at, event->buttons());
+    FollowPointer(at, event->buttons(), event->modifiers());
 }
 
-// With no button and no modifier the move handler writes no cell and starts no pan; during a
-// drag it is left out, as it would move the tab.
-void MapBox::FollowPointer(QPointF at, Qt::MouseButtons buttons) {
+// With no button and no modifier but Ctrl the move handler writes no cell; Ctrl stays in, so
+// that the move neither ends a Ctrl held off by a shortcut (such as Ctrl+=) nor starts a pan
+// after it. During a drag it is left out, as it would move the tab.
+void MapBox::FollowPointer(QPointF at, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
     if (buttons != Qt::NoButton || target_.scrollBar.Dragging()) {
         return;
     }
-    zmap::MouseMove(target_, 0, 0, static_cast<float>(at.x()), static_cast<float>(at.y()));
+    zmap::MouseMove(target_, 0, zmap::ModifierBits(modifiers & Qt::ControlModifier),
+                    static_cast<float>(at.x()), static_cast<float>(at.y()));
 }
 
 // The keys move the view only, unless edit mode's selection takes the arrows; none of the view's
@@ -184,6 +199,7 @@ void MapBox::keyPressEvent(QKeyEvent* event) {
 }
 
 bool MapBox::TakeKey(QKeyEvent* event) {
+    const zmap::WindowState::Change change(state_);
     if (HandleSelectionKey(event)) {
         event->accept();
         return true;
@@ -193,7 +209,7 @@ bool MapBox::TakeKey(QKeyEvent* event) {
         zmap::PressMapKey(target_.view, target_.tabs, *platform_, *key);
         event->accept();
         if (pointerOverMap_) {
-            FollowPointer(pointer_, QGuiApplication::mouseButtons());
+            FollowPointer(pointer_, QGuiApplication::mouseButtons(), event->modifiers());
         }
         return true;
     }
@@ -213,17 +229,28 @@ void MapBox::ShiftWentDown(Qt::KeyboardModifiers modifiers) {
     if (!pointerOverMap_) {
         return;
     }
+    const zmap::WindowState::Change change(state_);
     // A key event carries no buttons: those Qt last saw held.
     zmap::ShiftDown(target_, zmap::ButtonBits(QGuiApplication::mouseButtons()),
                     zmap::ModifierBits(modifiers), static_cast<float>(pointer_.x()),
                     static_cast<float>(pointer_.y()));
 }
 
+void MapBox::CtrlWentDown(Qt::KeyboardModifiers modifiers) {
+    if (pointerInBox_) {
+        const zmap::WindowState::Change change(state_);
+        zmap::CtrlDown(target_, zmap::ModifierBits(modifiers), static_cast<float>(pointer_.x()),
+                       static_cast<float>(pointer_.y()));
+    }
+}
+
 void MapBox::CtrlWentUp() {
+    const zmap::WindowState::Change change(state_);
     zmap::CtrlUp(target_.scrollBar);
 }
 
 void MapBox::KeyWentDownWithCtrl() {
+    const zmap::WindowState::Change change(state_);
     zmap::KeyWithCtrl(target_.view, target_.scrollBar);
 }
 
@@ -258,10 +285,12 @@ bool MapBox::HandleSelectionKey(QKeyEvent* event) {
 
 // The pointer is no longer over the map: a paste goes to the selection or the view.
 void MapBox::leaveEvent(QEvent* event) {
+    const zmap::WindowState::Change change(state_);
     if (target_.pointer != nullptr) {
         target_.pointer->overMap.reset();
     }
     pointerOverMap_ = false;
+    pointerInBox_ = false;
     QFrame::leaveEvent(event);
 }
 

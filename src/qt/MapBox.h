@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "editing/MapMouse.h"
+#include "editing/WindowState.h"
 
 namespace zmap {
 
@@ -14,19 +15,24 @@ class Platform;
 
 // The visible map: a box with a 2-pixel frame, 649 x 280 at the window's default size and larger
 // in a larger window, that shows the off-screen buffer on its drawing surface. Its mouse events go
-// to the map mouse handlers in the surface's own pixels, unrounded; it draws nothing but the
-// buffer, which the redraw tick composes. The wheel scrolls across, Shift+wheel down, Ctrl+wheel
-// zooms around the pointer. The navigation and zoom keys move the view (MapKeys) and I picks the
-// piece under the pointer; they reach the box with the focus, and from the rest of the window
-// through MapKeyRouter. A release that leaves no button held ends the gesture's edit step, and so
-// does a bare move without Shift after a Shift stroke.
+// to the map mouse handlers in the surface's own pixels, unrounded, each inside one change of the
+// window's state; it draws nothing but the buffer, which the composer brings up to date just
+// before each paint. The wheel scrolls across, Shift+wheel down, Ctrl+wheel zooms around the
+// pointer. The navigation and zoom keys move the view (MapKeys) and I picks the piece under the
+// pointer; they reach the box with the focus, and from the rest of the window through
+// MapKeyRouter. A release that leaves no button held ends the gesture's edit step, and so does a
+// bare move without Shift after a Shift stroke.
 class MapBox : public QFrame {
     Q_OBJECT
 
   public:
     static constexpr int kFrameWidth = 2;
 
-    MapBox(zmap::MapMouseTarget target, const zmap::Canvas& buffer, QWidget* parent);
+    MapBox(zmap::MapMouseTarget target, zmap::WindowState& state, const zmap::Canvas& buffer,
+           QWidget* parent);
+
+    // What brings the buffer up to date before a paint.
+    void SetComposer(std::function<void()> compose);
 
     // What the keys need besides the view: the platform for the zoom limit messages, and the
     // eyedropper (the key I while the pointer is over the map), which changes the palette.
@@ -37,9 +43,10 @@ class MapBox : public QFrame {
     // The keys the box acts on itself, which no menu item may take from it.
     static QList<QKeySequence> OwnKeys();
     // The modifier keys, told wherever the focus is (see MapKeyRouter): Shift went down (a
-    // stroke starts at the cell under the pointer), Ctrl went up (a pan ends), a key went down
-    // with Ctrl (a shortcut: a pan gives back its scrolling).
+    // stroke starts at the cell under the pointer), Ctrl went down or up (a pan begins at the
+    // pointer, or ends), a key went down with Ctrl (a shortcut: a pan gives back its scrolling).
     void ShiftWentDown(Qt::KeyboardModifiers modifiers);
+    void CtrlWentDown(Qt::KeyboardModifiers modifiers);
     void CtrlWentUp();
     void KeyWentDownWithCtrl();
 
@@ -60,10 +67,12 @@ class MapBox : public QFrame {
 
     // After the view has moved under a still pointer: a bare move at the same place brings the
     // cursor and the coordinates caption up to date.
-    void FollowPointer(QPointF at, Qt::MouseButtons buttons);
+    void FollowPointer(QPointF at, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
 
     zmap::MapMouseTarget target_;
+    zmap::WindowState& state_;
     const zmap::Canvas& buffer_;
+    std::function<void()> compose_;
     // The part of a notch a trackpad has sent so far, for the action it was sent for.
     int wheelPending_ = 0;
     WheelAction wheelAction_ = WheelAction::ScrollAcross;
@@ -71,6 +80,7 @@ class MapBox : public QFrame {
     std::function<void()> pickPiece_;
     // Whether the pointer is over the map area, and where, as the last move left it.
     bool pointerOverMap_ = false;
+    bool pointerInBox_ = false;  // over any part of the drawing surface, the scroll bars too
     QPointF pointer_;
 };
 

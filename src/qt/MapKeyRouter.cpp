@@ -88,6 +88,10 @@ void MapKeyRouter::FollowModifiers(const QEvent* event) {
         }
         return;
     }
+    if (event->type() == QEvent::KeyPress && key->key() == Qt::Key_Control &&
+        !key->isAutoRepeat() && InOurWindows(QApplication::activeWindow())) {
+        mapBox_->CtrlWentDown(key->modifiers());
+    }
     // Shift starts a stroke at the cell under the pointer, unless it is typing a capital.
     if (event->type() == QEvent::KeyPress && key->key() == Qt::Key_Shift && !key->isAutoRepeat() &&
         InOurWindows(QApplication::activeWindow()) && !IsTextEntry(QApplication::focusWidget())) {

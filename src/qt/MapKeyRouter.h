@@ -13,7 +13,8 @@ class MapBox;
 // focused control is not typing goes to the map box. A click on a palette slot, a tool button or
 // the level overview gives the focus back to the map box (and the overview hands the activation
 // back to the main window). It also tells the map box of the modifier keys wherever the focus
-// is: Shift going down (the start of a stroke), Ctrl going up (the end of a pan) and any other
+// is: Shift going down (the start of a stroke), Ctrl going down or up (the start and end of a
+// pan) and any other
 // key pressed with Ctrl (a shortcut, not a pan). It watches the whole application and lives as
 // long as its parent.
 class MapKeyRouter : public QObject {

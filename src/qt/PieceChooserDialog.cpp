@@ -4,6 +4,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QIcon>
+#include <QLabel>
 #include <QPixmap>
 
 #include "editing/Palette.h"
@@ -33,21 +34,34 @@ int16_t SlotIn(const QComboBox* list) {
 }  // namespace
 
 PieceChooserDialog::PieceChooserDialog(Purpose purpose, const zmap::Pictures& pictures,
-                                       int16_t preselected, QWidget* parent)
+                                       int16_t preselected, const std::string& where,
+                                       QWidget* parent)
     : QDialog(parent), purpose_(purpose) {
-    const bool replace = purpose == Purpose::Replace;
-    setObjectName(replace ? QStringLiteral("Form_ReplaceTiles")
-                          : QStringLiteral("Form_FillSelection"));
-    setWindowTitle(replace ? QStringLiteral("Replace Tiles") : QStringLiteral("Fill Selection"));
     auto* form = new QFormLayout(this);
-    if (replace) {
-        from_ = NewPieceList("Drop_ReplaceFrom", true, pictures, preselected);
-        to_ = NewPieceList("Drop_ReplaceWith", true, pictures, kEmptyCell);
-        form->addRow(QStringLiteral("Replace:"), from_);
-        form->addRow(QStringLiteral("With:"), to_);
-    } else {
-        to_ = NewPieceList("Drop_FillWith", false, pictures, preselected);
-        form->addRow(QStringLiteral("Fill with:"), to_);
+    auto* whereLine = new QLabel(QString::fromStdString(where), this);
+    whereLine->setObjectName(QStringLiteral("Lbl_ActsWhere"));
+    form->addRow(whereLine);
+    switch (purpose) {
+        case Purpose::Replace:
+            setObjectName(QStringLiteral("Form_ReplaceTiles"));
+            setWindowTitle(QStringLiteral("Replace Tiles"));
+            from_ = NewPieceList("Drop_ReplaceFrom", true, pictures, preselected);
+            to_ = NewPieceList("Drop_ReplaceWith", true, pictures, kEmptyCell);
+            form->addRow(QStringLiteral("Replace:"), from_);
+            form->addRow(QStringLiteral("With:"), to_);
+            break;
+        case Purpose::Fill:
+            setObjectName(QStringLiteral("Form_FillSelection"));
+            setWindowTitle(QStringLiteral("Fill Selection"));
+            to_ = NewPieceList("Drop_FillWith", false, pictures, preselected);
+            form->addRow(QStringLiteral("Fill with:"), to_);
+            break;
+        case Purpose::Find:
+            setObjectName(QStringLiteral("Form_FindPiece"));
+            setWindowTitle(QStringLiteral("Find Piece"));
+            to_ = NewPieceList("Drop_FindPiece", false, pictures, preselected);
+            form->addRow(QStringLiteral("Find:"), to_);
+            break;
     }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(QStringLiteral("Buttons"));

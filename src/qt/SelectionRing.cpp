@@ -1,6 +1,8 @@
 #include "qt/SelectionRing.h"
 
+#if ZMAP_HAVE_XCB
 #include <xcb/xcb.h>
+#endif
 
 #include <QGuiApplication>
 #include <QPaintEvent>
@@ -15,8 +17,10 @@ namespace {
 constexpr int kRingWidth = 2;
 
 // The X connection, when the screen's visual takes a pixel as 0xRRGGBB (a TrueColor visual of
-// 8 bits a channel, as nearly every X server has); nothing otherwise.
+// 8 bits a channel, as nearly every X server has); nothing otherwise, and nothing in a build
+// without XCB.
 xcb_connection_t* X11Connection() {
+#if ZMAP_HAVE_XCB
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
     if (connection == nullptr) {
@@ -40,6 +44,7 @@ xcb_connection_t* X11Connection() {
             }
         }
     }
+#endif
     return nullptr;
 }
 
@@ -81,6 +86,7 @@ void SelectionRing::setColour(const QColor& colour) {
 }
 
 bool SelectionRing::FillByWindowSystem() {
+#if ZMAP_HAVE_XCB
     if (connection_ == nullptr || !testAttribute(Qt::WA_WState_Created)) {
         return false;
     }
@@ -91,6 +97,9 @@ bool SelectionRing::FillByWindowSystem() {
     xcb_clear_area(connection, 0, window, 0, 0, 0, 0);
     xcb_flush(connection);
     return true;
+#else
+    return false;
+#endif
 }
 
 void SelectionRing::paintEvent(QPaintEvent* event) {

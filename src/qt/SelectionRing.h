@@ -8,13 +8,14 @@ struct xcb_connection_t;
 namespace zmap {
 
 // The coloured square behind the selected palette slot. Only its 2-pixel ring shows around the
-// slot, and its colour changes on every redraw tick, sixty times a second for as long as the
-// editor runs, so a new colour must cost next to nothing.
+// slot, and its colour changes sixty times a second for as long as it shows, so a new colour
+// must cost next to nothing.
 //
 // Under X11 the ring is a window of its own, shaped to the ring, whose background the X server
 // fills: a new colour is two small requests and no painting at all, where a repaint through the
 // window's backing store costs several times the whole idle editor. Elsewhere (other window
-// systems, the offscreen platform of the tests) a new colour repaints just the ring.
+// systems, a build without XCB, the offscreen platform of the tests) a new colour repaints just
+// the ring.
 class SelectionRing : public QWidget {
   public:
     explicit SelectionRing(QWidget* parent);

@@ -17,6 +17,7 @@ namespace {
 
 const QString kRecentKey = QStringLiteral("files/recent");
 const QString kLastFolderKey = QStringLiteral("files/lastFolder");
+const QString kMapOptionsKey = QStringLiteral("maps/options");
 
 // Why the settings file cannot be used, as the end of a sentence that names it; empty when it
 // can be (or does not exist yet).
@@ -85,6 +86,24 @@ void StoreFileHistory(const FileHistory& history) {
     QSettings settings;
     settings.setValue(kRecentKey, recent);
     settings.setValue(kLastFolderKey, QString::fromStdString(history.LastFolder()));
+}
+
+MapOptionsMemory LoadMapOptionsMemory() {
+    const QSettings settings;
+    std::vector<std::string> lines;
+    for (const QString& line : settings.value(kMapOptionsKey).toStringList()) {
+        lines.push_back(line.toStdString());
+    }
+    return MapOptionsMemory::FromLines(lines);
+}
+
+void StoreMapOptionsMemory(const MapOptionsMemory& memory) {
+    QStringList lines;
+    for (const std::string& line : memory.Lines()) {
+        lines.append(QString::fromStdString(line));
+    }
+    QSettings settings;
+    settings.setValue(kMapOptionsKey, lines);
 }
 
 }  // namespace zmap

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "commands/MapOptionsMemory.h"
 #include "commands/RecentFiles.h"
 
 namespace zmap {
@@ -26,5 +27,10 @@ std::string KeepSettingsFileSafe();
 // running side by side add to one list.
 FileHistory LoadFileHistory();
 void StoreFileHistory(const FileHistory& history);
+
+// The options of the maps saved lately (key "maps/options", one line an entry). A value of
+// another type reads as no entries; each entry that does not read whole is left out.
+MapOptionsMemory LoadMapOptionsMemory();
+void StoreMapOptionsMemory(const MapOptionsMemory& memory);
 
 }  // namespace zmap

@@ -27,7 +27,10 @@ class WheelFilter : public QObject {
     }
 };
 
-void Guard(QWidget* control, WheelFilter* filter) {
+void Guard(QWidget* root, QWidget* control, WheelFilter* filter) {
+    if (control->window() != root->window()) {
+        return;  // a tool window of its own keeps its own rules
+    }
     control->setFocusPolicy(Qt::StrongFocus);
     control->installEventFilter(filter);
 }
@@ -37,10 +40,10 @@ void Guard(QWidget* control, WheelFilter* filter) {
 void RequireFocusForWheel(QWidget* root) {
     auto* filter = new WheelFilter(root);
     for (QComboBox* list : root->findChildren<QComboBox*>()) {
-        Guard(list, filter);
+        Guard(root, list, filter);
     }
     for (QAbstractSpinBox* box : root->findChildren<QAbstractSpinBox*>()) {
-        Guard(box, filter);
+        Guard(root, box, filter);
     }
 }
 

@@ -8,7 +8,7 @@
 
 namespace zmap {
 
-// Helpers for the main window's fixed layout: every control gets its object name and its place
+// Helpers for the main window's designed layout: every control gets its object name and its place
 // in pixels relative to its parent, as the window was designed.
 namespace placement {
 

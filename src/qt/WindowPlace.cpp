@@ -2,6 +2,7 @@
 
 #include <QSettings>
 #include <QWidget>
+#include <algorithm>
 
 namespace zmap {
 
@@ -12,7 +13,7 @@ const QString kMaximisedKey = QStringLiteral("window/maximised");
 
 }  // namespace
 
-std::optional<WindowPlace> LoadWindowPlace(QSize minimum, const QRect& available) {
+std::optional<WindowPlace> LoadWindowPlace(QSize minimum, const QList<QRect>& screens) {
     const QSettings settings;
     const QVariant geometry = settings.value(kGeometryKey);
     // The settings file keeps the flag as text.
@@ -27,15 +28,31 @@ std::optional<WindowPlace> LoadWindowPlace(QSize minimum, const QRect& available
         size.height() < minimum.height()) {
         return std::nullopt;
     }
-    if (available.isValid()) {
-        if (size.width() > available.width() || size.height() > available.height()) {
-            return std::nullopt;
-        }
-        if (!available.intersects(place.normal)) {
-            place.normal.moveCenter(available.center());
-        }
+    if (screens.isEmpty()) {
+        return place;
+    }
+    const QPoint centre = place.normal.center();
+    const auto holding = std::find_if(screens.begin(), screens.end(),
+                                      [&](const QRect& area) { return area.contains(centre); });
+    const QRect& area = holding != screens.end() ? *holding : screens.front();
+    if (size.width() > area.width() || size.height() > area.height()) {
+        return std::nullopt;
+    }
+    if (holding == screens.end()) {
+        place.normal.moveCenter(area.center());
     }
     return place;
+}
+
+QPoint KeptOnScreen(QPoint wanted, QSize size, const QRect& available) {
+    if (!available.isValid()) {
+        return wanted;
+    }
+    const auto within = [](int at, int length, int start, int areaLength) {
+        return std::max(start, std::min(at, start + areaLength - length));
+    };
+    return {within(wanted.x(), size.width(), available.left(), available.width()),
+            within(wanted.y(), size.height(), available.top(), available.height())};
 }
 
 void StoreWindowPlace(const QWidget& window) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QRect>
 #include <QSize>
 #include <optional>
@@ -15,11 +16,17 @@ struct WindowPlace {
     bool maximised = false;
 };
 
-// The remembered place, when there is one that can be used on a screen whose free area is
-// available: a size from minimum up to the area's size. A missing or damaged entry, or a size
-// that does not fit, gives nothing (the window then takes its default). A place that lies
-// wholly off the area keeps its size and is centred on the area.
-std::optional<WindowPlace> LoadWindowPlace(QSize minimum, const QRect& available);
+// The remembered place, when there is one that can be used on the screens whose free areas are
+// given (the first is the primary screen): a size from minimum up to the free area of the
+// screen that holds the place's centre. A missing or damaged entry, or a size that does not
+// fit, gives nothing (the window then takes its default). A place whose centre lies on no
+// screen (one that is gone) keeps its size and is centred on the primary screen.
+std::optional<WindowPlace> LoadWindowPlace(QSize minimum, const QList<QRect>& screens);
+
+// Where a window of the given size goes that should lie at wanted (beside the main window, say):
+// moved as little as needed to lie wholly on the free area of the screen, or at the area's
+// left or top edge where it is larger than the area.
+QPoint KeptOnScreen(QPoint wanted, QSize size, const QRect& available);
 
 // Remembers window's place and size as they are when not maximised, and whether it is.
 void StoreWindowPlace(const QWidget& window);

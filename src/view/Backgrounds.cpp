@@ -11,4 +11,8 @@ std::optional<Pixel> BackgroundColourNamed(std::string_view text) {
     return std::nullopt;
 }
 
+Pixel BackgroundAfter(std::string_view text, Pixel last) {
+    return BackgroundColourNamed(text).value_or(last);
+}
+
 }  // namespace zmap

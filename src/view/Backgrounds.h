@@ -24,4 +24,8 @@ inline constexpr std::array<NamedBackground, 4> kBackgrounds{{
 // The colour of a background name, compared exactly; nothing for any other text.
 std::optional<Pixel> BackgroundColourNamed(std::string_view text);
 
+// The background that the list's text chooses: its named colour, or last for text that names
+// none (the list also takes typed text).
+Pixel BackgroundAfter(std::string_view text, Pixel last);
+
 }  // namespace zmap

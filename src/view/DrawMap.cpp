@@ -330,7 +330,7 @@ void DrawMap(const Map& grid, const ViewState& view, const Pictures& pictures, C
     DrawCells(grid, pictures, zoom, view.scrollX, rowOffset, buffer, scaled);
 
     // Black below the last row and right of the last column, reaching well past the buffer.
-    const Canvas& black = pictures.buffBlack;
+    const Canvas& black = pictures.beyondLevel;
     const int fillWidth = FillWidth(view), fillHeight = FillHeight(view);
     buffer.StretchCopy(black, black.Bounds(),
                        {0, zoom * (kRows - rowOffset), fillWidth, fillHeight});
@@ -348,7 +348,7 @@ void ClearAndDrawMap(const Map& grid, const ViewState& view, const Pictures& pic
     // takes the plain way.
     constexpr int kLargestZoom = 256;
     const int fillWidth = FillWidth(view), fillHeight = FillHeight(view);
-    const bool blackCoversTheRest = !pictures.buffBlack.IsNull() && buffer.Width() <= fillWidth &&
+    const bool blackCoversTheRest = !pictures.beyondLevel.IsNull() && buffer.Width() <= fillWidth &&
                                     buffer.Height() <= fillHeight;
     if (zoom < 1 || zoom > kLargestZoom || firstColumn < 0 || firstColumn > kColumns ||
         rowOffset < 0 || rowOffset > kRows || !blackCoversTheRest) {
@@ -364,7 +364,7 @@ void ClearAndDrawMap(const Map& grid, const ViewState& view, const Pictures& pic
                               buffer);
         DrawCellsIn(grid, pictures, zoom, firstColumn, rowOffset, squares, buffer, scaled);
     }
-    const Canvas& black = pictures.buffBlack;
+    const Canvas& black = pictures.beyondLevel;
     const int gridWidth = zoom * (kColumns - firstColumn), gridHeight = zoom * (kRows - rowOffset);
     buffer.StretchCopy(black, black.Bounds(), {0, gridHeight, fillWidth, fillHeight}, clip);
     buffer.StretchCopy(black, black.Bounds(), {gridWidth, 0, fillWidth, fillHeight}, clip);

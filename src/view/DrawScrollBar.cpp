@@ -21,10 +21,6 @@ Rect RightStrip(const ViewGeometry& geometry) {
     return {geometry.MapRight(), 0, 200, geometry.surfaceHeight + 104};
 }
 
-Rect AsRect(const BoxRect& box) {
-    return {box.x, box.y, box.width, box.height};
-}
-
 ViewGeometry GeometryDrawn(const ViewState& view, const Pictures& pictures) {
     return GeometryOf(view, TabSizesOf(pictures));
 }
@@ -35,7 +31,7 @@ Rect AreaLeftByScrollBars(const ViewState& view, const Pictures& pictures, const
     const ViewGeometry geometry = GeometryDrawn(view, pictures);
     const Rect bottom = BottomStrip(geometry), right = RightStrip(geometry);
     const bool stripsCoverTheRest =
-        !pictures.buffWhite.IsNull() && buffer.Width() <= bottom.x + bottom.width &&
+        !pictures.barStrip.IsNull() && buffer.Width() <= bottom.x + bottom.width &&
         buffer.Height() <= bottom.y + bottom.height && buffer.Width() <= right.x + right.width &&
         buffer.Height() <= right.y + right.height;
     if (!stripsCoverTheRest) {
@@ -47,34 +43,34 @@ Rect AreaLeftByScrollBars(const ViewState& view, const Pictures& pictures, const
 void DrawScrollBar(const ViewState& view, const ScrollBarState& bars, const Pictures& pictures,
                    Canvas& buffer) {
     const ViewGeometry geometry = GeometryDrawn(view, pictures);
-    const Rect horizontalTab = AsRect(geometry.HorizontalTab(view.scrollX));
-    const Rect verticalTab = AsRect(geometry.VerticalTab(view.scrollY));
-    const BoxRect horizontalTrough = geometry.HorizontalTrough();
-    const BoxRect verticalTrough = geometry.VerticalTrough();
+    const Rect horizontalTab = geometry.HorizontalTab(view.scrollX);
+    const Rect verticalTab = geometry.VerticalTab(view.scrollY);
+    const Rect horizontalTrough = geometry.HorizontalTrough();
+    const Rect verticalTrough = geometry.VerticalTrough();
 
-    buffer.StretchCopy(pictures.buffWhite, pictures.buffWhite.Bounds(), BottomStrip(geometry));
-    buffer.StretchCopy(pictures.buffWhite, pictures.buffWhite.Bounds(), RightStrip(geometry));
+    buffer.StretchCopy(pictures.barStrip, pictures.barStrip.Bounds(), BottomStrip(geometry));
+    buffer.StretchCopy(pictures.barStrip, pictures.barStrip.Bounds(), RightStrip(geometry));
 
-    const BoxRect left = geometry.LeftArrow(), right = geometry.RightArrow();
-    CopyWhole(buffer, bars.leftArrowDown ? pictures.scrollLeftDown : pictures.scrollLeftUp, left.x,
+    const Rect left = geometry.LeftArrow(), right = geometry.RightArrow();
+    CopyWhole(buffer, bars.leftArrowDown ? pictures.leftArrowPressed : pictures.leftArrow, left.x,
               left.y);
-    CopyWhole(buffer, bars.rightArrowDown ? pictures.scrollRightDown : pictures.scrollRightUp,
+    CopyWhole(buffer, bars.rightArrowDown ? pictures.rightArrowPressed : pictures.rightArrow,
               right.x, right.y);
     // The trough's picture is 16 pixels high, 2 below the bar's top edge.
-    buffer.StretchCopy(pictures.scrollBar, {0, 0, 20, 16},
+    buffer.StretchCopy(pictures.horizontalTrack, {0, 0, 20, 16},
                        {horizontalTrough.x, horizontalTrough.y + 2, horizontalTrough.width, 16});
-    buffer.StretchCopy(bars.horizontalTabHot ? pictures.scrollTabDown : pictures.scrollTabUp,
+    buffer.StretchCopy(bars.horizontalTabHot ? pictures.horizontalTabHot : pictures.horizontalTab,
                        {0, 0, horizontalTab.width, kArrowSize}, horizontalTab);
 
-    const BoxRect up = geometry.UpArrow(), down = geometry.DownArrow();
-    CopyWhole(buffer, bars.upArrowDown ? pictures.scrollUpDown : pictures.scrollUpUp, up.x, up.y);
-    CopyWhole(buffer, bars.downArrowDown ? pictures.scrollDownDown : pictures.scrollDownUp, down.x,
+    const Rect up = geometry.UpArrow(), down = geometry.DownArrow();
+    CopyWhole(buffer, bars.upArrowDown ? pictures.upArrowPressed : pictures.upArrow, up.x, up.y);
+    CopyWhole(buffer, bars.downArrowDown ? pictures.downArrowPressed : pictures.downArrow, down.x,
               down.y);
-    buffer.StretchCopy(pictures.scrollBarVert, {0, 0, 20, 20}, AsRect(verticalTrough));
-    buffer.StretchCopy(bars.verticalTabHot ? pictures.scrollTabVertDown : pictures.scrollTabVertUp,
+    buffer.StretchCopy(pictures.verticalTrack, {0, 0, 20, 20}, verticalTrough);
+    buffer.StretchCopy(bars.verticalTabHot ? pictures.verticalTabHot : pictures.verticalTab,
                        {0, 0, kArrowSize, verticalTab.height}, verticalTab);
 
-    const BoxRect corner = geometry.Corner();
+    const Rect corner = geometry.Corner();
     CopyWhole(buffer, pictures.corner, corner.x, corner.y);
 }
 

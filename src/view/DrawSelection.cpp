@@ -9,6 +9,7 @@ namespace {
 constexpr Pixel kDashDark = Rgb(0, 0, 0);
 constexpr Pixel kDashLight = Rgb(255, 255, 255);
 constexpr int kDashShift = 2;  // runs of 1 << 2 pixels
+constexpr Pixel kTint = Rgb(51, 153, 255);
 
 Pixel DashAt(int x, int y) {
     return (((x + y) >> kDashShift) & 1) == 0 ? kDashDark : kDashLight;
@@ -32,7 +33,32 @@ void DashedColumn(Canvas& buffer, int x, int top, int bottom) {
     }
 }
 
+// Tints the pixels from (left, top) to (right, bottom), both included, that lie in the buffer.
+void TintArea(Canvas& buffer, int left, int top, int right, int bottom) {
+    for (int y = std::max(top, 0); y <= bottom && y < buffer.Height(); ++y) {
+        for (int x = std::max(left, 0); x <= right && x < buffer.Width(); ++x) {
+            buffer.Set(x, y, Tinted(buffer.At(x, y)));
+        }
+    }
+}
+
 }  // namespace
+
+Pixel Tinted(Pixel pixel) {
+    Pixel result = pixel & 0xff000000u;
+    for (const int shift : {16, 8, 0}) {
+        const int channel = static_cast<int>((pixel >> shift) & 0xff);
+        const int tint = static_cast<int>((kTint >> shift) & 0xff);
+        result |= static_cast<Pixel>(channel + (tint - channel) / 4) << shift;
+    }
+    return result;
+}
+
+void DrawOverviewSelection(const Selection& selection, int cellPixels, Canvas& overview) {
+    ViewState whole;
+    whole.zoomSize = static_cast<int16_t>(cellPixels);
+    DrawSelection(selection, whole, overview);
+}
 
 std::optional<Map> PreviewGrid(const Map& grid, const Selection& selection) {
     if (!selection.IsMoving()) {
@@ -69,6 +95,7 @@ void DrawSelection(const Selection& selection, const ViewState& view, Canvas& bu
     };
     const int l = near(left, buffer.Width()), r = near(right, buffer.Width());
     const int t = near(top, buffer.Height()), b = near(bottom, buffer.Height());
+    TintArea(buffer, l, t, r, b);
     if (top >= 0) {
         DashedRow(buffer, t, l, r);
     }

@@ -14,9 +14,17 @@ namespace zmap {
 // Nothing when the document's grid is shown as it is.
 std::optional<Map> PreviewGrid(const Map& grid, const Selection& selection);
 
-// The selection's frame: a one-pixel line just inside the edge of the selected cells (at their
-// new place during a move drag), dashed black and white in runs of four pixels so it shows on
-// every background and over every picture. Nothing is drawn without a selection.
+// The selection: a light blue tint over every selected cell, so each one shows at every zoom
+// however far the frame is off screen, and a one-pixel frame just inside the edge of the
+// selected cells (at their new place during a move drag), dashed black and white in runs of
+// four pixels so it shows on every background and over every picture. Nothing is drawn
+// without a selection.
 void DrawSelection(const Selection& selection, const ViewState& view, Canvas& buffer);
+
+// The same in the level overview, whose cells are kOverviewZoom pixels with nothing scrolled.
+void DrawOverviewSelection(const Selection& selection, int cellPixels, Canvas& overview);
+
+// A pixel under the tint: each channel a quarter of the way to the tint's light blue.
+Pixel Tinted(Pixel pixel);
 
 }  // namespace zmap

@@ -12,17 +12,17 @@ namespace zmap {
 // layer, or built from plain colours by tests) and only read afterwards.
 struct Pictures {
     std::array<Canvas, kSlotCount> tile;  // palette pictures at their catalogue sizes
-    Canvas scrollLeftUp, scrollLeftDown, scrollRightUp, scrollRightDown;
-    Canvas scrollUpUp, scrollUpDown, scrollDownUp, scrollDownDown;
-    Canvas scrollBar, scrollBarVert, scrollTabUp, scrollTabDown, scrollTabVertUp, scrollTabVertDown,
-        corner;
-    Canvas cursorSel, buffBlack, buffWhite;
+    Canvas leftArrow, leftArrowPressed, rightArrow, rightArrowPressed;
+    Canvas upArrow, upArrowPressed, downArrow, downArrowPressed;
+    Canvas horizontalTrack, verticalTrack, horizontalTab, horizontalTabHot, verticalTab,
+        verticalTabHot, corner;
+    Canvas cursorFrame, beyondLevel, barStrip;
 };
 
 // The scroll tabs' sizes as the pictures give them: the width of the horizontal tab, the height
 // of the vertical one.
 inline TabSizes TabSizesOf(const Pictures& pictures) {
-    return {pictures.scrollTabUp.Width(), pictures.scrollTabVertDown.Height()};
+    return {pictures.horizontalTab.Width(), pictures.verticalTabHot.Height()};
 }
 
 }  // namespace zmap

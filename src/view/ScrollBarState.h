@@ -29,6 +29,8 @@ struct ScrollBarState {
     int16_t panFromScrollY = 0;
 
     bool Dragging() const { return horizontalDragging || verticalDragging; }
+
+    friend bool operator==(const ScrollBarState&, const ScrollBarState&) = default;
 };
 
 }  // namespace zmap

@@ -39,19 +39,19 @@ int ViewGeometry::ScrollYAtTabOffset(int offset) const {
     return Spread(offset, VerticalTabTravel(), tabs.MaxScrollY());
 }
 
-BoxRect ViewGeometry::HorizontalTrough() const {
+Rect ViewGeometry::HorizontalTrough() const {
     return {kTrackStart, MapBottom(), HorizontalTrackLength(), kArrowSize};
 }
 
-BoxRect ViewGeometry::VerticalTrough() const {
+Rect ViewGeometry::VerticalTrough() const {
     return {MapRight(), kTrackStart, kArrowSize, VerticalTrackLength()};
 }
 
-BoxRect ViewGeometry::HorizontalTab(int scrollX) const {
+Rect ViewGeometry::HorizontalTab(int scrollX) const {
     return {kTrackStart + HorizontalTabOffset(scrollX), MapBottom(), tabs.width, kArrowSize};
 }
 
-BoxRect ViewGeometry::VerticalTab(int scrollY) const {
+Rect ViewGeometry::VerticalTab(int scrollY) const {
     return {MapRight(), kTrackStart + VerticalTabOffset(scrollY), kArrowSize, tabs.height};
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "raster/Canvas.h"
+
 namespace zmap {
 
 // At its default size the map box and the off-screen buffer both have an outer size of
@@ -40,12 +42,6 @@ struct TabSizes {
     int MaxScrollY() const { return scroll_bar::kDefaultVerticalTrackLength - height; }
 
     friend bool operator==(const TabSizes&, const TabSizes&) = default;
-};
-
-// A rectangle of the drawing surface: left, top, width, height.
-struct BoxRect {
-    int x = 0, y = 0, width = 0, height = 0;
-    friend bool operator==(const BoxRect&, const BoxRect&) = default;
 };
 
 // The parts of the map box that a pointer can be over, as the mouse handlers tell them apart.
@@ -93,15 +89,15 @@ struct ViewGeometry {
     int ScrollYAtTabOffset(int offset) const;
 
     // The parts, as drawn.
-    BoxRect LeftArrow() const { return {0, MapBottom(), kArrow, kArrow}; }
-    BoxRect RightArrow() const { return {RightArrowLeft(), MapBottom(), kArrow, kArrow}; }
-    BoxRect UpArrow() const { return {MapRight(), 0, kArrow, kArrow}; }
-    BoxRect DownArrow() const { return {MapRight(), DownArrowTop(), kArrow, kArrow}; }
-    BoxRect HorizontalTrough() const;
-    BoxRect VerticalTrough() const;
-    BoxRect HorizontalTab(int scrollX) const;
-    BoxRect VerticalTab(int scrollY) const;
-    BoxRect Corner() const { return {MapRight(), MapBottom(), kArrow, kArrow}; }
+    Rect LeftArrow() const { return {0, MapBottom(), kArrow, kArrow}; }
+    Rect RightArrow() const { return {RightArrowLeft(), MapBottom(), kArrow, kArrow}; }
+    Rect UpArrow() const { return {MapRight(), 0, kArrow, kArrow}; }
+    Rect DownArrow() const { return {MapRight(), DownArrowTop(), kArrow, kArrow}; }
+    Rect HorizontalTrough() const;
+    Rect VerticalTrough() const;
+    Rect HorizontalTab(int scrollX) const;
+    Rect VerticalTab(int scrollY) const;
+    Rect Corner() const { return {MapRight(), MapBottom(), kArrow, kArrow}; }
 
     // Whether (x, y) lies in the map area: left of the vertical bar and above the horizontal
     // one, the bars' edge lines included, and everything beyond the surface's top and left.

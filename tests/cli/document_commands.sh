@@ -57,7 +57,8 @@ save)
 info)
     small_map >"$work/My Level.ZMP"
     expect_status 0 info "$work/My Level.ZMP"
-    printf 'name My Level\nfilled 4\ncode 0 1\ncode 5 1\ncode 8 2\n' >"$work/expected"
+    printf 'name My Level\nfilled 4\ncode 0 1 Earth\ncode 5 1 Hard block\ncode 8 2 Gate doorway / Black block\n' \
+        >"$work/expected"
     cmp -s "$work/out" "$work/expected" || fail "info printed: $(cat "$work/out")"
     map_text empty >"$work/empty.zmp"
     expect_status 0 info "$work/empty.zmp"

@@ -305,6 +305,37 @@ TEST_F(MapMouseTest, ACtrlPanFollowsThePointerFromWhereItBeganUntilCtrlGoesUp) {
     }
 }
 
+// Hold Ctrl over the map, then move 100 pixels in one motion: the view pans by all of it, from
+// where the pointer was when Ctrl went down. With Shift held too, or held off by a shortcut,
+// Ctrl going down begins nothing.
+TEST_F(MapMouseTest, CtrlGoingDownBeginsThePanWhereThePointerIs) {
+    struct Case {
+        const char* what;
+        int otherModifiers;
+        bool heldOff;
+        int scrollX;
+    };
+    const Case kCases[] = {
+        {"Ctrl alone", kNone, false, 150},
+        {"with Shift", kShiftKey, false, 50},
+        {"after a shortcut", kNone, true, 50},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        Reset();
+        tools.selectedSlot = -1;
+        view.scrollX = 50;
+        Down(kLeftButton, kNone, 20, 100);  // an old anchor, far away
+        Up(kLeftButton, kNone, 20, 100);
+        Move(kNone, kNone, 300, 100);
+        bars.panHeldOff = c.heldOff;
+        CtrlDown(Target(), c.otherModifiers, 300, 100);
+        Move(kNone, kCtrlKey | c.otherModifiers, 400, 100);
+        EXPECT_EQ(view.scrollX, c.scrollX);
+        EXPECT_EQ(view.scrollY, 0);
+    }
+}
+
 // Ctrl let go during a Ctrl drag: the view stops following at once, and the release of the
 // button still places nothing.
 TEST_F(MapMouseTest, CtrlUpDuringAPanDragStopsThePanAndTheReleaseWritesNothing) {

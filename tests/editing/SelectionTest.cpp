@@ -80,7 +80,7 @@ void RunOperation(const OperationCase& c) {
     EXPECT_EQ(document.Grid(), after);
 }
 
-TEST(SelectionTest, MovesLeaveEmptyCellsReplaceWhatTheyCoverAndCutOffAtTheEdges) {
+TEST(SelectionTest, MovesLeaveEmptyCellsReplaceWhatTheyCoverAndStopAtTheEdges) {
     const auto move = [](int down, int across) {
         return [=](Document& d, Selection& s) { MoveSelection(d, s, down, across); };
     };
@@ -103,24 +103,30 @@ TEST(SelectionTest, MovesLeaveEmptyCellsReplaceWhatTheyCoverAndCutOffAtTheEdges)
          move(0, 1),
          {{0, 1, 1}, {0, 2, 2}, {0, 3, 3}},
          CellArea{0, 1, 1, 3}},
-        {"past the right end: the last column is cut off",
+        {"past the right end: nothing is pushed out",
          {{7, kLast - 1, 1}, {7, kLast, 2}},
          CellArea{7, kLast - 1, 1, 2},
          move(0, 1),
-         {{7, kLast, 1}},
-         CellArea{7, kLast, 1, 1}},
-        {"past the bottom",
+         {{7, kLast - 1, 1}, {7, kLast, 2}},
+         CellArea{7, kLast - 1, 1, 2}},
+        {"towards the bottom: as far as the edge",
+         {{12, 0, 1}, {13, 0, 2}},
+         CellArea{12, 0, 2, 1},
+         move(5, 0),
          {{14, 0, 1}, {15, 0, 2}},
-         CellArea{14, 0, 2, 1},
-         move(1, 0),
-         {{15, 0, 1}},
-         CellArea{15, 0, 1, 1}},
-        {"wholly off the top: the cells are gone",
+         CellArea{14, 0, 2, 1}},
+        {"far off the top: stops at row 0",
+         {{2, 9, 1}},
+         CellArea{2, 9, 1, 1},
+         move(-30, 0),
          {{0, 9, 1}},
-         CellArea{0, 9, 1, 1},
-         move(-3, 0),
-         {},
-         std::nullopt},
+         CellArea{0, 9, 1, 1}},
+        {"the whole height across a wide drag: stops at the left end",
+         {{15, 10, 4}, {0, 160, 5}},
+         CellArea{0, 10, 16, 151},
+         move(3, -40),
+         {{15, 0, 4}, {0, 150, 5}},
+         CellArea{0, 0, 16, 151}},
         {"empty cells move too and replace what they land on",
          {{3, 1, 8}},
          CellArea{3, 0, 1, 1},
@@ -387,6 +393,77 @@ TEST(SelectionTest, ADragGestureSelectsOrMovesAndTheMoveIsOneStepAtTheRelease) {
     // A press on a cell outside the grid takes the nearest cell inside it.
     SelectionPress(selection, 40, 900);
     EXPECT_EQ(selection.area, (CellArea{15, kLast, 1, 1}));
+}
+
+// The drag that started inside a selection whose edges are off screen: a level-high block of 151
+// columns dragged far left and down stops at the level's edge, in the preview as at the drop,
+// and the ground stays in the level.
+TEST(SelectionTest, AMoveDragStopsAtTheLevelsEdge) {
+    Document document;
+    document.FillRows(15, 15, 4);  // the ground
+    document.EndStep();
+    const Map ground = document.Grid();
+    Selection selection;
+    SelectArea(selection, {0, 20, 16, 151});
+    SelectionPress(selection, 8, 100);
+    SelectionDrag(selection, 15, 60);  // 7 down, 40 left: only 20 columns are free
+    EXPECT_EQ(selection.moveDown, 0);
+    EXPECT_EQ(selection.moveAcross, -20);
+    SelectionDrag(selection, 40, -900);  // far outside: the same stop
+    EXPECT_EQ(selection.moveDown, 0);
+    EXPECT_EQ(selection.moveAcross, -20);
+    SelectionRelease(document, selection);
+    EXPECT_EQ(selection.area, (CellArea{0, 0, 16, 151}));
+    int groundCells = 0;
+    for (int column = 0; column < kColumns; ++column) {
+        groundCells += document.Grid().Get(15, column) == 4 ? 1 : 0;
+    }
+    EXPECT_EQ(groundCells, kColumns - 20) << "the columns left behind are empty, none pushed out";
+    EXPECT_EQ(document.Grid().Get(15, 0), 4);
+    EXPECT_TRUE(document.Undo());
+    EXPECT_EQ(document.Grid(), ground);
+}
+
+TEST(SelectionTest, TheStatusLineNamesTheSelection) {
+    EXPECT_EQ(SelectionCaption({0, 20, 16, 151}), "Selection: 151 \u00d7 16 cells");
+    EXPECT_EQ(SelectionHint({2, 2, 1, 3}, false), "Selection: 3 \u00d7 1 cells");
+    EXPECT_EQ(SelectionHint({2, 2, 1, 3}, true),
+              "Selection: 3 \u00d7 1 cells --- Drag It: Move --- Arrows: Nudge --- Ctrl+X / C / V "
+              "--- Del: Empty");
+
+    StatusCaptions captions;
+    Selection selection;
+    std::optional<CellArea> named;
+    EXPECT_FALSE(FollowSelectionInStatus(captions, selection, named, false, "hint"));
+    SelectAll(selection);
+    EXPECT_TRUE(FollowSelectionInStatus(captions, selection, named, false, "hint"));
+    EXPECT_EQ(captions.status, "Selection: 501 \u00d7 16 cells");
+    EXPECT_FALSE(FollowSelectionInStatus(captions, selection, named, false, "hint"));
+    Deselect(selection);
+    EXPECT_TRUE(FollowSelectionInStatus(captions, selection, named, false, "hint"));
+    EXPECT_EQ(captions.status, "hint");
+}
+
+// Undo during a move drag: the drag ends first, its drop one step, which the undo takes back.
+TEST(SelectionTest, EndingAGestureDropsAMoveInProgressAsItsRelease) {
+    Document document;
+    document.SetCell(3, 3, 7);
+    document.EndStep();
+    Selection selection;
+    SelectArea(selection, {3, 3, 1, 1});
+    SelectionPress(selection, 3, 3);
+    SelectionDrag(selection, 3, 6);
+    EndSelectionGesture(document, selection);
+    EXPECT_EQ(selection.gesture, SelectionGesture::None);
+    EXPECT_EQ(document.Grid().Get(3, 6), 7);
+    ASSERT_TRUE(document.Undo());
+    EXPECT_EQ(document.Grid().Get(3, 3), 7);
+    EXPECT_EQ(document.Grid().Get(3, 6), kEmptyCell);
+    // The rest of the drag moves nothing: the gesture is over until the next press.
+    SelectionDrag(selection, 3, 9);
+    EXPECT_FALSE(selection.IsMoving());
+    EndSelectionGesture(document, selection);
+    EXPECT_EQ(document.Grid().Get(3, 3), 7);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "editing/MapMouse.h"
+#include "editing/Selection.h"
 
 namespace zmap {
 namespace {
@@ -156,7 +157,8 @@ TEST_F(StrokeMouseTest, EditModeLeftDragsSelectAndMoveWhileTheBarsKeepPriority) 
 
     MouseDown(Target(), kLeftButton, 0, X(1), Y(1));
     MouseMove(Target(), kLeftButton, 0, X(3), Y(2));
-    EXPECT_EQ(captions.status, kEditModeHint);
+    EXPECT_EQ(captions.status, SelectionHint(CellArea{1, 1, 1, 1}, true))
+        << "the selection started at the press";
     MouseUp(Target(), kLeftButton, 0, X(3), Y(2));
     EndMapGesture(document);
     EXPECT_EQ(selection.area, (CellArea{1, 1, 2, 3}));
@@ -184,7 +186,7 @@ TEST_F(StrokeMouseTest, EditModeLeftDragsSelectAndMoveWhileTheBarsKeepPriority) 
     MouseUp(Target(), kLeftButton, 0, X(20), Y(0));
     EXPECT_EQ(document.Grid().Get(0, 20), 9);
     EXPECT_EQ(selection.area, (CellArea{4, 3, 2, 3}));
-    EXPECT_EQ(captions.status, kMapBoxHint);
+    EXPECT_EQ(captions.status, "Selection: 3 \xc3\x97 2 cells");
 }
 
 }  // namespace

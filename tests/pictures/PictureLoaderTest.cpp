@@ -25,14 +25,14 @@ TEST(PictureLoader, LoadsEveryCompiledInPictureAtItsSize) {
         EXPECT_EQ(pictures.tile[static_cast<std::size_t>(slot)].Width(), entry.width) << slot;
         EXPECT_EQ(pictures.tile[static_cast<std::size_t>(slot)].Height(), entry.height) << slot;
     }
-    EXPECT_EQ(pictures.scrollTabUp.Width(), 114);
-    EXPECT_EQ(pictures.scrollTabVertDown.Height(), 86);
-    EXPECT_EQ(pictures.cursorSel.Width(), 40);
-    EXPECT_FALSE(pictures.buffBlack.IsNull());
-    EXPECT_FALSE(pictures.buffWhite.IsNull());
+    EXPECT_EQ(pictures.horizontalTab.Width(), 114);
+    EXPECT_EQ(pictures.verticalTabHot.Height(), 86);
+    EXPECT_EQ(pictures.cursorFrame.Width(), 40);
+    EXPECT_FALSE(pictures.beyondLevel.IsNull());
+    EXPECT_FALSE(pictures.barStrip.IsNull());
     // The fills must be what their names say, or the map's edges and the bars' gaps show art.
-    EXPECT_EQ(pictures.buffBlack.At(0, 0), Rgb(0, 0, 0));
-    EXPECT_EQ(pictures.buffWhite.At(0, 0), Rgb(255, 255, 255));
+    EXPECT_EQ(pictures.beyondLevel.At(0, 0), Rgb(0, 0, 0));
+    EXPECT_EQ(pictures.barStrip.At(0, 0), Rgb(255, 255, 255));
 }
 
 TEST(PictureLoader, NamesAMissingOrMisshapenPictureAndKeepsWhatItHad) {

@@ -41,7 +41,6 @@ class CalcScreenWindowTest : public ::testing::Test {
     void Start() {
         window = std::make_unique<zmap::MainWindow>(platform);
         window->show();
-        window->tick();
     }
     // Ends the run as the user does, so that what it remembers is written.
     void Restart() {
@@ -60,10 +59,9 @@ class CalcScreenWindowTest : public ::testing::Test {
     zmap::Document& document() { return window->document(); }
     int Column() { return Screen()->Options().column; }
 
-    // A bare move over the visible cell (column, row) of the map box at 100 %, then a tick.
+    // A bare move over the visible cell (column, row) of the map box at 100 %.
     void PointAt(int column, int row) {
         zmap::test_support::SendMove(MapBox(), zmap::test_support::MapCell(column, row));
-        window->tick();
     }
 
     // What `zmap screen` writes for the document's map with these arguments.
@@ -140,18 +138,15 @@ TEST_F(CalcScreenWindowTest, FollowsThePointerOverTheMapAndStaysWhenItLeaves) {
     }
     // Over the scroll bar, and out of the box: it stays where it was.
     zmap::test_support::SendMove(MapBox(), QPoint(300, 270));
-    window->tick();
     EXPECT_EQ(Column(), 33);
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(MapBox(), &leave);
-    window->tick();
     EXPECT_EQ(Column(), 33);
 
     // A scroll under a still pointer moves the cell under it, and the screen with it.
     PointAt(20, 12);
     MapBox()->setFocus();
     QTest::keyClick(MapBox(), Qt::Key_End);
-    window->tick();
     EXPECT_EQ(window->view().scrollX, 462);
     EXPECT_EQ(Column(), 462 + 20 - 5);
     PointAt(38, 12);  // column 500, past the last full screen
@@ -172,7 +167,6 @@ TEST_F(CalcScreenWindowTest, FollowsThePointerOverTheMapAndStaysWhenItLeaves) {
 
 TEST_F(CalcScreenWindowTest, TheMapFramesTheScreenOnlyWhileThePreviewIsOpen) {
     const auto frame = [&] {
-        window->tick();
         return window->findChild<QWidget*>(QStringLiteral("MapBox"))->grab().toImage();
     };
     const QImage before = frame();
@@ -188,8 +182,11 @@ TEST_F(CalcScreenWindowTest, TheMapFramesTheScreenOnlyWhileThePreviewIsOpen) {
     EXPECT_EQ(frame().pixel(2 + 256, 2 + 200), magenta) << "the frame follows the preview's keys";
 
     Item("CalcScreenItm")->trigger();
-    window->view().cursorX = 0;  // the cursor back where it was
-    window->view().cursorY = 0;
+    {
+        const zmap::WindowState::Change change(window->state());
+        window->state().view.cursorX = 0;  // the cursor back where it was
+        window->state().view.cursorY = 0;
+    }
     EXPECT_EQ(frame(), before) << "closed, the frame is as it was";
 }
 
@@ -198,14 +195,19 @@ TEST_F(CalcScreenWindowTest, EditsUndoAndTheBackgroundShowAtOnce) {
     const zmap::Pixel white = zmap::kScreenWhite;
     // Cell (15, 0) is the screen's bottom-left cell: pixels 0..47 x 252..299 at scale 3.
     EXPECT_EQ(Screen()->Picture().At(10, 290), white);
-    document().SetCell(15, 0, 0);  // no tick in between: the change notice is enough
+    document().SetCell(15, 0, 0);  // the change notice is enough
     EXPECT_NE(Screen()->Picture().At(10, 290), white);
     document().Undo();
     EXPECT_EQ(Screen()->Picture().At(10, 290), white);
 
     Find<QComboBox>("Drop_MapBGColor")->setEditText(QStringLiteral("Black"));
-    window->tick();
     EXPECT_EQ(Screen()->Picture().At(10, 290), zmap::kScreenBlack);
+
+    // A background chosen while the preview is closed shows when it opens again.
+    Item("CalcScreenItm")->trigger();
+    Find<QComboBox>("Drop_MapBGColor")->setEditText(QStringLiteral("Dark Gry"));
+    Item("CalcScreenItm")->trigger();
+    EXPECT_EQ(Screen()->Picture().At(10, 290), zmap::kScreenLightGrey) << "128: light grey";
 }
 
 TEST_F(CalcScreenWindowTest, ThePreviewIsWhatTheToolWritesPixelForPixel) {
@@ -241,7 +243,6 @@ TEST_F(CalcScreenWindowTest, ThePreviewIsWhatTheToolWritesPixelForPixel) {
         Screen()->SetScale(c.scale);
         Screen()->SetColour(c.colour);
         Find<QComboBox>("Drop_MapBGColor")->setEditText(QString::fromLatin1(c.background));
-        window->tick();
         EXPECT_TRUE(SamePixels(Screen()->Picture(), ToolScreen(c.options)));
     }
 }

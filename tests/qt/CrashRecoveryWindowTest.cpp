@@ -143,7 +143,6 @@ TEST_F(CrashRecoveryWindowTest, ACopyThatCannotBeWrittenIsSaidInTheStatusLineAnd
     const std::string said = std::string(zmap::kUnprotectedText) + "the recovery folder " +
                              recovery + " cannot be written";
     EXPECT_TRUE(QTest::qWaitFor([&] { return window->captions().status == said; }, 3000));
-    window->tick();
     auto* status = window->findChild<QLabel*>(QStringLiteral("Lbl_Status"));
     ASSERT_NE(status, nullptr);
     EXPECT_EQ(status->text().toStdString(), said);

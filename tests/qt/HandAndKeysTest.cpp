@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -32,7 +33,6 @@ class HandAndKeysTest : public ::testing::Test {
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        window->tick();
     }
 
     template <typename W = QWidget>
@@ -40,7 +40,11 @@ class HandAndKeysTest : public ::testing::Test {
         return zmap::test_support::FindNamed<W>(window.get(), name);
     }
     QWidget* MapBox() { return Find("MapBox"); }
-    zmap::ViewState& view() { return window->view(); }
+    const zmap::ViewState& view() { return window->view(); }
+    void ScrollTo(int16_t column) {
+        const zmap::WindowState::Change change(window->state());
+        window->state().view.scrollX = column;
+    }
     zmap::Document& document() { return window->document(); }
 
     // Where a user's key goes: the focused control, or the active window without one.
@@ -50,6 +54,17 @@ class HandAndKeysTest : public ::testing::Test {
     }
     static void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(KeyTarget(), key, modifiers);
+    }
+    // A key pressed and released while Ctrl stays down, as a hand types Ctrl+G or Ctrl+=
+    // (Qt Test's own helpers press and release Ctrl around the key). Shortcuts are tried first.
+    static void KeyWhileCtrlHeld(Qt::Key key) {
+        QWidget* target = KeyTarget();
+        if (!qt_sendShortcutOverrideEvent(target, 0, key, Qt::ControlModifier)) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::ControlModifier);
+            QApplication::sendEvent(target, &press);
+        }
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::ControlModifier);
+        QApplication::sendEvent(target, &release);
     }
     void MoveWith(QPoint at, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         zmap::test_support::SendMove(MapBox(), at, Qt::NoButton, modifiers);
@@ -85,7 +100,7 @@ TEST_F(HandAndKeysTest, TheMapHasTheFocusAtStartAndAfterClicksOnTheControls) {
         QTest::mouseClick(Find(click.clicked), Qt::LeftButton, Qt::NoModifier, click.at);
         EXPECT_EQ(QApplication::activeWindow(), window.get());
         EXPECT_EQ(QApplication::focusWidget(), MapBox());
-        view().scrollX = 100;
+        ScrollTo(100);
         Key(Qt::Key_Home);
         EXPECT_EQ(view().scrollX, 0);
     }
@@ -116,7 +131,7 @@ TEST_F(HandAndKeysTest, TheMapKeysWorkUnlessATextBoxIsBeingTypedIn) {
     Key(Qt::Key_Down);
     EXPECT_EQ(zmap::RowOffset(view().scrollY), 1);
     Key(Qt::Key_Up);
-    view().scrollX = 0;
+    ScrollTo(0);
     MoveWith(MapCell(2, 3));
     Key(Qt::Key_I);
     EXPECT_EQ(window->tools().selectedSlot, 9);
@@ -124,7 +139,7 @@ TEST_F(HandAndKeysTest, TheMapKeysWorkUnlessATextBoxIsBeingTypedIn) {
     for (const char* box : {"Txt_Time", "Drop_MapType"}) {
         SCOPED_TRACE(box);
         Find(box)->setFocus();
-        view().scrollX = 100;
+        ScrollTo(100);
         QTest::mouseClick(Find("Tile_1"), Qt::LeftButton);
         Find(box)->setFocus();
         Key(Qt::Key_Home);
@@ -158,6 +173,9 @@ TEST_F(HandAndKeysTest, AnOptionListChangesWithTheWheelOnlyWithTheFocus) {
         EXPECT_EQ(list->currentIndex(), 1);
     }
     EXPECT_TRUE(document().IsDirty());
+
+    // A tool window's own list keeps its own rules.
+    EXPECT_EQ(Find("Drop_ScreenScale")->focusPolicy(), Qt::NoFocus);
 }
 
 // Hover a cell, press Shift, move two cells on in one motion: all three cells are painted.
@@ -183,25 +201,37 @@ TEST_F(HandAndKeysTest, AShiftStrokeStartsAtTheCellUnderThePointer) {
 // Ctrl over the map pans from where the pointer is when Ctrl goes down; Ctrl's release ends the
 // pan, and a shortcut typed with the hand moving leaves the view where it was.
 TEST_F(HandAndKeysTest, ACtrlPanEndsWithCtrlAndAShortcutDoesNotScroll) {
-    view().scrollX = 100;
+    ScrollTo(100);
     const QPoint cornerBox(2 + 640, 2 + 270);  // a press that writes nothing, far away
     QTest::mouseClick(MapBox(), Qt::LeftButton, Qt::NoModifier, cornerBox);
-    MoveWith(MapCell(5, 3), Qt::ControlModifier);
-    EXPECT_EQ(view().scrollX, 100) << "no jump from the last press";
+    MoveWith(MapCell(5, 3));
+    QTest::keyPress(KeyTarget(), Qt::Key_Control);
     MoveWith(MapCell(5, 3) + QPoint(40, 0), Qt::ControlModifier);
-    EXPECT_EQ(view().scrollX, 140);
+    EXPECT_EQ(view().scrollX, 140) << "from where Ctrl went down, not from the last press";
     QTest::keyRelease(KeyTarget(), Qt::Key_Control, Qt::ControlModifier);
     MoveWith(MapCell(20, 3));
     EXPECT_EQ(view().scrollX, 140) << "Ctrl is up: the view stays";
 
     // Ctrl+G with the hand moving: the grid goes on, the view stays.
-    MoveWith(MapCell(20, 3), Qt::ControlModifier);
+    QTest::keyPress(KeyTarget(), Qt::Key_Control);
     MoveWith(MapCell(20, 3) + QPoint(25, 5), Qt::ControlModifier);
-    Key(Qt::Key_G, Qt::ControlModifier);
+    KeyWhileCtrlHeld(Qt::Key_G);
     EXPECT_TRUE(window->findChild<QAction*>(QStringLiteral("ShowGridItm"))->isChecked());
     EXPECT_EQ(view().scrollX, 140);
     EXPECT_EQ(view().scrollY, 0);
     MoveWith(MapCell(20, 3) + QPoint(60, 5), Qt::ControlModifier);
+    MoveWith(MapCell(20, 3) + QPoint(90, 5), Qt::ControlModifier);
+    EXPECT_EQ(view().scrollX, 140) << "Ctrl still down: no pan after the shortcut";
+    QTest::keyRelease(KeyTarget(), Qt::Key_Control, Qt::ControlModifier);
+
+    // The map's own Ctrl keys and Ctrl+wheel are no pan either, before or after them.
+    QTest::keyPress(KeyTarget(), Qt::Key_Control);
+    MoveWith(MapCell(20, 3) + QPoint(10, 0), Qt::ControlModifier);
+    KeyWhileCtrlHeld(Qt::Key_Equal);
+    EXPECT_GT(view().zoomSize, 16) << "zoomed in";
+    EXPECT_EQ(view().scrollX, 140);
+    MoveWith(MapCell(20, 3) + QPoint(50, 0), Qt::ControlModifier);
+    MoveWith(MapCell(20, 3) + QPoint(90, 0), Qt::ControlModifier);
     EXPECT_EQ(view().scrollX, 140);
     QTest::keyRelease(KeyTarget(), Qt::Key_Control, Qt::ControlModifier);
     EXPECT_FALSE(document().IsDirty());

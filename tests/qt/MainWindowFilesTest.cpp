@@ -215,7 +215,6 @@ TEST_F(MainWindowFilesTest, ADroppedMapOpensAfterTheQuestionWhenThereAreUnsavedC
         EXPECT_EQ(Piece(), c.opens ? 3 : 4);
         EXPECT_EQ(window->document().IsDirty(), !c.opens);
         EXPECT_EQ(RecentCaptions().size(), c.opens ? 1u : 0u);
-        window->tick();
         EXPECT_TRUE(window->windowTitle().contains(
             c.opens ? QString::fromUtf8("[\xC3\xA9t\xC3\xA9 & hiver 1]")
                     : QStringLiteral("[cave]")))
@@ -243,6 +242,33 @@ TEST_F(MainWindowFilesTest, DroppingAnythingButOneMapFileDoesNothing) {
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(window->document().FilePath(), cave);
     EXPECT_TRUE(window->document().IsDirty());
+}
+
+// New after a saved map gives an untitled map: Ctrl+S asks for a path and never writes over
+// the map that was open; the recent list stays. Exit with changes asks Save / Discard / Cancel;
+// Save writes (Save As for the untitled map) and the window closes only after the write.
+TEST_F(MainWindowFilesTest, NewIsUntitledAndExitsSaveAsksForItsPath) {
+    Start(castle);
+    const std::vector<std::string> recent = RecentCaptions();
+    Trigger("NewItm");
+    EXPECT_EQ(window->windowTitle().toStdString(),
+              "Brimvale - QVX89 ~~ Map Editor v1.0 [Untitled]");
+    EXPECT_EQ(RecentCaptions(), recent);
+    window->document().SetCell(0, 0, 1);
+    window->document().EndStep();
+    Trigger("SaveItm");  // the dialog cancelled
+    ASSERT_EQ(platform.saveDialogs.size(), 1u);
+    EXPECT_EQ(zmap::test_support::ReadBytes(castle), MapFileWith(3));
+
+    platform.answers.push_back(zmap::MessageAnswer::Save);
+    platform.savePaths.push_back(maps + "/new level");
+    Trigger("ExitItm");
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].buttons, zmap::MessageButtons::SaveDiscardCancel);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(zmap::test_support::ReadBytes(maps + "/new level.zmp"),
+              zmap::MapFileContent(zmap::MapTextOf(window->document().Grid())));
+    EXPECT_EQ(zmap::test_support::ReadBytes(castle), MapFileWith(3));
 }
 
 }  // namespace

@@ -37,6 +37,7 @@
 #include "support/IsolatedSettings.h"
 #include "support/QtTestEnvironment.h"
 #include "support/WindowDriving.h"
+#include "view/Highlight.h"
 
 namespace {
 
@@ -63,8 +64,8 @@ class MainWindowTest : public ::testing::Test {
     }
 
     zmap::Document& document() { return window->document(); }
-    zmap::ViewState& view() { return window->view(); }
-    zmap::ToolState& tools() { return window->tools(); }
+    const zmap::ViewState& view() { return window->view(); }
+    const zmap::ToolState& tools() { return window->tools(); }
     const zmap::ScrollBarState& bars() { return window->scrollBar(); }
     const zmap::OptionTexts& options() { return window->options(); }
 
@@ -92,22 +93,21 @@ class MainWindowTest : public ::testing::Test {
     std::unique_ptr<zmap::MainWindow> window;
 };
 
-TEST_F(MainWindowTest, StartsUntitledWithSlotZeroSelectedAndTheTimerRunning) {
-    EXPECT_EQ(Title(), QString::fromStdString(zmap::ProgramCaption()));
-    EXPECT_EQ(Find<QLabel>("Lbl_Map")->text(), QStringLiteral(" Map:"));
+TEST_F(MainWindowTest, StartsUntitledWithSlotZeroSelectedAndTheHighlightMoving) {
+    EXPECT_EQ(Title(), QString::fromStdString(zmap::ProgramCaption()) + " [Untitled]");
+    EXPECT_EQ(Find<QLabel>("Lbl_Map")->text(), QStringLiteral(" Map: (100%)"));
     auto* timer = Find<QTimer>("Tmr_Draw");
     EXPECT_TRUE(timer->isActive());
     EXPECT_EQ(timer->interval(), 16);
 
-    window->tick();
-    EXPECT_EQ(Title(), QString::fromStdString(zmap::ProgramCaption()) + " [Untitled]");
-    EXPECT_EQ(Find<QLabel>("Lbl_Map")->text(), QStringLiteral(" Map: (100%)"));
     EXPECT_EQ(Tile(0)->size(), QSize(18, 18));
     EXPECT_EQ(Find("Sel")->geometry(), QRect(14, 38, 22, 22));
     EXPECT_TRUE(Find("Sel")->isVisible());
-    // The ring has left its start-up red for the highlight's fade (the timer may have ticked
-    // too, so only the fade's shape is certain).
-    const QColor ring = static_cast<zmap::SelectionRing*>(Find("Sel"))->colour();
+    // The ring leaves its start-up red for the highlight's fade at the timer's first step (it
+    // may have stepped more often by then, so only the fade's shape is certain).
+    auto* sel = static_cast<zmap::SelectionRing*>(Find("Sel"));
+    EXPECT_TRUE(QTest::qWaitFor([sel] { return sel->colour() != QColor(Qt::red); }));
+    const QColor ring = sel->colour();
     EXPECT_EQ(ring.green(), 50);
     EXPECT_GE(ring.red() + ring.blue(), 255);  // 255 towards red, 256 on the way back
     EXPECT_LE(ring.red() + ring.blue(), 256);
@@ -124,7 +124,6 @@ TEST_F(MainWindowTest, TheCommandLineMapIsLoadedAtStartOrGivesTheLoadError) {
     zmap::test_support::FakePlatform fresh;
     window =
         std::make_unique<zmap::MainWindow>(fresh, "\"" + (folder / "castle.zmp").string() + "\"");
-    window->tick();
     EXPECT_TRUE(fresh.messages.empty());
     EXPECT_TRUE(Title().endsWith(QStringLiteral("[castle]")));
     EXPECT_EQ(document().Grid().Get(15, 500), 3);
@@ -132,7 +131,6 @@ TEST_F(MainWindowTest, TheCommandLineMapIsLoadedAtStartOrGivesTheLoadError) {
 
     window.reset();
     window = std::make_unique<zmap::MainWindow>(fresh, (folder / "missing.zmp").string());
-    window->tick();
     EXPECT_EQ(fresh.messages.size(), 1u);
     EXPECT_TRUE(Title().endsWith(QStringLiteral("[Untitled]")));
     EXPECT_EQ(document().Grid().Get(15, 500), -1);
@@ -153,8 +151,6 @@ TEST_F(MainWindowTest, PaletteClickThenMapClickPlacesThePiece) {
 
     QTest::mouseClick(MapBox(), Qt::LeftButton, Qt::NoModifier, Cell(3, 4));
     EXPECT_EQ(document().Grid().Get(4, 3), 9);
-    EXPECT_FALSE(Title().endsWith(QStringLiteral("]*")));  // shown on the next tick
-    window->tick();
     EXPECT_TRUE(Title().endsWith(QStringLiteral("[Untitled]*")));
     EXPECT_EQ(Find<QLabel>("Lbl_XYPos")->text(), QStringLiteral("3, 4"));
     EXPECT_EQ(Find<QLabel>("Lbl_Status")->text().toStdString(), zmap::kMapBoxHint);
@@ -210,7 +206,6 @@ TEST_F(MainWindowTest, UndoAndRedoStepThroughWholeGestures) {
 
     QTest::mouseClick(MapBox(), Qt::LeftButton, Qt::NoModifier, Cell(3, 4));
     EXPECT_EQ(QApplication::focusWidget(), MapBox());
-    window->tick();
     EXPECT_TRUE(Item("UndoItm")->isEnabled());
     document().MarkClean();  // as if just saved: undoing is a change again
     press(Qt::Key_Z);
@@ -222,13 +217,11 @@ TEST_F(MainWindowTest, UndoAndRedoStepThroughWholeGestures) {
     EXPECT_EQ(document().Grid().Get(4, 3), 0);
     const zmap::Map placed = document().Grid();
 
-    // A Shift stroke goes on across ticks while Shift is held, and undoes as one step.
+    // A Shift stroke goes on across moves while Shift is held, and undoes as one step.
     platform.shiftDown = true;
     MoveWith(Cell(0, 0), Qt::NoButton, Qt::ShiftModifier);
-    window->tick();
     MoveWith(Cell(1, 0), Qt::NoButton, Qt::ShiftModifier);
     platform.shiftDown = false;
-    window->tick();
     // So does a right drag, recorded at its release.
     QTest::mousePress(MapBox(), Qt::RightButton, Qt::NoModifier, Cell(0, 0));
     QTest::mouseMove(MapBox(), Cell(1, 0));
@@ -269,7 +262,6 @@ TEST_F(MainWindowTest, WheelScrollsAcrossOrDownAndZoomsWithCtrl) {
     };
     wheel({0, -120}, Qt::NoModifier);  // towards the user: to the right
     EXPECT_EQ(view().scrollX, 3);
-    window->tick();
     // The pointer now lies over another column of the map.
     EXPECT_EQ(Find<QLabel>("Lbl_XYPos")->text(), QStringLiteral("5, 3"));
     wheel({0, -60}, Qt::NoModifier);
@@ -299,7 +291,6 @@ TEST_F(MainWindowTest, ToolButtonsSwitchModesAndZoom) {
     QTest::mouseClick(Find("Tool_3"), Qt::LeftButton);
     EXPECT_EQ(view().zoomSize, 13);
     platform.shiftDown = false;
-    window->tick();
     EXPECT_EQ(Find<QLabel>("Lbl_Map")->text(), QStringLiteral(" Map: (81.25%)"));
 
     // A press shows the pressed face, the release the released one again.
@@ -311,7 +302,6 @@ TEST_F(MainWindowTest, ToolButtonsSwitchModesAndZoom) {
     EXPECT_EQ(tool->pixmap().toImage(), released);
 
     // Edit mode: no slot bordered, Sel hidden, crosshair on the map.
-    window->tick();
     EXPECT_EQ(tools().currentTool, zmap::kEditTool);
     EXPECT_FALSE(Find("Sel")->isVisible());
     EXPECT_EQ(Tile(0)->size(), QSize(16, 16));
@@ -319,7 +309,6 @@ TEST_F(MainWindowTest, ToolButtonsSwitchModesAndZoom) {
 
     // Build mode again: still nothing selected and Sel out of sight until a slot is clicked.
     QTest::mouseClick(Find("Tool_0"), Qt::LeftButton);
-    window->tick();
     EXPECT_EQ(MapBox()->cursor().shape(), Qt::ArrowCursor);
     EXPECT_EQ(Find("Sel")->pos(), QPoint(-100, -100));
     QTest::mouseClick(Tile(5), Qt::LeftButton);
@@ -374,12 +363,19 @@ TEST_F(MainWindowTest, MenusReadInTheirOrderWithCaptionsAndShortcuts) {
                        {"DeselectItm", "D&eselect", "Esc", true},
                        {"", "", "", true},
                        {"ReplaceTilesItm", "Replace Tiles…", "Ctrl+H", true},
-                       {"FillSelectionItm", "Fill Selection", "", true}});
+                       {"FillSelectionItm", "Fill Selection", "Ctrl+Shift+F", true},
+                       {"", "", "", true},
+                       {"UseBrushItm", "Use Clipboard As &Brush", "Ctrl+B", true},
+                       {"FindPieceItm", "&Find Piece…", "Ctrl+F", true},
+                       {"FindNextItm", "Find &Next", "F3", true},
+                       {"FindPreviousItm", "Find Pre&vious", "Shift+F3", true}});
     check("ViewMenu", {{"LevelOverviewItm", "&Level Overview", "Ctrl+L", true},
                        {"ShowGridItm", "Show &Grid", "Ctrl+G", true},
                        {"FitRowsItm", "Fit &Rows", "Ctrl+9", true},
                        {"CalcScreenItm", "&Calculator Screen", "Ctrl+K", true}});
-    check("ToolsMenu", {{"BuildGroundItm", "Build &Ground", "", true},
+    check("ToolsMenu", {{"ToolMenu", "T&ool", "", true},
+                        {"", "", "", true},
+                        {"BuildGroundItm", "Build &Ground", "", true},
                         {"BuildCeilingItm", "Build &Ceiling", "", true},
                         {"", "", "", true},
                         {"ZoomStdItm", "&Zoom Standard", "", true},
@@ -389,6 +385,10 @@ TEST_F(MainWindowTest, MenusReadInTheirOrderWithCaptionsAndShortcuts) {
                         {"CheckGreysItm", "Check G&reys", "", true},
                         {"", "", "", false},
                         {"ConvertItm", "&Convert KT 1.2 Map...", "", false}});
+    check("ToolMenu", {{"ToolBuildItm", "&Build", "B", true},
+                       {"ToolEditItm", "&Edit", "E", true},
+                       {"ToolFillItm", "&Fill", "F", true},
+                       {"ToolRectangleItm", "&Rectangle", "R", true}});
 
     // Edit and View sit between File and Tools; both keys of each item work.
     QStringList bar;
@@ -460,7 +460,6 @@ TEST_F(MainWindowTest, SaveAndExportWriteTheirFiles) {
     const std::string saved = ReadAll(folder / "level.zmp");
     EXPECT_EQ(saved.rfind("\"char Map[16][501]=", 0), 0u) << saved.substr(0, 40);
     EXPECT_FALSE(document().IsDirty());
-    window->tick();
     // The title names the file just written, which the next Save writes again.
     EXPECT_TRUE(Title().endsWith(QStringLiteral("[level]"))) << Title().toStdString();
 
@@ -484,7 +483,6 @@ TEST_F(MainWindowTest, OptionsPanelFeedsTheViewAndTheDocument) {
     emit background->activated(3);
     EXPECT_TRUE(document().IsDirty());
     EXPECT_EQ(options().background, "Black");
-    window->tick();
     EXPECT_TRUE(Find("Lbl_AppearanceWarning")->isVisible());
 
     document().MarkClean();
@@ -550,12 +548,10 @@ TEST_F(MainWindowTest, SideButtonsPlaceNothingOnTheMap) {
 
 TEST_F(MainWindowTest, TheTitleShowsAMapNamedStarAsItIs) {
     document().SetName("*");
-    window->tick();
     ASSERT_NE(window->windowHandle(), nullptr);
     EXPECT_EQ(window->windowHandle()->title(),
               QString::fromStdString(zmap::ProgramCaption()) + " [*]");
     document().NoteOptionChanged();
-    window->tick();
     EXPECT_EQ(window->windowHandle()->title(),
               QString::fromStdString(zmap::ProgramCaption()) + " [*]*");
 }
@@ -633,13 +629,34 @@ TEST_F(MainWindowTest, ClosingAsksBeforeLosingWorkThenRemovesTheScratchFile) {
     EXPECT_FALSE(Find<QTimer>("Tmr_Draw")->isActive());
 }
 
-TEST_F(MainWindowTest, TheTickSlowsDownWhileMinimised) {
+// The highlight's timer runs only while the ring shows and moves: not while the window is
+// minimised or hidden, not in edit mode, where the ring is hidden and keeps its colour.
+TEST_F(MainWindowTest, TheHighlightRestsWhileMinimisedHiddenOrInEditMode) {
+    auto* timer = Find<QTimer>("Tmr_Draw");
+    auto* sel = static_cast<zmap::SelectionRing*>(Find("Sel"));
     window->setWindowState(Qt::WindowMinimized);
-    window->tick();
-    EXPECT_EQ(Find<QTimer>("Tmr_Draw")->interval(), 500);
+    EXPECT_FALSE(timer->isActive());
     window->setWindowState(Qt::WindowNoState);
-    window->tick();
-    EXPECT_EQ(Find<QTimer>("Tmr_Draw")->interval(), 16);
+    EXPECT_TRUE(timer->isActive());
+    window->hide();
+    EXPECT_FALSE(timer->isActive());
+    window->show();
+    EXPECT_TRUE(timer->isActive());
+
+    QTest::mouseClick(Find("Tool_1"), Qt::LeftButton);
+    EXPECT_FALSE(timer->isActive());
+    EXPECT_FALSE(sel->isVisible());
+    const QColor resting = sel->colour();
+    QTest::qWait(3 * zmap::kHighlightStepMs);
+    EXPECT_EQ(sel->colour(), resting);
+
+    // Back in build mode the ring shows at once; it moves again once a piece is chosen.
+    QTest::mouseClick(Find("Tool_0"), Qt::LeftButton);
+    EXPECT_TRUE(sel->isVisible());
+    EXPECT_FALSE(timer->isActive()) << "no piece chosen";
+    QTest::mouseClick(Tile(9), Qt::LeftButton);
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(sel->colour(), resting) << "the colour goes on from where it rested";
 }
 
 // Every named control at its designed place (relative to its parent) and size; a width of 0
@@ -663,8 +680,8 @@ TEST_F(MainWindowTest, ControlsLieInsideTheirFramesWithoutOverlapping) {
     }
 
     // Every named control lies inside its parent, and no two of a parent's visible controls
-    // overlap, apart from the designed layers: " W" over the white slot and the ring behind
-    // the selected slot.
+    // overlap, apart from the designed layers: " W" over the white slot, the ring behind
+    // the selected slot and the marker around the active tool.
     const QWidget* client = Find("Client");
     for (const QWidget* parent : client->findChildren<QWidget*>()) {
         const QList<QWidget*> children =
@@ -686,10 +703,13 @@ TEST_F(MainWindowTest, ControlsLieInsideTheirFramesWithoutOverlapping) {
             for (std::size_t b = a + 1; b < controls.size(); ++b) {
                 const QString first = controls[a]->objectName();
                 const QString second = controls[b]->objectName();
-                const bool designed =
-                    (first == QStringLiteral("Lbl_WHITE") ||
-                     second == QStringLiteral("Lbl_WHITE")) &&
-                    (first == QStringLiteral("Tile_83") || second == QStringLiteral("Tile_83"));
+                const auto either = [&](const char* one, const char* other) {
+                    return (first == QLatin1String(one) && second == QLatin1String(other)) ||
+                           (first == QLatin1String(other) && second == QLatin1String(one));
+                };
+                const bool designed = either("Lbl_WHITE", "Tile_83") ||
+                                      either("Frm_ActiveTool", "Tool_0") ||
+                                      either("Frm_ActiveTool", "Tool_1");
                 // A caption's box ends below its text's baseline, by the face's descent; that part
                 // may touch the control under it.
                 const QRect overlap = controls[a]->geometry() & controls[b]->geometry();

@@ -14,12 +14,15 @@
 #include <QTest>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
 
+#include "commands/FileCommands.h"
 #include "editing/MapMouse.h"
 #include "formats/ClipboardBlock.h"
+#include "model/MapText.h"
 #include "model/TileCatalogue.h"
 #include "qt/MainWindow.h"
 #include "qt/PieceChooserDialog.h"
@@ -78,10 +81,7 @@ struct Editor {
                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(MapBox(), &move);
     }
-    QString Status() {
-        window->tick();
-        return Find<QLabel>("Lbl_Status")->text();
-    }
+    QString Status() { return Find<QLabel>("Lbl_Status")->text(); }
 };
 
 QPoint Cell(int column, int row) {
@@ -126,7 +126,6 @@ TEST_F(SelectionWindowTest, DragSelectMoveCopyPasteThenUndoBackToTheBytesOnDisk)
     EXPECT_EQ(e.selected(), (CellArea{2, 1, 2, 2}));
     EXPECT_FALSE(document.IsDirty());
     EXPECT_FALSE(e.Item("UndoItm")->isEnabled());
-    e.window->tick();
     EXPECT_TRUE(e.Item("CopyItm")->isEnabled());
 
     // A drag from inside carries the block; it shows at its new place before the release.
@@ -191,7 +190,6 @@ TEST_F(SelectionWindowTest, ABlockTravelsOnTheClipboardToAnotherWindowAndAsText)
     // Pasted in build mode into another window, under its pointer.
     Editor to(folder);
     to.Focus();
-    to.window->tick();
     EXPECT_TRUE(to.Item("PasteItm")->isEnabled());
     to.Hover(Cell(7, 15));
     to.Key(Qt::Key_V, Qt::ControlModifier);
@@ -262,11 +260,9 @@ TEST_F(SelectionWindowTest, ReplaceAndFillAskForPiecesByPictureAndName) {
     EXPECT_TRUE(e.document().IsDirty());
 
     // Fill: only with a selection, only pieces.
-    e.window->tick();
     EXPECT_FALSE(e.Item("FillSelectionItm")->isEnabled());
     e.EditMode();
     e.Drag(Cell(0, 0), Cell(1, 1));
-    e.window->tick();
     ASSERT_TRUE(e.Item("FillSelectionItm")->isEnabled());
     e.Item("FillSelectionItm")->trigger();
     auto* fill = e.window->findChild<zmap::PieceChooserDialog*>("Form_FillSelection");
@@ -285,7 +281,6 @@ TEST_F(SelectionWindowTest, ReplaceAndFillAskForPiecesByPictureAndName) {
 TEST_F(SelectionWindowTest, EditModeShowsItsHintItsToolAndItemsThatCanAct) {
     Editor& e = *editor;
     e.Focus();
-    e.window->tick();
     EXPECT_EQ(e.Find("Frm_ActiveTool")->geometry(), QRect(14, 14, 55, 24));
     for (const char* item : {"CutItm", "CopyItm", "DeleteItm", "DeselectItm", "FillSelectionItm"}) {
         EXPECT_FALSE(e.Item(item)->isEnabled()) << item;
@@ -293,14 +288,12 @@ TEST_F(SelectionWindowTest, EditModeShowsItsHintItsToolAndItemsThatCanAct) {
     EXPECT_TRUE(e.Item("SelectAllItm")->isEnabled());
     EXPECT_TRUE(e.Item("ReplaceTilesItm")->isEnabled());
     e.EditMode();
-    e.window->tick();
     EXPECT_EQ(e.Find("Frm_ActiveTool")->geometry(), QRect(14, 38, 55, 24));
     e.Hover(Cell(4, 4));
     EXPECT_EQ(e.Status().toStdString(), zmap::kEditModeHint);
 
     e.Key(Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(e.selected(), (CellArea{0, 0, zmap::kRows, zmap::kColumns}));
-    e.window->tick();
     for (const char* item : {"CutItm", "CopyItm", "DeleteItm", "DeselectItm", "FillSelectionItm"}) {
         EXPECT_TRUE(e.Item(item)->isEnabled()) << item;
     }
@@ -320,6 +313,60 @@ TEST_F(SelectionWindowTest, EditModeShowsItsHintItsToolAndItemsThatCanAct) {
     QTest::mouseClick(e.Find("Tool_0"), Qt::LeftButton);
     e.Key(Qt::Key_Left);
     EXPECT_EQ(e.selected(), (CellArea{2, 8, 1, 1}));
+}
+
+// Whatever map arrives, the selection of the one before goes; while there is one, the status
+// line names it.
+TEST_F(SelectionWindowTest, EveryWayAMapArrivesClearsTheSelectionAndTheStatusNamesIt) {
+    Editor& e = *editor;
+    const std::string path = (folder / "level.zmp").string();
+    { std::ofstream(path, std::ios::binary) << zmap::MapFileContent(zmap::MapTextOf(zmap::Map{})); }
+    const struct {
+        const char* what;
+        std::function<void()> arrive;
+    } ways[] = {
+        {"New", [&] { e.Item("NewItm")->trigger(); }},
+        {"Open",
+         [&] {
+             e.platform.openPaths.push_back(path);
+             e.Item("OpenItm")->trigger();
+         }},
+        {"a reload after a change on disk",
+         [&] { ASSERT_TRUE(zmap::LoadAsOpenMap(e.document(), e.platform, path)); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        e.Focus();
+        e.Key(Qt::Key_A, Qt::ControlModifier);
+        ASSERT_TRUE(e.selected().has_value());
+        EXPECT_EQ(e.Status().toStdString(), "Selection: 501 \u00d7 16 cells");
+        way.arrive();
+        EXPECT_FALSE(e.selected().has_value());
+        EXPECT_EQ(e.Status().toStdString(), "");
+    }
+}
+
+// Ctrl+Z in the middle of a move drag: the drag ends (its drop one step), the undo takes it
+// back, and the rest of the drag and its release move nothing.
+TEST_F(SelectionWindowTest, AnUndoDuringAMoveDragEndsTheDragFirst) {
+    Editor& e = *editor;
+    e.document().SetCell(2, 2, 5);
+    e.document().MarkClean();
+    e.EditMode();
+    e.Focus();
+    e.Drag(Cell(2, 2), Cell(2, 2));  // selects the one cell
+    ASSERT_EQ(e.selected(), (CellArea{2, 2, 1, 1}));
+    QTest::mousePress(e.MapBox(), Qt::LeftButton, Qt::NoModifier, Cell(2, 2));
+    zmap::test_support::SendMove(e.MapBox(), Cell(6, 4), Qt::LeftButton);
+    e.Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(e.grid().Get(2, 2), 5);
+    EXPECT_EQ(e.grid().Get(4, 6), zmap::kEmptyCell);
+    EXPECT_FALSE(e.document().IsDirty());
+    zmap::test_support::SendMove(e.MapBox(), Cell(8, 5), Qt::LeftButton);
+    QTest::mouseRelease(e.MapBox(), Qt::LeftButton, Qt::NoModifier, Cell(8, 5));
+    EXPECT_EQ(e.grid().Get(2, 2), 5) << "the drag was over";
+    EXPECT_EQ(e.grid().Get(5, 8), zmap::kEmptyCell);
+    EXPECT_TRUE(e.document().CanRedo()) << "the dropped move can be redone";
 }
 
 }  // namespace

@@ -29,7 +29,6 @@ class ShortcutsTest : public ::testing::Test {
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        window->tick();
     }
 
     QAction* Item(const char* name) {
@@ -78,9 +77,7 @@ class ShortcutsTest : public ::testing::Test {
     void SelectAndCopy() {
         QTest::mouseClick(zmap::test_support::FindNamed(window.get(), "Tool_1"), Qt::LeftButton);
         Item("SelectAllItm")->trigger();
-        window->tick();  // the items follow the selection
         Item("CopyItm")->trigger();
-        window->tick();
         ASSERT_TRUE(Item("DeleteItm")->isEnabled());
         ASSERT_TRUE(Item("PasteItm")->isEnabled());
     }

@@ -34,7 +34,6 @@ class ViewNavigationTest : public ::testing::Test {
     void Start() {
         window = std::make_unique<zmap::MainWindow>(platform);
         window->show();
-        window->tick();
     }
     // Ends the run as the user does, so that what it remembers is written.
     void Restart() {
@@ -50,7 +49,7 @@ class ViewNavigationTest : public ::testing::Test {
     QWidget* MapBox() { return Find("MapBox"); }
     zmap::LevelOverview* Overview() { return Find<zmap::LevelOverview>("LevelOverview"); }
     QAction* Item(const char* name) { return Find<QAction>(name); }
-    zmap::ViewState& view() { return window->view(); }
+    const zmap::ViewState& view() { return window->view(); }
     zmap::Document& document() { return window->document(); }
 
     // The map box point over the visible cell (column, row) at 100 %, frame included.
@@ -159,8 +158,7 @@ TEST_F(ViewNavigationTest, AClickOrDragOnTheOverviewCentresTheMapView) {
     EXPECT_EQ(view().scrollX, 100 - 9);
     EXPECT_FALSE(document().IsDirty());
 
-    // The frame follows on the next tick.
-    window->tick();
+    // The overview's frame follows the view's notice.
     const zmap::Canvas& picture = Overview()->Picture();
     EXPECT_EQ(picture.At(2 * 91, 20), zmap::kOverviewFrameColour);
     EXPECT_EQ(picture.At(2 * 91, 19), picture.At(2 * 91, 18)) << "above the frame: cells";
@@ -170,7 +168,7 @@ TEST_F(ViewNavigationTest, AnEditShowsInTheOverviewAtOnce) {
     Item("LevelOverviewItm")->trigger();
     const zmap::Pixel white = zmap::Rgb(255, 255, 255);
     EXPECT_EQ(Overview()->Picture().At(1000, 30), white);
-    document().SetCell(15, 500, 1);  // no tick in between: the change notice is enough
+    document().SetCell(15, 500, 1);  // the change notice is enough
     EXPECT_NE(Overview()->Picture().At(1000, 30), white);
     document().Undo();
     EXPECT_EQ(Overview()->Picture().At(1000, 30), white);
@@ -179,7 +177,6 @@ TEST_F(ViewNavigationTest, AnEditShowsInTheOverviewAtOnce) {
     QTest::mouseClick(MapBox(), Qt::LeftButton, Qt::NoModifier, Cell(3, 3));
     EXPECT_NE(Overview()->Picture().At(7, 7), white) << "the piece placed at column 3, row 3";
     Find<QComboBox>("Drop_MapBGColor")->setEditText(QStringLiteral("Black"));
-    window->tick();
     EXPECT_EQ(Overview()->Picture().At(21, 21), zmap::Rgb(0, 0, 0));
 }
 
@@ -225,7 +222,10 @@ TEST_F(ViewNavigationTest, EveryKeyMovesTheViewAndNoneMarksTheMapChanged) {
 }
 
 TEST_F(ViewNavigationTest, CtrlWheelZoomsAroundThePointer) {
-    view().scrollX = 100;
+    {
+        const zmap::WindowState::Change change(window->state());
+        window->state().view.scrollX = 100;
+    }
     const QPoint at = Cell(30, 5);  // column 130
     QWheelEvent event(QPointF(at), MapBox()->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, 480),
                       Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
@@ -236,10 +236,7 @@ TEST_F(ViewNavigationTest, CtrlWheelZoomsAroundThePointer) {
 }
 
 TEST_F(ViewNavigationTest, ShowGridIsOffAtStartSwitchesTheGridAndIsRemembered) {
-    const auto mapPixel = [&](QPoint at) {
-        window->tick();
-        return MapBox()->grab().toImage().pixel(at);
-    };
+    const auto mapPixel = [&](QPoint at) { return MapBox()->grab().toImage().pixel(at); };
     EXPECT_FALSE(Item("ShowGridItm")->isChecked());
     const QPoint onLine(2 + 32, 2 + 5);  // the line between columns 1 and 2
     const QRgb plain = mapPixel(onLine);
@@ -279,15 +276,12 @@ TEST_F(ViewNavigationTest, TheStatusLineNamesThePieceUnderThePointer) {
     document().SetCell(0, 0, 1);
     document().SetCell(2, 4, 7);
     MoveTo(Cell(0, 0));
-    window->tick();
     EXPECT_EQ(Find<QLabel>("Lbl_Piece")->text(), QStringLiteral("Brick"));
     EXPECT_EQ(Find<QLabel>("Lbl_XYPos")->text(), QStringLiteral("0, 0"));
     MoveTo(Cell(4, 2));
-    window->tick();
     EXPECT_EQ(Find<QLabel>("Lbl_Piece")->text(),
               QString::fromUtf8(zmap::PieceName(7).data(), zmap::PieceName(7).size()));
     MoveTo(Cell(5, 2));
-    window->tick();
     EXPECT_EQ(Find<QLabel>("Lbl_Piece")->text(), QString());
     EXPECT_EQ(Find<QLabel>("Lbl_XYPos")->text(), QStringLiteral("5, 2"));
 
@@ -326,14 +320,12 @@ TEST_F(ViewNavigationTest, TheKeyIPicksThePieceUnderThePointerAndBuildsWithIt) {
 
 TEST_F(ViewNavigationTest, APaletteClickInEditModeSelectsThePieceAndSwitchesToBuildMode) {
     QTest::mouseClick(Find("Tool_1"), Qt::LeftButton);
-    window->tick();
     ASSERT_FALSE(window->tools().InBuildMode());
     QTest::mouseClick(Find("Tile_74"), Qt::LeftButton);  // no code: nothing changes
     EXPECT_FALSE(window->tools().InBuildMode());
     QTest::mouseClick(Find("Tile_9"), Qt::LeftButton);
     EXPECT_TRUE(window->tools().InBuildMode());
     EXPECT_EQ(window->tools().selectedSlot, 9);
-    window->tick();
     EXPECT_EQ(MapBox()->cursor().shape(), Qt::ArrowCursor) << "the build mode pointer";
 
     // The next click on the map places the piece.

@@ -10,10 +10,12 @@
 #include <QTest>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "qt/LevelOverview.h"
 #include "qt/MainWindow.h"
+#include "qt/WindowPlace.h"
 #include "support/FakePlatform.h"
 #include "support/IsolatedSettings.h"
 #include "support/QtTestEnvironment.h"
@@ -34,7 +36,6 @@ class WindowSizeTest : public ::testing::Test {
         window->PlaceOnScreen();
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        window->tick();
     }
     void Restart() {
         window->close();
@@ -51,7 +52,6 @@ class WindowSizeTest : public ::testing::Test {
         const QSize expected = client.expandedTo(QSize(754, 580));
         ASSERT_TRUE(QTest::qWaitFor([&] { return Client()->size() == expected; }, 2000))
             << Client()->size().width() << " x " << Client()->size().height();
-        window->tick();
     }
     // The place of every named control in its parent.
     std::map<std::string, QRect> Places() {
@@ -83,11 +83,12 @@ TEST_F(WindowSizeTest, TheMapBoxTakesTheRoomAndThePanelsKeepTheirPlacesBesideIt)
         int right, down, wider, taller;
     };
     const std::map<std::string, Follow> follows = {
-        {"Client", {0, 0, dx, dy}},         {"MapBox", {0, 0, dx, dy}},      {"Lbl_BlueLineKey", {dx, 0, 0, 0}},
-        {"Line_CalcTop", {dx, 0, 0, 0}}, {"Frm_Pieces", {0, dy, 0, 0}},
-        {"Frm_Enemies", {0, dy, 0, 0}},  {"Frm_WarpVine", {0, dy, 0, 0}},
-        {"StatusBar", {0, dy, dx, 0}},   {"Lbl_Status", {0, 0, dx, 0}},
-        {"Lbl_Piece", {dx, 0, 0, 0}},    {"Lbl_XYPos", {dx, 0, 0, 0}},
+        {"Client", {0, 0, dx, dy}},         {"MapBox", {0, 0, dx, dy}},
+        {"Lbl_BlueLineKey", {dx, 0, 0, 0}}, {"Line_CalcTop", {dx, 0, 0, 0}},
+        {"Frm_Pieces", {0, dy, 0, 0}},      {"Frm_Enemies", {0, dy, 0, 0}},
+        {"Frm_WarpVine", {0, dy, 0, 0}},    {"StatusBar", {0, dy, dx, 0}},
+        {"Lbl_Status", {0, 0, dx, 0}},      {"Lbl_Piece", {dx, 0, 0, 0}},
+        {"Lbl_XYPos", {dx, 0, 0, 0}},
     };
     const std::map<std::string, QRect> grown = Places();
     for (const auto& [name, place] : atDefault) {
@@ -114,14 +115,20 @@ TEST_F(WindowSizeTest, TheMapBoxTakesTheRoomAndThePanelsKeepTheirPlacesBesideIt)
 
 TEST_F(WindowSizeTest, FitRowsFillsTheMapAreasHeightWithTheSixteenRows) {
     QAction* fitRows = zmap::test_support::FindNamed<QAction>(window.get(), "FitRowsItm");
-    window->view().zoomSize = 40;
-    window->view().scrollY = 77;
+    {
+        const zmap::WindowState::Change change(window->state());
+        window->state().view.zoomSize = 40;
+        window->state().view.scrollY = 77;
+    }
     fitRows->trigger();
     EXPECT_EQ(window->view().zoomSize, 16);  // 256 / 16
     EXPECT_EQ(window->view().scrollY, 0);
 
     ResizeClient(QSize(900, 580 + 330));  // map area 586 high: 36 pixels a row
-    window->view().scrollY = 50;
+    {
+        const zmap::WindowState::Change change(window->state());
+        window->state().view.scrollY = 50;
+    }
     fitRows->trigger();
     EXPECT_EQ(window->view().zoomSize, 36);
     EXPECT_EQ(window->view().scrollY, 0);
@@ -133,7 +140,6 @@ TEST_F(WindowSizeTest, TheOverviewFramesTheLargerAreaAndItsClickStillCentresTheV
     zmap::test_support::FindNamed<QAction>(window.get(), "LevelOverviewItm")->trigger();
     auto* overview =
         zmap::test_support::FindNamed<zmap::LevelOverview>(window.get(), "LevelOverview");
-    window->tick();
     const zmap::Canvas& picture = overview->Picture();
     // 90 columns shown, wholly or in part: the frame's right edge at pixel 179.
     EXPECT_EQ(picture.At(179, 10), zmap::kOverviewFrameColour);
@@ -187,6 +193,78 @@ TEST_F(WindowSizeTest, ADamagedOrTooLargeRememberedPlaceGivesTheDefault) {
         EXPECT_FALSE(window->isMaximized());
         EXPECT_EQ(Client()->size(), QSize(754, 580));
         EXPECT_EQ(window->view().surfaceWidth, 645);
+    }
+}
+
+TEST_F(WindowSizeTest, ToolWindowsOpenedBesideAMaximisedWindowStayOnTheScreen) {
+    window->showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->isMaximized(); }, 2000));
+    const QRect screen = window->screen()->availableGeometry();
+    for (const auto& [item, tool] :
+         {std::pair{"LevelOverviewItm", "LevelOverview"}, std::pair{"CalcScreenItm", "CalcScreen"},
+          std::pair{"CheckGreysItm", "CheckGreys"}}) {
+        zmap::test_support::FindNamed<QAction>(window.get(), item)->trigger();
+        QWidget* opened = Find(tool);
+        ASSERT_NE(opened, nullptr);
+        // The frame is drawn once the window shows, so its width may reach past the edge.
+        const QRect frame = opened->frameGeometry();
+        const int margin = frame.width() - opened->width();
+        EXPECT_TRUE(screen.contains(frame.topLeft())) << tool;
+        if (frame.width() <= screen.width()) {
+            EXPECT_LE(frame.right(), screen.right() + margin) << tool;
+            EXPECT_LE(frame.bottom(), screen.bottom() + margin) << tool;
+        }
+    }
+}
+
+TEST(WindowPlace, AToolWindowMovesOnlyAsFarAsItMustToLieOnTheScreen) {
+    const QRect area(0, 0, 1600, 1200);
+    struct Case {
+        QPoint wanted;
+        QSize size;
+        QPoint placed;
+    };
+    const Case cases[] = {
+        {{100, 900}, {1002, 32}, {100, 900}},  // fits where it was wanted
+        {{0, 1201}, {1002, 32}, {0, 1168}},    // below a maximised window
+        {{1601, 0}, {480, 330}, {1120, 0}},    // right of it
+        {{-50, -20}, {300, 200}, {0, 0}},      // above and left of the screen
+        {{700, 100}, {2000, 1300}, {0, 0}},    // larger than the screen: its top left shows
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(zmap::KeptOnScreen(c.wanted, c.size, area), c.placed)
+            << c.wanted.x() << "," << c.wanted.y();
+    }
+}
+
+TEST(WindowPlace, TheScreenHoldingThePlacesCentreDecidesWhetherItFits) {
+    zmap::test_support::UseIsolatedSettings();
+    const QList<QRect> screens = {QRect(0, 0, 1600, 1200), QRect(1600, 0, 1920, 1080)};
+    struct Case {
+        const char* what;
+        QRect remembered;
+        std::optional<QRect> placed;
+    };
+    const Case cases[] = {
+        {"on the primary screen", QRect(10, 20, 800, 600), QRect(10, 20, 800, 600)},
+        {"on the second screen, wider than the first", QRect(1650, 30, 1800, 900),
+         QRect(1650, 30, 1800, 900)},
+        {"too wide for the screen it is on", QRect(0, 0, 1700, 900), std::nullopt},
+        {"on a screen that is gone: centred on the primary one", QRect(4000, 0, 800, 600),
+         QRect(400, 300, 800, 600)},
+        {"on a screen that is gone, too large for the primary one", QRect(4000, 0, 1800, 600),
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QSettings().setValue(QStringLiteral("window/geometry"), c.remembered);
+        QSettings().setValue(QStringLiteral("window/maximised"), false);
+        const std::optional<zmap::WindowPlace> place =
+            zmap::LoadWindowPlace(QSize(754, 598), screens);
+        ASSERT_EQ(place.has_value(), c.placed.has_value());
+        if (place) {
+            EXPECT_EQ(place->normal, *c.placed);
+        }
     }
 }
 

@@ -6,7 +6,8 @@
 
 #include "SyntheticPictures.h"
 #include "model/Document.h"
-#include "view/RedrawTick.h"
+#include "view/Backgrounds.h"
+#include "view/ComposeFrame.h"
 
 namespace zmap {
 namespace {
@@ -74,7 +75,7 @@ TEST(DrawGrid, TheLineColourReadsOnEveryBackground) {
     }
 }
 
-TEST(DrawGrid, TheFrameDrawsItUnderTheCursorAndTheLineAndRedrawsWhenItIsSwitched) {
+TEST(DrawGrid, TheFrameDrawsItUnderTheCursorAndTheLine) {
     Document document;
     const Pictures pictures = SyntheticPictures();
     ViewState view;
@@ -82,13 +83,9 @@ TEST(DrawGrid, TheFrameDrawsItUnderTheCursorAndTheLineAndRedrawsWhenItIsSwitched
     view.cursorY = 9;
     ScrollBarState bars;
     Canvas plain(kSurfaceWidth, kSurfaceHeight), gridded(kSurfaceWidth, kSurfaceHeight);
-    ViewChrome chrome;
-    chrome.reuseUnchangedFrames = true;
-    RedrawTick({document, view, bars, true, "White", nullptr, false}, pictures, plain, chrome, false);
-    RedrawTick({document, view, bars, true, "White", nullptr, false}, pictures, plain, chrome, false);
-    EXPECT_FALSE(chrome.frameChanged);
-    RedrawTick({document, view, bars, true, "White", nullptr, true}, pictures, gridded, chrome, false);
-    EXPECT_TRUE(chrome.frameChanged) << "the grid is an input of the frame";
+    ScaledPictures scaled;
+    ComposeFrame({document, view, bars, true, kWhite, nullptr, false}, pictures, plain, scaled);
+    ComposeFrame({document, view, bars, true, kWhite, nullptr, true}, pictures, gridded, scaled);
 
     EXPECT_EQ(gridded.At(48, 5), GridPixel(kWhite));
     EXPECT_EQ(gridded.At(48, 156), kCalcTopLineColour) << "the line lies over the grid";

@@ -51,7 +51,7 @@ Canvas ReferenceMap(const Map& grid, const ViewState& view, const Pictures& pict
                 CellRectangle(slot, picture.Height(), row, column, zoom, view.scrollX, rowOffset));
         }
     }
-    const Canvas& black = pictures.buffBlack;
+    const Canvas& black = pictures.beyondLevel;
     const Rect whole{0, 0, black.Width(), black.Height()};
     expected.StretchCopy(black, whole, {0, zoom * (kRows - rowOffset), 849, 880});
     expected.StretchCopy(black, whole, {zoom * (kColumns - view.scrollX), 0, 849, 880});
@@ -310,7 +310,7 @@ TEST(ClearAndDrawMap, MatchesClearingThenDrawingEveryCell) {
         pictures.tile[static_cast<std::size_t>(slot)] =
             PatternedPicture(entry.width, entry.height, slot);
     }
-    pictures.buffBlack = PatternedPicture(3, 2, 200);
+    pictures.beyondLevel = PatternedPicture(3, 2, 200);
     constexpr Pixel kPaper = Rgb(250, 240, 230);
     ScaledPictures scaled;  // one for every frame, as the window keeps it
     // A crowded random grid with empty and invalid cells among the pictures.
@@ -358,7 +358,7 @@ TEST(ClearAndDrawMap, SmallestZoomsMatchTheRulesWithOddlySizedPictures) {
     pictures.tile[kShifted] = PatternedPicture(16, 200, kShifted);
     pictures.tile[kShort14] = PatternedPicture(16, 1, kShort14);  // scales to no rows
     pictures.tile[kPlain] = Canvas();
-    pictures.buffBlack = PatternedPicture(3, 2, 200);
+    pictures.beyondLevel = PatternedPicture(3, 2, 200);
     constexpr Pixel kPaper = Rgb(250, 240, 230);
     Document document;
     ViewState view;
@@ -416,7 +416,7 @@ TEST(ClearAndDrawMap, OddViewsAndMissingPicturesTakeThePlainWay) {
                                            {"no black picture", 16, 471, true}}) {
         Pictures used = pictures;
         if (c.blackMissing) {
-            used.buffBlack = Canvas();
+            used.beyondLevel = Canvas();
         }
         view.zoomSize = c.zoom;
         view.scrollX = c.scrollX;

@@ -93,7 +93,7 @@ TEST(AreaLeftByScrollBars, EverythingElseIsCoveredWhateverWasThere) {
     }
     // Without a white picture, or on a buffer larger than the strips, nothing is covered.
     Pictures noWhite = pictures;
-    noWhite.buffWhite = Canvas();
+    noWhite.barStrip = Canvas();
     EXPECT_EQ(AreaLeftByScrollBars(view, noWhite, first),
               (Rect{0, 0, kSurfaceWidth, kSurfaceHeight}));
     EXPECT_EQ(AreaLeftByScrollBars(view, pictures, Canvas(900, 200)), (Rect{0, 0, 900, 200}));

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "SyntheticPictures.h"
-#include "view/RedrawTick.h"
+#include "view/ComposeFrame.h"
+#include "view/OverviewRender.h"
 
 namespace zmap {
 namespace {
@@ -18,9 +19,9 @@ class DrawSelectionTest : public ::testing::Test {
   protected:
     Canvas Frame(const Selection* shown) {
         Canvas buffer{kSurfaceWidth, kSurfaceHeight, Rgb(1, 2, 3)};
-        ViewChrome chrome;
-        RedrawTick({document, view, bars, false, "Dark Gry", shown}, pictures, buffer, chrome,
-                   false);
+        ScaledPictures scaled;
+        ComposeFrame({document, view, bars, false, Rgb(128, 128, 128), shown}, pictures, buffer,
+                     scaled);
         return buffer;
     }
     static bool IsDash(Pixel p) { return p == kDark || p == kLight; }
@@ -90,7 +91,7 @@ TEST_F(DrawSelectionTest, AMovingBlockIsShownAtItsNewPlaceAndTheDocumentStaysAsI
     selection.moveAcross = 3;
     const Canvas frame = Frame(&selection);
     // At 100 % cell (3, 4) starts at (64, 48); the old cell shows the background.
-    EXPECT_EQ(frame.At(64 + 8, 48 + 8), TileColour(5));
+    EXPECT_EQ(frame.At(64 + 8, 48 + 8), Tinted(TileColour(5)));
     EXPECT_EQ(frame.At(16 + 8, 16 + 8), Rgb(128, 128, 128));
     EXPECT_TRUE(IsDash(frame.At(64, 48)));
     EXPECT_EQ(document.Grid().Get(1, 1), 5);
@@ -102,24 +103,51 @@ TEST_F(DrawSelectionTest, AMovingBlockIsShownAtItsNewPlaceAndTheDocumentStaysAsI
     EXPECT_EQ(PreviewGrid(document.Grid(), selection), std::nullopt);
 }
 
-TEST_F(DrawSelectionTest, AChangedSelectionComposesANewFrame) {
-    Canvas buffer{kSurfaceWidth, kSurfaceHeight};
-    ViewChrome chrome;
-    chrome.reuseUnchangedFrames = true;
+// Every selected cell shows, at every zoom, even where the frame is off screen: a tint over the
+// cells, and nothing outside them changes.
+TEST_F(DrawSelectionTest, TheSelectedCellsAreTintedAtEveryZoom) {
+    const Pixel background = Rgb(1, 2, 3);
     Selection selection;
-    const auto tick = [&] {
-        RedrawTick({document, view, bars, true, "White", &selection}, pictures, buffer, chrome,
-                   false);
-        return chrome.frameChanged;
-    };
-    EXPECT_TRUE(tick());
-    EXPECT_FALSE(tick());
-    selection.area = CellArea{0, 0, 1, 1};
-    EXPECT_TRUE(tick());
-    EXPECT_FALSE(tick());
-    selection.gesture = SelectionGesture::Moving;
-    selection.moveAcross = 1;
-    EXPECT_TRUE(tick());
+    selection.area = CellArea{0, 10, 16, 151};  // the whole height, columns 10..160
+    for (const int zoom : {2, 16, 64}) {
+        SCOPED_TRACE(::testing::Message() << "zoom " << zoom);
+        view = {};
+        view.zoomSize = static_cast<int16_t>(zoom);
+        view.scrollX = 12;  // the frame's left edge is off screen
+        Canvas buffer{kSurfaceWidth, kSurfaceHeight, background};
+        DrawSelection(selection, view, buffer);
+        const int right = zoom * (161 - 12);  // the first pixel past the selection
+        for (int y = 0; y < buffer.Height(); y += 7) {
+            for (int x = 0; x < buffer.Width(); x += 5) {
+                const Pixel p = buffer.At(x, y);
+                const bool inside = x < right && y < zoom * kRows;
+                if (!inside) {
+                    ASSERT_EQ(p, background) << x << "," << y;
+                } else if (!IsDash(p)) {
+                    ASSERT_EQ(p, Tinted(background)) << x << "," << y;
+                }
+            }
+        }
+    }
+    EXPECT_NE(Tinted(background), background);
+    EXPECT_EQ(Tinted(Rgb(255, 255, 255)), Rgb(204, 230, 255)) << "a light blue over white";
+}
+
+TEST_F(DrawSelectionTest, TheOverviewTintsAndFramesTheSelectedCells) {
+    const Pixel background = Rgb(200, 200, 200);
+    Canvas overview{kOverviewWidth, kOverviewHeight, background};
+    const Canvas untouched = overview;
+    Selection selection;
+    DrawOverviewSelection(selection, kOverviewZoom, overview);
+    EXPECT_TRUE(std::equal(overview.Pixels(), overview.Pixels() + kOverviewWidth * kOverviewHeight,
+                           untouched.Pixels()));
+    selection.area = CellArea{4, 100, 3, 5};  // pixels (200, 8) to (209, 13)
+    DrawOverviewSelection(selection, kOverviewZoom, overview);
+    EXPECT_TRUE(IsDash(overview.At(200, 8)));
+    EXPECT_EQ(overview.At(202, 10), Tinted(background));
+    EXPECT_EQ(overview.At(199, 10), background);
+    EXPECT_EQ(overview.At(210, 10), background);
+    EXPECT_EQ(overview.At(205, 14), background);
 }
 
 }  // namespace

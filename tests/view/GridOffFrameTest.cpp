@@ -7,7 +7,8 @@
 
 #include "SyntheticPictures.h"
 #include "model/Document.h"
-#include "view/RedrawTick.h"
+#include "view/Backgrounds.h"
+#include "view/ComposeFrame.h"
 
 namespace zmap {
 namespace {
@@ -57,9 +58,9 @@ TEST(GridOffFrame, EveryFrameIsTheOneDrawnBeforeTheGrid) {
     for (const Case& c : kCases) {
         ScrollBarState bars;
         Canvas buffer(kSurfaceWidth, kSurfaceHeight, Rgb(1, 2, 3));
-        ViewChrome chrome;
-        RedrawTick({document, c.view, bars, c.buildMode, c.background}, pictures, buffer, chrome,
-                   false);
+        ScaledPictures scaled;
+        ComposeFrame({document, c.view, bars, c.buildMode, *BackgroundColourNamed(c.background)},
+                     pictures, buffer, scaled);
         EXPECT_EQ(Checksum(buffer), c.checksum)
             << "zoom " << c.view.zoomSize << " scroll " << c.view.scrollX << "," << c.view.scrollY;
     }

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "SyntheticPictures.h"
+#include "view/ComposeFrame.h"
 #include "view/DrawCursor.h"
 #include "view/DrawMap.h"
-#include "view/RedrawTick.h"
 
 namespace zmap {
 namespace {
@@ -122,8 +122,8 @@ TEST(LargeFrame, IsTheDefaultRulesAppliedToTheLargerBox) {
             s.pressed;
         bars.horizontalTabHot = bars.verticalTabHot = s.pressed;
         Canvas buffer(s.width, s.height, Rgb(1, 2, 3));
-        ViewChrome chrome;
-        RedrawTick({document, view, bars, true, "White"}, pictures, buffer, chrome, false);
+        ScaledPictures scaled;
+        ComposeFrame({document, view, bars, true, Rgb(255, 255, 255)}, pictures, buffer, scaled);
         EXPECT_EQ(FirstDifference(buffer, Reference(grid, s, pictures)), "");
     }
 }

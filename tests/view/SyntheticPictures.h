@@ -48,24 +48,24 @@ inline Pictures SyntheticPictures() {
         pictures.tile[static_cast<std::size_t>(slot)] =
             Canvas(entry.width, entry.height, TileColour(slot));
     }
-    pictures.scrollLeftUp = Canvas(20, 20, kLeftUp);
-    pictures.scrollLeftDown = Canvas(20, 20, kLeftDown);
-    pictures.scrollRightUp = Canvas(20, 20, kRightUp);
-    pictures.scrollRightDown = Canvas(20, 20, kRightDown);
-    pictures.scrollUpUp = Canvas(20, 20, kUpUp);
-    pictures.scrollUpDown = Canvas(20, 20, kUpDown);
-    pictures.scrollDownUp = Canvas(20, 20, kDownUp);
-    pictures.scrollDownDown = Canvas(20, 20, kDownDown);
-    pictures.scrollBar = Canvas(20, 16, kTrack);
-    pictures.scrollBarVert = Canvas(20, 20, kTrackVert);
-    pictures.scrollTabUp = Canvas(114, 20, kTabUp);
-    pictures.scrollTabDown = Canvas(114, 20, kTabDown);
-    pictures.scrollTabVertUp = Canvas(20, 86, kTabVertUp);
-    pictures.scrollTabVertDown = Canvas(20, 86, kTabVertDown);
+    pictures.leftArrow = Canvas(20, 20, kLeftUp);
+    pictures.leftArrowPressed = Canvas(20, 20, kLeftDown);
+    pictures.rightArrow = Canvas(20, 20, kRightUp);
+    pictures.rightArrowPressed = Canvas(20, 20, kRightDown);
+    pictures.upArrow = Canvas(20, 20, kUpUp);
+    pictures.upArrowPressed = Canvas(20, 20, kUpDown);
+    pictures.downArrow = Canvas(20, 20, kDownUp);
+    pictures.downArrowPressed = Canvas(20, 20, kDownDown);
+    pictures.horizontalTrack = Canvas(20, 16, kTrack);
+    pictures.verticalTrack = Canvas(20, 20, kTrackVert);
+    pictures.horizontalTab = Canvas(114, 20, kTabUp);
+    pictures.horizontalTabHot = Canvas(114, 20, kTabDown);
+    pictures.verticalTab = Canvas(20, 86, kTabVertUp);
+    pictures.verticalTabHot = Canvas(20, 86, kTabVertDown);
     pictures.corner = Canvas(20, 20, kCorner);
-    pictures.cursorSel = SyntheticCursor();
-    pictures.buffBlack = Canvas(3, 3, kBlack);
-    pictures.buffWhite = Canvas(3, 3, kWhite);
+    pictures.cursorFrame = SyntheticCursor();
+    pictures.beyondLevel = Canvas(3, 3, kBlack);
+    pictures.barStrip = Canvas(3, 3, kWhite);
     return pictures;
 }
 

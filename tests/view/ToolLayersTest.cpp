@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "SyntheticPictures.h"
+#include "view/ComposeFrame.h"
 #include "view/DrawPieceMarks.h"
 #include "view/DrawToolPreview.h"
 #include "view/OverviewRender.h"
-#include "view/RedrawTick.h"
 
 namespace zmap {
 namespace {
@@ -16,12 +16,12 @@ class ToolLayersTest : public ::testing::Test {
   protected:
     Canvas Frame(const ToolPreview* preview, const PieceMarks* marks) {
         Canvas buffer{kSurfaceWidth, kSurfaceHeight, Rgb(1, 2, 3)};
-        ViewChrome chrome;
+        ScaledPictures scaled;
         // Without the cursor, which build mode draws over every layer.
-        FrameSources sources{document, view, bars, false, "White"};
+        FrameSources sources{document, view, bars, false, kWhite};
         sources.toolPreview = preview;
         sources.pieceMarks = marks;
-        RedrawTick(sources, pictures, buffer, chrome, false);
+        ComposeFrame(sources, pictures, buffer, scaled);
         return buffer;
     }
 
@@ -45,8 +45,8 @@ TEST_F(ToolLayersTest, APreviewShowsItsCellsWithAnOutlineAndLeavesTheRestAsItWas
     previewed.ReplaceCells(GridWithPreview(document.Grid(), preview));
     Canvas expected = [&] {
         Canvas buffer{kSurfaceWidth, kSurfaceHeight, Rgb(1, 2, 3)};
-        ViewChrome chrome;
-        RedrawTick({previewed, view, bars, false, "White"}, pictures, buffer, chrome, false);
+        ScaledPictures scaled;
+        ComposeFrame({previewed, view, bars, false, kWhite}, pictures, buffer, scaled);
         DrawToolPreview(preview, view, buffer);
         return buffer;
     }();

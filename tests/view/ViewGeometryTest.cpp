@@ -36,13 +36,13 @@ TEST(ViewGeometry, TheDefaultBoxHasTheNumbersTheViewWasDrawnWith) {
     for (const Number& n : numbers) {
         EXPECT_EQ(n.actual, n.expected) << n.what;
     }
-    EXPECT_EQ(geometry.LeftArrow(), (BoxRect{0, 256, 20, 20}));
-    EXPECT_EQ(geometry.RightArrow(), (BoxRect{605, 256, 20, 20}));
-    EXPECT_EQ(geometry.UpArrow(), (BoxRect{625, 0, 20, 20}));
-    EXPECT_EQ(geometry.DownArrow(), (BoxRect{625, 236, 20, 20}));
-    EXPECT_EQ(geometry.Corner(), (BoxRect{625, 256, 20, 20}));
-    EXPECT_EQ(geometry.HorizontalTrough(), (BoxRect{20, 256, 585, 20}));
-    EXPECT_EQ(geometry.VerticalTrough(), (BoxRect{625, 20, 20, 216}));
+    EXPECT_EQ(geometry.LeftArrow(), (Rect{0, 256, 20, 20}));
+    EXPECT_EQ(geometry.RightArrow(), (Rect{605, 256, 20, 20}));
+    EXPECT_EQ(geometry.UpArrow(), (Rect{625, 0, 20, 20}));
+    EXPECT_EQ(geometry.DownArrow(), (Rect{625, 236, 20, 20}));
+    EXPECT_EQ(geometry.Corner(), (Rect{625, 256, 20, 20}));
+    EXPECT_EQ(geometry.HorizontalTrough(), (Rect{20, 256, 585, 20}));
+    EXPECT_EQ(geometry.VerticalTrough(), (Rect{625, 20, 20, 216}));
     // A tab lies ScrollX (ScrollY) pixels along its trough, for every position and also for
     // tab pictures of other sizes.
     for (const TabSizes tabs : {TabSizes{}, TabSizes{400, 200}, TabSizes{700, 300}}) {
@@ -54,8 +54,8 @@ TEST(ViewGeometry, TheDefaultBoxHasTheNumbersTheViewWasDrawnWith) {
             ASSERT_EQ(other.ScrollYAtTabOffset(scroll), scroll);
         }
     }
-    EXPECT_EQ(geometry.HorizontalTab(100), (BoxRect{120, 256, 114, 20}));
-    EXPECT_EQ(geometry.VerticalTab(50), (BoxRect{625, 70, 20, 86}));
+    EXPECT_EQ(geometry.HorizontalTab(100), (Rect{120, 256, 114, 20}));
+    EXPECT_EQ(geometry.VerticalTab(50), (Rect{625, 70, 20, 86}));
     EXPECT_EQ(GeometryOf(ViewState{}), geometry);
 }
 
@@ -111,20 +111,20 @@ TEST(ViewGeometry, LargerBoxesPutTheBarsAlongTheirEdges) {
         const int right = box.width - 20, bottom = box.height - 20;
         EXPECT_EQ(geometry.MapAreaWidth(), right);
         EXPECT_EQ(geometry.MapAreaHeight(), bottom);
-        EXPECT_EQ(geometry.LeftArrow(), (BoxRect{0, bottom, 20, 20}));
-        EXPECT_EQ(geometry.RightArrow(), (BoxRect{right - 20, bottom, 20, 20}));
-        EXPECT_EQ(geometry.UpArrow(), (BoxRect{right, 0, 20, 20}));
-        EXPECT_EQ(geometry.DownArrow(), (BoxRect{right, bottom - 20, 20, 20}));
-        EXPECT_EQ(geometry.Corner(), (BoxRect{right, bottom, 20, 20}));
-        EXPECT_EQ(geometry.HorizontalTrough(), (BoxRect{20, bottom, right - 40, 20}));
-        EXPECT_EQ(geometry.VerticalTrough(), (BoxRect{right, 20, 20, bottom - 40}));
+        EXPECT_EQ(geometry.LeftArrow(), (Rect{0, bottom, 20, 20}));
+        EXPECT_EQ(geometry.RightArrow(), (Rect{right - 20, bottom, 20, 20}));
+        EXPECT_EQ(geometry.UpArrow(), (Rect{right, 0, 20, 20}));
+        EXPECT_EQ(geometry.DownArrow(), (Rect{right, bottom - 20, 20, 20}));
+        EXPECT_EQ(geometry.Corner(), (Rect{right, bottom, 20, 20}));
+        EXPECT_EQ(geometry.HorizontalTrough(), (Rect{20, bottom, right - 40, 20}));
+        EXPECT_EQ(geometry.VerticalTrough(), (Rect{right, 20, 20, bottom - 40}));
 
         // The scroll ranges stay; the tabs spread them over their travel.
         EXPECT_EQ(geometry.tabs.MaxScrollX(), 471);
         EXPECT_EQ(geometry.tabs.MaxScrollY(), 130);
-        EXPECT_EQ(geometry.HorizontalTab(0), (BoxRect{20, bottom, 114, 20}));
-        EXPECT_EQ(geometry.VerticalTab(0), (BoxRect{right, 20, 20, 86}));
-        const BoxRect hEnd = geometry.HorizontalTab(471), vEnd = geometry.VerticalTab(130);
+        EXPECT_EQ(geometry.HorizontalTab(0), (Rect{20, bottom, 114, 20}));
+        EXPECT_EQ(geometry.VerticalTab(0), (Rect{right, 20, 20, 86}));
+        const Rect hEnd = geometry.HorizontalTab(471), vEnd = geometry.VerticalTab(130);
         EXPECT_EQ(hEnd.x + hEnd.width, geometry.RightArrowLeft()) << "meets the right arrow";
         EXPECT_EQ(vEnd.y + vEnd.height, geometry.DownArrowTop()) << "meets the down arrow";
         int lastX = -1, lastY = -1;
@@ -147,7 +147,7 @@ TEST(ViewGeometry, LargerBoxesHitTheirPartsWhereTheyAreDrawn) {
     // 1600 x 700: map area 1580 x 680; arrows at 1560 (right) and 660 (down); the horizontal
     // tab travels 1426 pixels for 471 columns, the vertical one 554 for 130.
     const ViewGeometry geometry{1600, 700, TabSizes{}};
-    const BoxRect hTab = geometry.HorizontalTab(300), vTab = geometry.VerticalTab(65);
+    const Rect hTab = geometry.HorizontalTab(300), vTab = geometry.VerticalTab(65);
     EXPECT_EQ(hTab.x, 20 + 908);  // 300 x 1426 / 471 = 908.3
     EXPECT_EQ(vTab.y, 20 + 277);  // 65 x 554 / 130
     struct Case {

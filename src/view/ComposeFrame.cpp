@@ -1,0 +1,77 @@
+#include "view/ComposeFrame.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "view/DrawCursor.h"
+#include "view/DrawGrid.h"
+#include "view/DrawMap.h"
+#include "view/DrawPieceMarks.h"
+#include "view/DrawScreenExtent.h"
+#include "view/DrawScrollBar.h"
+#include "view/DrawSelection.h"
+#include "view/DrawToolPreview.h"
+
+namespace zmap {
+
+namespace {
+
+void DrawCalcTopLine(const ViewState& view, Canvas& buffer) {
+    // The top of the calculator's screen lies 9.75 rows below the top of the map, which moves up
+    // by whole rows as the view scrolls. Computed in double, then taken to single precision.
+    const double zoom = view.zoomSize;
+    const double y = zoom / 16.0 * 156.0 - zoom * RowOffset(view.scrollY);
+    const float lineY = static_cast<float>(y);
+    // From just left of the surface to well past its right edge, however wide the box.
+    const float lineEnd = static_cast<float>(std::max(2000, view.surfaceWidth + 100));
+    buffer.DrawLine(-10.0f, lineY, lineEnd, lineY, kCalcTopLineColour);
+}
+
+}  // namespace
+
+void ComposeFrame(const FrameSources& sources, const Pictures& pictures, Canvas& buffer,
+                  ScaledPictures& scaled) {
+    // Clearing and the map layer in one pass; what the scroll bars cover later is skipped.
+    const Selection noSelection;
+    const Selection& selection = sources.selection != nullptr ? *sources.selection : noSelection;
+    std::optional<Map> preview = PreviewGrid(sources.document.Grid(), selection);
+    if (sources.toolPreview != nullptr) {
+        preview =
+            GridWithPreview(preview ? *preview : sources.document.Grid(), *sources.toolPreview);
+    }
+    ClearAndDrawMap(preview ? *preview : sources.document.Grid(), sources.view, pictures,
+                    sources.background, AreaLeftByScrollBars(sources.view, pictures, buffer),
+                    buffer, scaled);
+    if (sources.showGrid) {
+        DrawGrid(sources.view, buffer);
+    }
+    DrawSelection(selection, sources.view, buffer);
+    if (sources.pieceMarks != nullptr) {
+        DrawPieceMarks(sources.document.Grid(), *sources.pieceMarks, sources.view, buffer);
+    }
+    if (sources.toolPreview != nullptr) {
+        DrawToolPreview(*sources.toolPreview, sources.view, buffer);
+    }
+    if (sources.screenColumn) {
+        DrawScreenExtent(sources.view, *sources.screenColumn, buffer);
+    }
+    if (sources.buildMode) {
+        DrawCursor(sources.view, pictures, buffer);
+    }
+    DrawCalcTopLine(sources.view, buffer);
+    DrawScrollBar(sources.view, sources.scrollBar, pictures, buffer);
+}
+
+std::string MapLabel(int zoomSize) {
+    return " Map: (" + ZoomPercentText(zoomSize) + "%)";
+}
+
+std::string WindowTitle(const Document& document) {
+    return ProgramCaption() + " [" + document.Name() + (document.IsDirty() ? "]*" : "]");
+}
+
+bool ShowsBackgroundWarning(std::string_view text) {
+    return text == "Black" || text == "Dark Gry" || text == "Light Gry";
+}
+
+}  // namespace zmap

@@ -1,0 +1,162 @@
+#!/usr/bin/env bash
+# The ways a level could be lost without a word, through real X input (xdotool), each case an
+# editor of its own; the files on disk are compared byte for byte.
+#   new_is_untitled     Ctrl+N after a saved map gives "Untitled": Ctrl+S asks for a path (the
+#                       old file stays as it was) and writes the empty map where it is told.
+#   undo_after_load     a map from the command line: Ctrl+A, Del, a tile, Ctrl+Z is still changed;
+#                       a second Ctrl+Z is the loaded map, clean, and Exit asks nothing. Again
+#                       with one Ctrl+Z and Ctrl+S: the file holds the deletion, the same bytes
+#                       as the empty map that New saved.
+#   changed_elsewhere   another program writes the file while the map has changes; Ctrl+Z makes
+#                       it clean and the reload is offered (No); an edit and Ctrl+S ask before
+#                       overwriting (No): the other program's file stays byte for byte.
+# A case is a function named case_NAME, run in the order of CASES; add one by adding both.
+# Usage: no_silent_loss.sh ZMAPEDIT SAMPLE.zmp WORKDIR. Exit 77 (skipped) without Xvfb or xdotool.
+editor=$1
+sample=$2
+CASES=(new_is_untitled undo_after_load changed_elsewhere)
+for tool in xvfb-run xdotool; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+if [ -z "$ZMAP_INSIDE_XVFB" ]; then
+    ZMAP_INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash "$0" "$@"
+fi
+
+work=$(mktemp -d -p "$3" zmapedit-loss-XXXXXX) || exit 1
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill -9 "$pid" 2>/dev/null; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb
+
+start() {
+    "$editor" "$1" >>"$work/editor.log" 2>&1 &
+    pids+=($!)
+    last_pid=$!
+}
+# Ends an editor and waits until it is gone, so its window is never taken for the next one's.
+stop() {
+    kill "$1" 2>/dev/null
+    wait "$1" 2>/dev/null
+}
+# The id of the first visible window whose title matches, waiting up to 20 s.
+window() {
+    local id
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.2
+    done
+    return 1
+}
+# Waits up to 20 s for a condition.
+wait_for() {
+    for _ in $(seq 100); do
+        eval "$1" && return 0
+        sleep 0.2
+    done
+    return 1
+}
+shown() {
+    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1
+}
+keys() {
+    xdotool windowfocus --sync "$1" sleep 0.2 key --delay 150 "${@:2}" sleep 0.3
+}
+# A left click over the map places slot 0, selected at start, always at the same cell.
+place() {
+    xdotool windowfocus --sync "$1" mousemove --window "$1" 200 150 sleep 0.2 click 1 sleep 0.3
+}
+# File > Exit: a click on the menu's title, then Up to its last item, Exit.
+exit_editor() {
+    xdotool windowfocus --sync "$1" mousemove --window "$1" 17 8 sleep 0.2 click 1 sleep 0.5 \
+        key Up sleep 0.2 key Return
+}
+
+case_new_is_untitled() {
+    cp "$sample" "$work/level.zmp"
+    start "$work/level.zmp"
+    local win
+    win=$(window '\[level\]$') || fail "the editor's window did not appear"
+    keys "$win" ctrl+n
+    win=$(window '\[Untitled\]$') || fail "New did not give an untitled map"
+    keys "$win" ctrl+s
+    local dialog
+    dialog=$(window 'Save Zandu Map') || fail "Save of the untitled map asked for no path"
+    keys "$dialog" Escape
+    wait_for "! shown 'Save Zandu Map'" || fail "the save dialog did not close"
+    cmp -s "$sample" "$work/level.zmp" || fail "New then Save wrote over the file that was open"
+    keys "$win" ctrl+s
+    dialog=$(window 'Save Zandu Map') || fail "the second Save asked for no path"
+    xdotool windowfocus --sync "$dialog" sleep 0.3 type --delay 20 "$work/empty.zmp"
+    keys "$dialog" Return
+    wait_for "[ -s '$work/empty.zmp' ]" || fail "Save As did not write the untitled map"
+    window '\[empty\]$' >/dev/null || fail "the saved map is not named after its file"
+    cmp -s "$sample" "$work/level.zmp" || fail "the file open before New changed"
+    stop "$last_pid"
+}
+
+case_undo_after_load() {
+    cp "$sample" "$work/level.zmp"
+    start "$work/level.zmp"
+    local win
+    win=$(window '\[level\]$') || fail "the editor's window did not appear"
+    keys "$win" ctrl+a Delete
+    place "$win"
+    keys "$win" ctrl+z
+    wait_for "shown '\\[level\\]\\*$'" || fail "the deletion undone to is not shown as changed"
+    keys "$win" ctrl+z
+    wait_for "shown '\\[level\\]$'" || fail "undo back to the loaded map is not clean"
+    exit_editor "$win"
+    wait_for "! kill -0 $last_pid 2>/dev/null" || fail "Exit of the clean map asked or hung"
+    wait "$last_pid" 2>/dev/null
+    cmp -s "$sample" "$work/level.zmp" || fail "the file changed though nothing was saved"
+
+    start "$work/level.zmp"
+    win=$(window '\[level\]$') || fail "the second editor's window did not appear"
+    keys "$win" ctrl+a Delete
+    place "$win"
+    keys "$win" ctrl+z ctrl+s
+    wait_for "shown '\\[level\\]$'" || fail "Save did not make the map clean"
+    cmp "$work/empty.zmp" "$work/level.zmp" || fail "the saved deletion is not the empty map"
+    stop "$last_pid"
+}
+
+case_changed_elsewhere() {
+    cp "$sample" "$work/level.zmp"
+    start "$work/level.zmp"
+    local win
+    win=$(window '\[level\]$') || fail "the editor's window did not appear"
+    place "$win"
+    wait_for "shown '\\[level\\]\\*$'" || fail "the edit did not mark the map changed"
+    # Another program writes the file, as editors do: a new file renamed over the old one.
+    cp "$work/empty.zmp" "$work/level.zmp.new" && mv "$work/level.zmp.new" "$work/level.zmp"
+    cp "$work/level.zmp" "$work/elsewhere.zmp"
+    sleep 1
+    shown 'Reload Map' && fail "a reload was offered over unsaved changes"
+    keys "$win" ctrl+z
+    local question
+    question=$(window 'Reload Map') || fail "the clean map was not offered the changed file"
+    keys "$question" Escape
+    wait_for "! shown 'Reload Map'" || fail "the reload question did not close"
+    place "$win"
+    keys "$win" ctrl+s
+    question=$(window '^Save Map') || fail "Save did not ask before overwriting the changed file"
+    keys "$question" Escape
+    wait_for "! shown '^Save Map'" || fail "the overwrite question did not close"
+    cmp "$work/elsewhere.zmp" "$work/level.zmp" || fail "the other program's file was overwritten"
+    stop "$last_pid"
+}
+
+for name in "${CASES[@]}"; do
+    "case_$name"
+    echo "ok: $name"
+done
+echo "PASS: no level was lost without a question"

@@ -1,0 +1,101 @@
+#include "editing/WindowState.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace zmap {
+namespace {
+
+class WindowStateTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        id = state.Subscribe([this](unsigned changes) { heard.push_back(changes); });
+    }
+
+    WindowState state;
+    std::vector<unsigned> heard;
+    int id = 0;
+};
+
+TEST_F(WindowStateTest, AChangeAnnouncesEachPartItChangedOnce) {
+    struct Case {
+        const char* what;
+        void (*apply)(WindowState&);
+        unsigned changes;
+    };
+    const Case kCases[] = {
+        {"the cursor", [](WindowState& s) { s.view.cursorX = 4; }, kViewChanged},
+        {"an arrow", [](WindowState& s) { s.scrollBar.leftArrowDown = true; }, kScrollBarChanged},
+        {"the tool", [](WindowState& s) { s.tools.currentTool = kEditTool; }, kToolsChanged},
+        {"the selection",
+         [](WindowState& s) {
+             s.selection.area = CellArea{0, 0, 1, 1};
+         },
+         kSelectionChanged},
+        {"a caption", [](WindowState& s) { s.captions.xyPos = "1, 1"; }, kCaptionsChanged},
+        {"the background", [](WindowState& s) { s.options.background = "Black"; },
+         kBackgroundChanged | kOptionsChanged},
+        {"the name", [](WindowState& s) { s.options.calcName = "level"; }, kOptionsChanged},
+        {"the grid", [](WindowState& s) { s.showGrid = true; }, kGridChanged},
+        {"the screen preview", [](WindowState& s) { s.screenColumn = 40; }, kLayersChanged},
+        {"a tool's preview",
+         [](WindowState& s) {
+             s.toolGestures.rectangle.anchor = GridCell{1, 2};
+         },
+         kLayersChanged},
+        {"Find Piece's marks", [](WindowState& s) { s.pieceMarks.slot = 3; }, kLayersChanged},
+        {"the cell under the pointer",
+         [](WindowState& s) {
+             s.pointer.overMap = GridCell{2, 3};
+         },
+         kPointerChanged},
+        {"zoom and status",
+         [](WindowState& s) {
+             s.view.zoomSize = 32;
+             s.captions.status = "Zoomed";
+         },
+         kViewChanged | kCaptionsChanged},
+    };
+    for (const Case& c : kCases) {
+        heard.clear();
+        {
+            const WindowState::Change change(state);
+            c.apply(state);
+            EXPECT_TRUE(heard.empty()) << c.what << ": nothing before the change ends";
+        }
+        EXPECT_EQ(heard, std::vector<unsigned>{c.changes}) << c.what;
+    }
+}
+
+TEST_F(WindowStateTest, NestedChangesAnnounceOnceAndUnchangedStateNotAtAll) {
+    {
+        const WindowState::Change outer(state);
+        {
+            const WindowState::Change inner(state);
+            state.view.scrollX = 3;
+        }
+        EXPECT_TRUE(heard.empty()) << "the inner change leaves the announcing to the outer";
+        state.view.scrollX = 5;
+    }
+    EXPECT_EQ(heard, std::vector<unsigned>{kViewChanged});
+
+    heard.clear();
+    {
+        const WindowState::Change change(state);
+        state.view.scrollX = 9;
+        state.view.scrollX = 5;                    // back as it was
+        state.pointer.strokeEnd = GridCell{1, 1};  // nothing shows where a stroke ended
+    }
+    EXPECT_TRUE(heard.empty());
+
+    state.Unsubscribe(id);
+    {
+        const WindowState::Change change(state);
+        state.showGrid = true;
+    }
+    EXPECT_TRUE(heard.empty());
+}
+
+}  // namespace
+}  // namespace zmap
