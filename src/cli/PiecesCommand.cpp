@@ -10,23 +10,10 @@
 
 namespace zmap::cli {
 
-namespace {
-
-// The caption of a slot's heading as the palette shows it ("Ground \ Solid:").
-std::string_view CaptionOf(Heading heading) {
-    for (const HeadingInfo& info : Headings()) {
-        if (info.heading == heading) {
-            return info.caption;
-        }
-    }
-    return {};
-}
-
-}  // namespace
-
 // Prints the catalogue, one tab-separated line per slot in slot order:
 //   SLOT  CODE  WIDTHxHEIGHT  HEADING  NAME
-// CODE is "-" for the slots without a tile code; HEADING is the caption the slot sits under.
+// CODE is "-" for the slots without a tile code; HEADING is the caption the slot sits under in
+// the palette: its group's name and a colon.
 int RunPieces(const Arguments& args, std::ostream& out, std::ostream& err) {
     if (!args.empty()) {
         return kUsage;
@@ -39,8 +26,8 @@ int RunPieces(const Arguments& args, std::ostream& out, std::ostream& err) {
         } else {
             out << entry.code;
         }
-        out << '\t' << entry.width << 'x' << entry.height << '\t' << CaptionOf(entry.heading)
-            << '\t' << entry.name << '\n';
+        out << '\t' << entry.width << 'x' << entry.height << '\t' << HeadingName(entry.heading)
+            << ":\t" << entry.name << '\n';
     }
     return FinishOutput(out, err);
 }

@@ -26,23 +26,6 @@ void SelectSlot(ToolState& tools, int slot) {
     tools.brush.reset();  // a palette click puts the clipboard brush away
 }
 
-PaletteBox SlotBox(int slot, bool selected) {
-    if (slot < 0 || slot >= kSlotCount) {
-        return {0, 0, 0, 0};
-    }
-    const TileSlot& tile = Catalogue()[static_cast<size_t>(slot)];
-    const int border = selected ? 2 : 0;
-    return {tile.x, tile.y, tile.width + border, tile.height + border};
-}
-
-std::optional<PaletteBox> RingBox(const ToolState& tools) {
-    if (!HasSelection(tools)) {
-        return std::nullopt;
-    }
-    const PaletteBox box = SlotBox(tools.selectedSlot, true);
-    return PaletteBox{box.x - 2, box.y - 2, box.width + 4, box.height + 4};
-}
-
 void ToolClick(ToolState& tools, ViewState& view, Platform& platform, int index) {
     switch (index) {
         case 0:

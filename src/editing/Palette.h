@@ -18,26 +18,10 @@ bool IsSelectable(int slot);
 // Whether there is a slot to place: the selected slot is a selectable one.
 bool HasSelection(const ToolState& tools);
 
-// A click on palette slot `slot` (also the " W" label over slot 83): it becomes the selection,
+// A click on palette slot `slot` (also the " W" label over kWhiteSlot): it becomes the selection,
 // edit mode switches to build mode (the fill and rectangle tools stay) and the clipboard brush
 // is put away; a slot that cannot be selected changes nothing.
 void SelectSlot(ToolState& tools, int slot);
-
-// A box relative to the panel that holds the slot.
-struct PaletteBox {
-    int x, y, width, height;
-    friend bool operator==(const PaletteBox&, const PaletteBox&) = default;
-};
-
-// Where slot `slot` is shown: at its catalogue place, at its picture's size, or 2 pixels wider
-// and higher (a 1-pixel border each side) when selected. An index outside 0..97 gives an empty
-// box at 0,0.
-PaletteBox SlotBox(int slot, bool selected);
-
-// The ring behind the selected slot (Sel): 2 pixels up and left of the selected slot's bordered box
-// and 4 pixels larger, so it sticks out by 2 pixels on every side. Nothing while no slot is
-// selected.
-std::optional<PaletteBox> RingBox(const ToolState& tools);
 
 // A click on tool button `index`: 0 build mode, 1 edit mode (drops the selection), 2 zoom in,
 // 3 zoom out (by 4 instead of 1 while Shift is down, with a message at the 2..64 limits); any

@@ -10,9 +10,8 @@ namespace zmap {
 inline constexpr int kSlotCount = 98;
 inline constexpr int16_t kNoTileCode = -1;
 
-enum class Panel { Pieces, Enemies };
-
-// The groups of the two palette panels, each with its red underlined caption.
+// The groups of pieces, in the palette's order: those of the pieces' panel, then those of the
+// enemies' panel.
 enum class Heading {
     kPiecesGroundSolid,
     kPiecesWater,
@@ -28,36 +27,30 @@ enum class Heading {
 };
 inline constexpr int kHeadingCount = 11;
 
-struct HeadingInfo {
-    Heading heading;
-    Panel panel;
-    std::string_view caption;
-    int x, y;  // relative to the panel's top-left corner
-};
-
 // One palette slot: the tile code the calculator game knows it by (kNoTileCode for the three
 // slots without one), a short English name saying what its picture shows (unique, so tools and
-// scripts can refer to a piece by it), its picture size and where the palette shows it.
+// scripts can refer to a piece by it), its picture size and the group it belongs to. Where the
+// palette shows it is the window's business (qt/PaletteLayout.h).
 struct TileSlot {
     int16_t code;
     std::string_view name;
     int width, height;
-    Panel panel;
     Heading heading;
-    int x, y;  // relative to the panel's top-left corner
-};
-
-struct PanelInfo {
-    Panel panel;
-    std::string_view objectName;
-    std::string_view caption;
-    int x, y, width, height;  // in the main window's client area
 };
 
 // The catalogue: slot i is entry i. Fixed for the whole run.
 const std::array<TileSlot, kSlotCount>& Catalogue();
-const std::array<HeadingInfo, kHeadingCount>& Headings();
-const std::array<PanelInfo, 2>& Panels();
+
+// The name of a group ("Ground \ Solid", "Water"), or "" for a value that is no group.
+std::string_view HeadingName(Heading heading);
+
+// Slots that are drawn off their cell: the slot whose standard-height picture sits kRaisePixels
+// above its cell, and the slot whose picture sits half a cell to the right of it.
+inline constexpr int kRaisedSlot = 92;
+inline constexpr int kRaisePixels = 8;
+inline constexpr int kShiftedSlot = 59;
+// The white colour piece, which the palette labels " W" because its picture is all white.
+inline constexpr int kWhiteSlot = 83;
 
 // Tile code of a slot, or nothing for a slot without a code or an index outside 0..97.
 std::optional<int> TileCode(int slot);

@@ -34,6 +34,7 @@
 #include "qt/LevelOverview.h"
 #include "qt/MapBox.h"
 #include "qt/MapKeyRouter.h"
+#include "qt/PaletteLayout.h"
 #include "qt/QuitWatcher.h"
 #include "qt/SelectionRing.h"
 #include "qt/Settings.h"
@@ -392,7 +393,7 @@ void MainWindow::ShowSelection() {
         ring_->setVisible(visible);
     }
     ring_->setGeometry(ring->x, ring->y, ring->width, ring->height);
-    // The ring lies behind the selected slot, with the " W" caption still over slot 83.
+    // The ring lies behind the selected slot, with the " W" caption still over the white one.
     ring_->raise();
     tiles_[slot]->raise();
     white_->raise();

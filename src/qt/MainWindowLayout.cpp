@@ -19,6 +19,7 @@
 #include "qt/CaptionFrame.h"
 #include "qt/ClickableLabel.h"
 #include "qt/MainWindow.h"
+#include "qt/PaletteLayout.h"
 #include "qt/SelectionRing.h"
 #include "qt/WidgetPlacement.h"
 #include "view/Backgrounds.h"
@@ -133,7 +134,7 @@ void MainWindow::BuildViewLabels(QWidget* client) {
 }
 
 void MainWindow::BuildPalette(QWidget* client) {
-    for (const zmap::PanelInfo& info : zmap::Panels()) {
+    for (const zmap::PanelPlace& info : zmap::PanelPlaces()) {
         auto* frame = new CaptionFrame(
             QString::fromUtf8(info.caption.data(), static_cast<qsizetype>(info.caption.size())),
             client);
@@ -144,7 +145,7 @@ void MainWindow::BuildPalette(QWidget* client) {
         frame->installEventFilter(this);
         (info.panel == zmap::Panel::Pieces ? pieces_ : enemies_) = frame;
     }
-    for (const zmap::HeadingInfo& heading : zmap::Headings()) {
+    for (const zmap::HeadingPlace& heading : zmap::HeadingPlaces()) {
         QWidget* panel = heading.panel == zmap::Panel::Pieces ? pieces_ : enemies_;
         const std::string caption(heading.caption);
         PlaceAt(NewRedLabel(caption.c_str(), panel), "", heading.x, heading.y);
@@ -156,8 +157,8 @@ void MainWindow::BuildPalette(QWidget* client) {
     ring_->move(-100, -100);
 
     for (int slot = 0; slot < zmap::kSlotCount; ++slot) {
-        const zmap::TileSlot& entry = zmap::Catalogue()[slot];
-        auto* tile = new ClickableLabel(entry.panel == zmap::Panel::Pieces ? pieces_ : enemies_);
+        const zmap::SlotPlace& place = zmap::SlotPlaces()[static_cast<std::size_t>(slot)];
+        auto* tile = new ClickableLabel(place.panel == zmap::Panel::Pieces ? pieces_ : enemies_);
         tile->setObjectName(QStringLiteral("Tile_%1").arg(slot));
         tile->setProperty("index", slot);
         tile->setAlignment(Qt::AlignCenter);
@@ -181,13 +182,12 @@ void MainWindow::BuildPalette(QWidget* client) {
     }
 
     // " W" over the white colour piece; a click on it is a click on that slot.
-    constexpr int kWhiteSlot = 83;
-    const zmap::TileSlot& whiteEntry = zmap::Catalogue()[kWhiteSlot];
+    const zmap::SlotPlace& whitePlace = zmap::SlotPlaces()[kWhiteSlot];
     auto* white = new ClickableLabel(pieces_);
     white->setText(QStringLiteral(" W"));
     white->setTextFormat(Qt::PlainText);
     white->setAttribute(Qt::WA_TranslucentBackground);
-    Place(white, "Lbl_WHITE", whiteEntry.x, whiteEntry.y, 17, 17);
+    Place(white, "Lbl_WHITE", whitePlace.x, whitePlace.y, 17, 17);
     white->setToolTip(QString::fromStdString(zmap::PieceToolTip(kWhiteSlot)));
     connect(white, &ClickableLabel::clicked, this, [this] { TileClicked(kWhiteSlot); });
     white_ = white;

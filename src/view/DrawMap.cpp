@@ -11,9 +11,6 @@ namespace zmap {
 namespace {
 
 constexpr int kStandardHeight = 16;
-constexpr int kRaisedSlot = 92;   // drawn 8 pixels higher than its cell
-constexpr int kShiftedSlot = 59;  // drawn half a cell to the right
-constexpr int kRaise = 8;
 
 // The black fills reach this far past their corner, well past the view's surface: 200 and
 // 600 pixels past the box's outer size.
@@ -290,7 +287,7 @@ Rect CellRectangle(int slot, int pictureHeight, int row, int column, int zoom, i
     const int x0 = zoom * (column - firstColumn);
     const int y0 = zoom * (row - firstRow);
     if (pictureHeight == kStandardHeight) {
-        return {x0, slot == kRaisedSlot ? y0 - kRaise : y0, zoom, zoom};
+        return {x0, slot == kRaisedSlot ? y0 - kRaisePixels : y0, zoom, zoom};
     }
     const double z = zoom;
     // The offset is the absolute difference, so short pictures are raised as well.

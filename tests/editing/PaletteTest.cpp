@@ -9,10 +9,6 @@
 
 namespace zmap {
 
-void PrintTo(const PaletteBox& box, std::ostream* out) {
-    *out << box.x << "," << box.y << " " << box.width << "x" << box.height;
-}
-
 namespace {
 
 TEST(PaletteTest, OnlySlotsWithATileCodeAreSelectable) {
@@ -24,19 +20,14 @@ TEST(PaletteTest, OnlySlotsWithATileCodeAreSelectable) {
     }
 }
 
-TEST(PaletteTest, SelectionMovesAndSelSurroundsTheBorderedBox) {
+TEST(PaletteTest, SelectionMovesAndSkipsSlotsWithoutACode) {
     ToolState tools;  // slot 0 is selected at start-up
-    EXPECT_EQ(RingBox(tools), (PaletteBox{14, 38, 22, 22}));
-
+    EXPECT_EQ(tools.selectedSlot, 0);
     SelectSlot(tools, 5);
     SelectSlot(tools, 9);
     EXPECT_EQ(tools.selectedSlot, 9);
-    EXPECT_EQ(SlotBox(9, false), (PaletteBox{64, 64, 16, 16}));
-    EXPECT_EQ(SlotBox(9, true), (PaletteBox{64, 64, 18, 18}));
-    EXPECT_EQ(RingBox(tools), (PaletteBox{62, 62, 22, 22}));
-
-    SelectSlot(tools, 45);  // the one picture that is taller than wide
-    EXPECT_EQ(RingBox(tools), (PaletteBox{286, 166, 22, 23}));
+    SelectSlot(tools, 45);
+    EXPECT_EQ(tools.selectedSlot, 45);
 
     // A slot without a tile code keeps the previous selection.
     for (const int slot : {56, 74, 79, -1, 98}) {
@@ -52,7 +43,7 @@ TEST(PaletteTest, EditModeDropsTheSelectionAndAPaletteClickBuildsWithThePiece) {
     ToolClick(tools, view, platform, 1);
     EXPECT_EQ(tools.currentTool, kEditTool);
     EXPECT_EQ(tools.selectedSlot, -1);
-    EXPECT_EQ(RingBox(tools), std::nullopt);
+    EXPECT_FALSE(HasSelection(tools));
 
     // A slot that cannot be placed leaves edit mode as it is.
     for (const int slot : {56, 74, 79, -1, 98}) {
@@ -64,14 +55,14 @@ TEST(PaletteTest, EditModeDropsTheSelectionAndAPaletteClickBuildsWithThePiece) {
     SelectSlot(tools, 83);
     EXPECT_EQ(tools.currentTool, kBuildTool);
     EXPECT_EQ(tools.selectedSlot, 83);
-    EXPECT_EQ(RingBox(tools), RingBox(ToolState{kBuildTool, 83}));
+    EXPECT_TRUE(HasSelection(tools));
 
     // The build tool after edit mode has nothing to place until a slot is clicked.
     ToolClick(tools, view, platform, 1);
     ToolClick(tools, view, platform, 0);
     EXPECT_EQ(tools.currentTool, kBuildTool);
     EXPECT_EQ(tools.selectedSlot, -1);
-    EXPECT_EQ(RingBox(tools), std::nullopt);
+    EXPECT_FALSE(HasSelection(tools));
     SelectSlot(tools, 9);
     EXPECT_EQ(tools.selectedSlot, 9);
     EXPECT_TRUE(platform.messages.empty());

@@ -32,6 +32,7 @@
 #include "model/TileCatalogue.h"
 #include "qt/BuilderDialog.h"
 #include "qt/ConvertDialog.h"
+#include "qt/PaletteLayout.h"
 #include "qt/SelectionRing.h"
 #include "support/FakePlatform.h"
 #include "support/IsolatedSettings.h"
@@ -733,8 +734,8 @@ TEST_F(MainWindowTest, ControlsLieInsideTheirFramesWithoutOverlapping) {
     for (int slot = 0; slot < zmap::kSlotCount; ++slot) {
         QWidget* tile = Tile(slot);
         const zmap::PaletteBox box = zmap::SlotBox(slot, slot == 0);
-        const zmap::PanelInfo& panel =
-            zmap::Panels()[zmap::Catalogue()[slot].panel == zmap::Panel::Pieces ? 0 : 1];
+        const zmap::PanelPlace& panel =
+            zmap::PanelPlaces()[zmap::SlotPlaces()[slot].panel == zmap::Panel::Pieces ? 0 : 1];
         EXPECT_EQ(tile->parentWidget()->objectName().toStdString(), panel.objectName) << slot;
         EXPECT_EQ(tile->geometry(), QRect(box.x, box.y, box.width, box.height)) << slot;
         EXPECT_EQ(tile->property("index").toInt(), slot);
