@@ -10,6 +10,7 @@
 
 namespace zmap {
 
+class AutoScroller;
 class Canvas;
 class Dialogs;
 
@@ -82,6 +83,7 @@ class MapBox : public QFrame {
     bool pointerOverMap_ = false;
     bool pointerInBox_ = false;  // over any part of the drawing surface, the scroll bars too
     QPointF pointer_;
+    AutoScroller* autoScroll_ = nullptr;  // scrolls during a drag near the edge
 };
 
 }  // namespace zmap

@@ -10,11 +10,15 @@
 #   changed_elsewhere   another program writes the file while the map has changes; Ctrl+Z makes
 #                       it clean and the reload is offered (No); an edit and Ctrl+S ask before
 #                       overwriting (No): the other program's file stays byte for byte.
+#   ctrl_pan            Ctrl held over the map and one motion of 100 pixels pans 100 columns,
+#                       measured from where Ctrl went down; with Ctrl up the hand moves the view
+#                       no more; Ctrl+S typed with the hand moving scrolls nothing. The piece then
+#                       placed lands where 100 presses of Right put it in another editor.
 # A case is a function named case_NAME, run in the order of CASES; add one by adding both.
 # Usage: no_silent_loss.sh ZMAPEDIT SAMPLE.zmp WORKDIR. Exit 77 (skipped) without Xvfb or xdotool.
 editor=$1
 sample=$2
-CASES=(new_is_untitled undo_after_load changed_elsewhere)
+CASES=(new_is_untitled undo_after_load changed_elsewhere ctrl_pan)
 for tool in xvfb-run xdotool; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
@@ -155,8 +159,39 @@ case_changed_elsewhere() {
     stop "$last_pid"
 }
 
+case_ctrl_pan() {
+    cp "$sample" "$work/panned.zmp"
+    start "$work/panned.zmp"
+    local win
+    win=$(window '\[panned\]$') || fail "the panning editor's window did not appear"
+    xdotool windowfocus --sync "$win" mousemove --window "$win" 200 150 sleep 0.3
+    # Ctrl down, one motion of 100 pixels, Ctrl up, then the hand goes on without Ctrl.
+    xdotool keydown ctrl sleep 0.2 mousemove --window "$win" 300 150 sleep 0.2 keyup ctrl \
+        sleep 0.2 mousemove --window "$win" 420 170 sleep 0.2 mousemove --window "$win" 250 140 \
+        sleep 0.2
+    # Ctrl+S with the hand moving before and after the S: a shortcut, not a pan.
+    xdotool keydown ctrl sleep 0.1 mousemove --window "$win" 280 160 sleep 0.1 key s sleep 0.1 \
+        mousemove --window "$win" 330 190 sleep 0.1 keyup ctrl sleep 0.2
+    place "$win"
+    keys "$win" ctrl+s
+    wait_for "! cmp -s '$sample' '$work/panned.zmp'" || fail "the panned editor did not save"
+    stop "$last_pid"
+
+    cp "$sample" "$work/keyed.zmp"
+    start "$work/keyed.zmp"
+    win=$(window '\[keyed\]$') || fail "the keyed editor's window did not appear"
+    xdotool windowfocus --sync "$win" mousemove --window "$win" 200 150 sleep 0.3 \
+        key --delay 10 --repeat 100 Right sleep 0.3
+    place "$win"
+    keys "$win" ctrl+s
+    wait_for "! cmp -s '$sample' '$work/keyed.zmp'" || fail "the keyed editor did not save"
+    stop "$last_pid"
+    cmp "$work/keyed.zmp" "$work/panned.zmp" ||
+        fail "the piece placed after the pan is not where 100 columns of scrolling put it"
+}
+
 for name in "${CASES[@]}"; do
     "case_$name"
     echo "ok: $name"
 done
-echo "PASS: no level was lost without a question"
+echo "PASS: no level was lost without a question, and Ctrl panned only while it was held"
