@@ -404,9 +404,10 @@ void MainWindow::TileClicked(int slot) {
     zmap::SelectSlot(state_.tools, slot);
 }
 
-void MainWindow::ToolClicked(int index) {
+void MainWindow::ToolClicked(int index, Qt::KeyboardModifiers modifiers) {
     const zmap::WindowState::Change change(state_);
-    zmap::ToolClick(state_.tools, state_.view, platform_, index);
+    zmap::ToolClick(state_.tools, state_.view, platform_, index,
+                    modifiers.testFlag(Qt::ShiftModifier));
 }
 
 void MainWindow::OpenBuilder(zmap::Strip strip) {

@@ -119,7 +119,7 @@ class MainWindow : public QMainWindow {
 
     // Handlers.
     void TileClicked(int slot);
-    void ToolClicked(int index);
+    void ToolClicked(int index, Qt::KeyboardModifiers modifiers);
     void ToolsMenuAboutToShow();
     void NewClicked();
     void OpenClicked();

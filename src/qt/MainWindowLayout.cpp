@@ -226,7 +226,8 @@ void MainWindow::BuildTools(QWidget* client) {
                 [this, i] { toolButtons_[i]->setPixmap(toolPressed_[i]); });
         connect(tool, &ClickableLabel::released, this,
                 [this, i] { toolButtons_[i]->setPixmap(toolReleased_[i]); });
-        connect(tool, &ClickableLabel::clicked, this, [this, i] { ToolClicked(i); });
+        connect(tool, &ClickableLabel::clicked, this,
+                [this, i](Qt::KeyboardModifiers modifiers) { ToolClicked(i, modifiers); });
         toolButtons_[i] = tool;
     }
 }

@@ -81,8 +81,8 @@ QList<QKeySequence> MapBox::OwnKeys() {
     return keys;
 }
 
-void MapBox::SetKeyActions(zmap::Platform& platform, std::function<void()> pickPiece) {
-    platform_ = &platform;
+void MapBox::SetKeyActions(zmap::Dialogs& dialogs, std::function<void()> pickPiece) {
+    dialogs_ = &dialogs;
     pickPiece_ = std::move(pickPiece);
 }
 
@@ -210,8 +210,8 @@ bool MapBox::TakeKey(QKeyEvent* event) {
         return true;
     }
     const std::optional<zmap::MapKey> key = MapKeyOf(*event);
-    if (key && platform_ != nullptr) {
-        zmap::PressMapKey(target_.view, target_.tabs, *platform_, *key);
+    if (key && dialogs_ != nullptr) {
+        zmap::PressMapKey(target_.view, target_.tabs, *dialogs_, *key);
         event->accept();
         if (pointerOverMap_) {
             FollowPointer(pointer_, QGuiApplication::mouseButtons(), event->modifiers());

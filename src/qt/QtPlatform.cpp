@@ -75,10 +75,6 @@ std::string QtPlatform::SaveFileDialog(const FileDialogRequest& request) {
         .toStdString();
 }
 
-bool QtPlatform::IsShiftDown() {
-    return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
-}
-
 bool QtPlatform::OpenTextViewer(const std::string& path) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(Q(path)));
 }
