@@ -20,36 +20,36 @@ FileDialogRequest BrowseSaveRequest() {
     return request;
 }
 
-void BrowseLoad(ConverterFields& fields, Platform& platform) {
-    std::string chosen = platform.OpenFileDialog(BrowseLoadRequest());
+void BrowseLoad(ConverterFields& fields, Dialogs& dialogs) {
+    std::string chosen = dialogs.OpenFileDialog(BrowseLoadRequest());
     if (!chosen.empty()) {
         fields.loadPath = std::move(chosen);
     }
 }
 
-void BrowseSave(ConverterFields& fields, Platform& platform) {
-    std::string chosen = platform.SaveFileDialog(BrowseSaveRequest());
+void BrowseSave(ConverterFields& fields, Dialogs& dialogs) {
+    std::string chosen = dialogs.SaveFileDialog(BrowseSaveRequest());
     if (!chosen.empty()) {
         fields.savePath = std::move(chosen);
     }
 }
 
-void RunConversion(const ConverterFields& fields, Platform& platform,
+void RunConversion(const ConverterFields& fields, Dialogs& dialogs,
                    const std::function<void(bool)>& setInputsEnabled) {
     if (fields.loadPath.empty()) {
-        platform.ShowMessage("Invalid Load Path", "Error:", MessageButtons::Ok);
+        dialogs.ShowMessage("Invalid Load Path", "Error:", MessageButtons::Ok);
         return;
     }
     if (fields.savePath.empty()) {
-        platform.ShowMessage("Invalid Save Path", "Error:", MessageButtons::Ok);
+        dialogs.ShowMessage("Invalid Save Path", "Error:", MessageButtons::Ok);
         return;
     }
     setInputsEnabled(false);
     const Result result = ConvertOldMapFile(fields.loadPath, fields.savePath, fields.mapName);
     if (result.ok()) {
-        platform.ShowMessage("Converting Complete!", "Done:", MessageButtons::Ok);
+        dialogs.ShowMessage("Converting Complete!", "Done:", MessageButtons::Ok);
     } else {
-        platform.ShowMessage(result.error, "Error:", MessageButtons::Ok);
+        dialogs.ShowMessage(result.error, "Error:", MessageButtons::Ok);
     }
     setInputsEnabled(true);
 }

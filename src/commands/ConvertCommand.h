@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/Platform.h"
+#include "platform/Dialogs.h"
 
 namespace zmap {
 
@@ -18,13 +18,13 @@ FileDialogRequest BrowseLoadRequest();
 FileDialogRequest BrowseSaveRequest();
 
 // Cmd_BrowseLoad and Cmd_BrowseSave: a chosen path replaces the field; cancelling keeps it.
-void BrowseLoad(ConverterFields& fields, Platform& platform);
-void BrowseSave(ConverterFields& fields, Platform& platform);
+void BrowseLoad(ConverterFields& fields, Dialogs& dialogs);
+void BrowseSave(ConverterFields& fields, Dialogs& dialogs);
 
 // Cmd_Convert: refuses an empty load path, then an empty save path ("Error:"); otherwise
 // disables the six controls, converts, shows "Converting Complete!" ("Done:") or the failure
 // ("Error:"), and enables the controls again.
-void RunConversion(const ConverterFields& fields, Platform& platform,
+void RunConversion(const ConverterFields& fields, Dialogs& dialogs,
                    const std::function<void(bool)>& setInputsEnabled);
 
 }  // namespace zmap

@@ -46,7 +46,7 @@ void RecordFileWritten(Document& document, std::string_view bytes) {
     document.SetFileOnDisk(stamp);
 }
 
-bool MayOverwriteFile(const Document& document, Platform& platform) {
+bool MayOverwriteFile(const Document& document, Dialogs& dialogs) {
     if (!document.HasFilePath()) {
         return true;
     }
@@ -54,7 +54,7 @@ bool MayOverwriteFile(const Document& document, Platform& platform) {
     if (!now || now == document.FileOnDisk()) {
         return true;
     }
-    return platform.ShowMessage(
+    return dialogs.ShowMessage(
                "The Map File Has Changed On Disk Since It Was Loaded Or Saved. Overwrite It?\n" +
                    document.FilePath(),
                kOverwriteTitle, MessageButtons::YesNo) == MessageAnswer::Yes;

@@ -28,7 +28,7 @@ void RecordFileWritten(Document& document, std::string_view bytes);
 // does not want to overwrite it. However the map got to where it is (undone back to clean, a
 // reload declined, recovered from a copy), the question comes. A file that disappeared is
 // written again without a question.
-bool MayOverwriteFile(const Document& document, Platform& platform);
+bool MayOverwriteFile(const Document& document, Dialogs& dialogs);
 
 // What to do when the map's file changes on disk: a clean map offers to load it again; a Dirty
 // map waits (its Save asks before overwriting), and is offered the reload once it is clean

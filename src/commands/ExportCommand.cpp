@@ -19,14 +19,14 @@ std::string ExportPath(std::string chosen) {
     return chosen;
 }
 
-void ExportMap(const Document& document, const std::string& calcName, Platform& platform) {
-    const std::string chosen = platform.SaveFileDialog(ExportDialogRequest());
+void ExportMap(const Document& document, const std::string& calcName, Dialogs& dialogs) {
+    const std::string chosen = dialogs.SaveFileDialog(ExportDialogRequest());
     if (chosen.empty()) {
         return;
     }
     const Result result = WriteMapVariableFile(document.Grid(), calcName, ExportPath(chosen));
     if (!result.ok()) {
-        platform.ShowMessage(result.error, "Error:", MessageButtons::Ok);
+        dialogs.ShowMessage(result.error, "Error:", MessageButtons::Ok);
     }
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "model/Document.h"
-#include "platform/Platform.h"
+#include "platform/Dialogs.h"
 
 namespace zmap {
 
@@ -17,6 +17,6 @@ std::string ExportPath(std::string chosen);
 // File > Export To 89e: asks for a path (cancelling does nothing), applies the ".89e" rule and
 // writes the grid with the on-calculator name of the options panel. A failure is shown in a
 // message box titled "Error:". Changes nothing of the document.
-void ExportMap(const Document& document, const std::string& calcName, Platform& platform);
+void ExportMap(const Document& document, const std::string& calcName, Dialogs& dialogs);
 
 }  // namespace zmap

@@ -19,12 +19,12 @@ struct ScratchFolder {
 };
 
 // An installed program's folder is read-only; the user's own folder takes the scratch file then.
-ScratchFolder ScratchFolderOf(Platform& platform) {
-    std::string program = platform.ProgramFolder();
-    if (platform.IsFolderWritable(program)) {
+ScratchFolder ScratchFolderOf(Folders& folders) {
+    std::string program = folders.ProgramFolder();
+    if (folders.IsFolderWritable(program)) {
         return {std::move(program), false};
     }
-    return {platform.PrivateFolder(), true};
+    return {folders.PrivateFolder(), true};
 }
 
 bool AskYesNo(Platform& platform, const char* text, const char* title) {
@@ -182,8 +182,8 @@ void BuildMatrixCode(const Document& document, Platform& platform) {
     }
 }
 
-std::string ScratchFilePath(Platform& platform) {
-    const ScratchFolder scratch = ScratchFolderOf(platform);
+std::string ScratchFilePath(Folders& folders) {
+    const ScratchFolder scratch = ScratchFolderOf(folders);
     return scratch.folder.empty() ? std::string() : scratch.folder + "/" + kScratchFileName;
 }
 
@@ -202,10 +202,10 @@ bool MayExit(Document& document, Platform& platform, const std::string& dialogSt
     }
 }
 
-void ShutDown(Platform& platform) {
-    const std::string path = ScratchFilePath(platform);
+void ShutDown(Folders& folders) {
+    const std::string path = ScratchFilePath(folders);
     if (!path.empty()) {
-        platform.DeleteFile(path);
+        folders.DeleteFile(path);
     }
 }
 

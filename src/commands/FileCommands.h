@@ -74,7 +74,7 @@ void BuildMatrixCode(const Document& document, Platform& platform);
 // "Temp.txt" in the program's folder when files can be created there (a run from the build
 // folder), else in the user's private folder (an installed program); empty when the private
 // folder is unknown.
-std::string ScratchFilePath(Platform& platform);
+std::string ScratchFilePath(Folders& folders);
 
 // Exit and the close box: true when the editor may end. With unsaved changes it asks the
 // desktop's Save / Discard / Cancel: Save writes the map as Save does (a map without a file asks
@@ -84,6 +84,6 @@ std::string ScratchFilePath(Platform& platform);
 bool MayExit(Document& document, Platform& platform, const std::string& dialogStart = {});
 
 // The end of the program: deletes the scratch file, ignoring any failure.
-void ShutDown(Platform& platform);
+void ShutDown(Folders& folders);
 
 }  // namespace zmap

@@ -15,25 +15,20 @@ constexpr std::size_t kFieldCount = 5;
 constexpr std::size_t kMaxLineBytes =
     3 * (kMaxRememberedPathBytes + 4 * kMaxOptionTextBytes) + kFieldCount;
 
+// Every byte outside printable ASCII, and "%" itself, as %XX: the line is plain ASCII, so it
+// passes through the settings' text unchanged whatever the path's bytes are.
 std::string Escaped(const std::string& text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out;
     out.reserve(text.size());
     for (const char c : text) {
-        switch (c) {
-            case '%':
-                out += "%25";
-                break;
-            case '\t':
-                out += "%09";
-                break;
-            case '\n':
-                out += "%0A";
-                break;
-            case '\r':
-                out += "%0D";
-                break;
-            default:
-                out += c;
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '%' || byte < 0x20 || byte >= 0x7f) {
+            out += '%';
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xf];
+        } else {
+            out += c;
         }
     }
     return out;

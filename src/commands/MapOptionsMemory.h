@@ -47,9 +47,10 @@ class MapOptionsMemory {
     std::vector<std::pair<std::string, MapOptions>> entries_;
 };
 
-// One entry as a line and back: the path and the four texts separated by tabs, with "%", tab,
-// line feed and carriage return written as %25, %09, %0A and %0D. DecodeEntry refuses a line
-// that is not exactly such a line of a relative-free path and texts within the limits.
+// One entry as a line and back: the path and the four texts separated by tabs, with "%" and
+// every byte outside printable ASCII written as %XX (tab %09, "%" %25, "é" %C3%A9), so the line
+// is plain ASCII. DecodeEntry refuses a line that is not exactly such a line of an absolute path
+// and texts within the limits.
 std::string EncodeEntry(const std::string& path, const MapOptions& options);
 std::optional<std::pair<std::string, MapOptions>> DecodeEntry(const std::string& line);
 

@@ -36,11 +36,11 @@ std::string HeightCaption(Strip strip, int height) {
     return std::string(TextsFor(strip).step2) + " (" + std::to_string(height) + ")";
 }
 
-bool BuildStrip(Document& document, const ToolState& tools, Platform& platform, Strip strip,
+bool BuildStrip(Document& document, const ToolState& tools, Dialogs& dialogs, Strip strip,
                 int height) {
     if (!HasSelection(tools)) {
-        platform.ShowMessage(TextsFor(strip).missingSelection, kMissingSelectionTitle,
-                             MessageButtons::Ok);
+        dialogs.ShowMessage(TextsFor(strip).missingSelection, kMissingSelectionTitle,
+                            MessageButtons::Ok);
         return false;
     }
     // The height control cannot leave 1..15, so a strip never covers the whole map.

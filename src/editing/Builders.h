@@ -4,7 +4,7 @@
 
 #include "editing/ToolState.h"
 #include "model/Document.h"
-#include "platform/Platform.h"
+#include "platform/Dialogs.h"
 
 namespace zmap {
 
@@ -32,7 +32,7 @@ std::string HeightCaption(Strip strip, int height);
 // Ok: writes the selected slot into the strip of `height` rows (kept within 1..15) across all
 // columns, as one edit step, and marks the map changed; true means the dialog closes. With no
 // slot selected it shows the missing-selection message, changes nothing and returns false.
-bool BuildStrip(Document& document, const ToolState& tools, Platform& platform, Strip strip,
+bool BuildStrip(Document& document, const ToolState& tools, Dialogs& dialogs, Strip strip,
                 int height);
 
 }  // namespace zmap

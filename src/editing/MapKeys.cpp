@@ -46,7 +46,7 @@ int16_t ScrollYForFirstRow(int firstRow, int maxScrollY) {
     return static_cast<int16_t>(best);
 }
 
-void PressMapKey(ViewState& view, const TabSizes& tabs, Platform& platform, MapKey key) {
+void PressMapKey(ViewState& view, const TabSizes& tabs, Dialogs& dialogs, MapKey key) {
     const int page = WholeColumnsInView(view);
     switch (key) {
         case MapKey::ColumnLeft:
@@ -77,10 +77,10 @@ void PressMapKey(ViewState& view, const TabSizes& tabs, Platform& platform, MapK
             ZoomStandard(view);
             break;
         case MapKey::ZoomIn:
-            StepStandardZoom(view, platform, 1);
+            StepStandardZoom(view, dialogs, 1);
             break;
         case MapKey::ZoomOut:
-            StepStandardZoom(view, platform, -1);
+            StepStandardZoom(view, dialogs, -1);
             break;
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Platform.h"
+#include "platform/Dialogs.h"
 #include "view/ViewGeometry.h"
 #include "view/ViewState.h"
 
@@ -24,7 +24,7 @@ enum class MapKey {
 // What a key does to the view. Scrolling keeps to the ranges the scroll bars keep to; the zoom
 // keys keep the zoom tools' limit messages. Nothing else changes: no key marks the map
 // changed.
-void PressMapKey(ViewState& view, const TabSizes& tabs, Platform& platform, MapKey key);
+void PressMapKey(ViewState& view, const TabSizes& tabs, Dialogs& dialogs, MapKey key);
 
 // The scroll position whose first visible row (RowOffset) is nearest to firstRow, within
 // 0..maxScrollY; of equally near ones the smallest.

@@ -26,7 +26,7 @@ void SelectSlot(ToolState& tools, int slot) {
     tools.brush.reset();  // a palette click puts the clipboard brush away
 }
 
-void ToolClick(ToolState& tools, ViewState& view, Platform& platform, int index) {
+void ToolClick(ToolState& tools, ViewState& view, Dialogs& dialogs, int index, bool shift) {
     switch (index) {
         case 0:
             tools.currentTool = kBuildTool;  // the selection stays as it is (none after edit)
@@ -39,8 +39,8 @@ void ToolClick(ToolState& tools, ViewState& view, Platform& platform, int index)
             break;
         case 2:
         case 3: {
-            const int steps = platform.IsShiftDown() ? 4 : 1;
-            ZoomStep(view, platform, index == 2 ? steps : -steps);
+            const int steps = shift ? 4 : 1;
+            ZoomStep(view, dialogs, index == 2 ? steps : -steps);
             break;
         }
         default:

@@ -5,7 +5,7 @@
 
 #include "editing/ToolState.h"
 #include "model/Document.h"
-#include "platform/Platform.h"
+#include "platform/Dialogs.h"
 #include "view/ViewState.h"
 
 namespace zmap {
@@ -24,9 +24,10 @@ bool HasSelection(const ToolState& tools);
 void SelectSlot(ToolState& tools, int slot);
 
 // A click on tool button `index`: 0 build mode, 1 edit mode (drops the selection), 2 zoom in,
-// 3 zoom out (by 4 instead of 1 while Shift is down, with a message at the 2..64 limits); any
+// 3 zoom out (by 4 instead of 1 when the click came with Shift, with a message at the 2..64
+// limits); any
 // other index does nothing.
-void ToolClick(ToolState& tools, ViewState& view, Platform& platform, int index);
+void ToolClick(ToolState& tools, ViewState& view, Dialogs& dialogs, int index, bool shift);
 
 // A change, click or scroll of Drop_MapBGColor or Drop_MapType: the map counts as changed.
 void OptionListChanged(Document& document);

@@ -84,30 +84,30 @@ void ZoomTo(ViewState& view, int16_t zoomSize) {
     view.zoomSize = std::clamp(zoomSize, kMinZoom, kMaxZoom);
 }
 
-void ZoomStep(ViewState& view, Platform& platform, int steps) {
+void ZoomStep(ViewState& view, Dialogs& dialogs, int steps) {
     const int zoom = view.zoomSize + steps;
     if (zoom > kMaxZoom) {
-        platform.ShowMessage("Can't Zoom In Any Closer!", "Zoom In Max", MessageButtons::Ok);
+        dialogs.ShowMessage("Can't Zoom In Any Closer!", "Zoom In Max", MessageButtons::Ok);
         view.zoomSize = kMaxZoom;
     } else if (zoom < kMinZoom) {
-        platform.ShowMessage("Can't Zoom Out Any Further!", "Zoom Out Max", MessageButtons::Ok);
+        dialogs.ShowMessage("Can't Zoom Out Any Further!", "Zoom Out Max", MessageButtons::Ok);
         view.zoomSize = kMinZoom;
     } else {
         view.zoomSize = static_cast<int16_t>(zoom);
     }
 }
 
-void ZoomOther(ViewState& view, Platform& platform) {
+void ZoomOther(ViewState& view, Dialogs& dialogs) {
     const std::optional<std::string> answer =
-        platform.AskText("Please Enter The Percentage:", "What Percentage:");
+        dialogs.AskText("Please Enter The Percentage:", "What Percentage:");
     if (!answer) {
         return;  // cancelled: the zoom stays as it was
     }
     const int percentage = ReadPercentage(*answer).value_or(kDefaultPercentage);
     const double zoom = percentage / 100.0 * 16.0;
     if (zoom < kMinZoom || zoom > kMaxZoom) {
-        platform.ShowMessage("Invalid Zoom. Range Between 13% > zoom < 400%.",
-                             "Invaild Range:", MessageButtons::Ok);
+        dialogs.ShowMessage("Invalid Zoom. Range Between 13% > zoom < 400%.",
+                            "Invaild Range:", MessageButtons::Ok);
         return;
     }
     view.zoomSize = editing_detail::RoundToInt16(zoom);

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Platform.h"
+#include "platform/Dialogs.h"
 #include "view/ViewState.h"
 
 namespace zmap {
@@ -27,12 +27,12 @@ void ZoomTo(ViewState& view, int16_t zoomSize);
 
 // Zooms by steps sixteenths of the standard size (negative: out). A step past 2..64 shows the
 // limit message and then lands on the limit, so a step at the limit always shows it.
-void ZoomStep(ViewState& view, Platform& platform, int steps);
+void ZoomStep(ViewState& view, Dialogs& dialogs, int steps);
 
 // "&Other...": asks for a percentage and accepts 13..400 %. An answer that cannot be read as a
 // number counts as 100 %; a percentage out of range is refused with a message; Cancel leaves
 // the zoom as it was.
-void ZoomOther(ViewState& view, Platform& platform);
+void ZoomOther(ViewState& view, Dialogs& dialogs);
 
 // What the Zoom submenu shows when the Tools menu opens: the checked item (0..9 into
 // ZoomItems(), 10 for ZoomOtherItm) and ZoomOtherItm's caption.

@@ -18,14 +18,14 @@ int16_t StandardZoomAfter(int16_t zoom, int steps) {
     return zoom;
 }
 
-void StepStandardZoom(ViewState& view, Platform& platform, int direction) {
+void StepStandardZoom(ViewState& view, Dialogs& dialogs, int direction) {
     if (direction > 0 && view.zoomSize >= kStandardZooms.back()) {
-        platform.ShowMessage("Can't Zoom In Any Closer!", "Zoom In Max", MessageButtons::Ok);
+        dialogs.ShowMessage("Can't Zoom In Any Closer!", "Zoom In Max", MessageButtons::Ok);
         view.zoomSize = kMaxZoom;
         return;
     }
     if (direction < 0 && view.zoomSize <= kStandardZooms.front()) {
-        platform.ShowMessage("Can't Zoom Out Any Further!", "Zoom Out Max", MessageButtons::Ok);
+        dialogs.ShowMessage("Can't Zoom Out Any Further!", "Zoom Out Max", MessageButtons::Ok);
         view.zoomSize = kMinZoom;
         return;
     }

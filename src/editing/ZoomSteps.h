@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/Platform.h"
+#include "platform/Dialogs.h"
 #include "view/ViewState.h"
 
 namespace zmap {
@@ -19,6 +19,6 @@ int16_t StandardZoomAfter(int16_t zoom, int steps);
 
 // Ctrl+= (up) and Ctrl+- (down): one standard zoom further. A step at the limit shows the zoom
 // tools' limit message and leaves the zoom there.
-void StepStandardZoom(ViewState& view, Platform& platform, int direction);
+void StepStandardZoom(ViewState& view, Dialogs& dialogs, int direction);
 
 }  // namespace zmap

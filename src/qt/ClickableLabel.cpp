@@ -15,7 +15,7 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
     emit released();
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-        emit clicked();
+        emit clicked(event->modifiers());
     }
 }
 

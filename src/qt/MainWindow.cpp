@@ -34,12 +34,17 @@
 #include "qt/LevelOverview.h"
 #include "qt/MapBox.h"
 #include "qt/MapKeyRouter.h"
+#include "qt/OptionsPanel.h"
 #include "qt/PaletteLayout.h"
+#include "qt/PalettePanel.h"
 #include "qt/PathBytes.h"
 #include "qt/QuitWatcher.h"
 #include "qt/SelectionRing.h"
 #include "qt/Settings.h"
 #include "qt/ShiftReleaseWatcher.h"
+#include "qt/StatusLine.h"
+#include "qt/ToolsPanel.h"
+#include "qt/WarpPanel.h"
 #include "qt/WheelNeedsFocus.h"
 #include "view/Backgrounds.h"
 #include "view/ComposeFrame.h"
@@ -54,12 +59,6 @@ constexpr double kWindowPointSize = 8.0;
 
 QString FromStd(const std::string& text) {
     return QString::fromStdString(text);
-}
-
-// Labels show their text as is, so a doubled ampersand (the way a caption escapes one) is shown
-// as a single one.
-QString AsShown(const std::string& text) {
-    return FromStd(text).replace(QStringLiteral("&&"), QStringLiteral("&"));
 }
 
 // Qt reads "[*]" in a window title as its placeholder for the modified mark and shows a
@@ -143,11 +142,30 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
     mapBox_->setGeometry(96, 16, zmap::kBoxOuterWidth, zmap::kBoxOuterHeight);
 
     BuildViewLabels(client);
-    BuildPalette(client);
-    BuildTools(client);
-    BuildOptions(client);
-    BuildWarpPanel(client);
-    BuildStatusBar(client);
+    palette_ = new PalettePanel(client, pictures_, this);
+    connect(palette_, &PalettePanel::slotClicked, this, &MainWindow::TileClicked);
+    toolsPanel_ = new ToolsPanel(client, this);
+    connect(toolsPanel_, &ToolsPanel::toolClicked, this, &MainWindow::ToolClicked);
+    optionsPanel_ = new OptionsPanel(client);
+    for (QWidget* hinted :
+         {static_cast<QWidget*>(optionsPanel_), static_cast<QWidget*>(optionsPanel_->TimeBox()),
+          static_cast<QWidget*>(optionsPanel_->NameBox())}) {
+        hinted->installEventFilter(this);
+    }
+    state_.options.background = optionsPanel_->BackgroundText().toStdString();
+    state_.options.calcName = optionsPanel_->CalcName().toStdString();
+    connect(optionsPanel_, &OptionsPanel::backgroundTextChanged, this, [this](const QString& text) {
+        const zmap::WindowState::Change change(state_);
+        state_.options.background = text.toStdString();
+    });
+    connect(optionsPanel_, &OptionsPanel::calcNameChanged, this, [this](const QString& text) {
+        const zmap::WindowState::Change change(state_);
+        state_.options.calcName = text.toStdString();
+    });
+    connect(optionsPanel_, &OptionsPanel::listChangedByUser, this,
+            [this] { zmap::OptionListChanged(document_); });
+    new WarpPanel(client);
+    statusLine_ = new StatusLine(client);
     BuildMenus();
     new ClientStretch(client, QSize(kClientWidth, kClientHeight), [this] { FitSurfaceToBox(); });
 
@@ -319,15 +337,14 @@ void MainWindow::ShowBackground() {
 }
 
 void MainWindow::ShowCaptions() {
-    status_->setText(AsShown(state_.captions.status));
-    xyPos_->setText(AsShown(state_.captions.xyPos));
+    statusLine_->ShowCaptions(state_.captions.status, state_.captions.xyPos);
 }
 
 // The piece in the cell under the pointer, once the pointer has been over the map.
 void MainWindow::ShowPieceUnderPointer() {
     const int slot =
         state_.captions.xyPos.empty() ? -1 : zmap::SlotUnderCursor(document_, state_.view);
-    piece_->setText(FromStd(std::string(zmap::PieceName(slot))));
+    statusLine_->ShowPiece(std::string(zmap::PieceName(slot)));
 }
 
 void MainWindow::ShowTool() {
@@ -335,15 +352,13 @@ void MainWindow::ShowTool() {
     ShowActiveTool();
     mapBox_->setCursor(state_.tools.currentTool == zmap::kEditTool ? Qt::CrossCursor
                                                                    : Qt::ArrowCursor);
-    ShowToolMarker();
+    toolsPanel_->ShowTool(state_.tools);
     ShowHighlight();
 }
 
 void MainWindow::ShowHighlight() {
     const bool shows = state_.tools.InBuildMode();
-    if (ring_->isHidden() == shows) {
-        ring_->setVisible(shows);
-    }
+    palette_->ShowRing(shows);
     const bool moving = shows && zmap::HasSelection(state_.tools) && isVisible() && !isMinimized();
     if (moving != highlightTimer_->isActive()) {
         moving ? highlightTimer_->start() : highlightTimer_->stop();
@@ -352,7 +367,7 @@ void MainWindow::ShowHighlight() {
 
 void MainWindow::StepHighlight() {
     zmap::AdvanceHighlight(highlight_);
-    ring_->setColour(QColor::fromRgb(highlight_.colour));
+    palette_->SetRingColour(QColor::fromRgb(highlight_.colour));
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -373,31 +388,7 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 void MainWindow::ShowSelection() {
-    const int slot = state_.tools.selectedSlot;
-    for (int i = 0; i < zmap::kSlotCount; ++i) {
-        const bool selected = i == slot;
-        const zmap::PaletteBox box = zmap::SlotBox(i, selected);
-        tiles_[i]->setFrameStyle(selected ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
-        tiles_[i]->setLineWidth(1);
-        tiles_[i]->setGeometry(box.x, box.y, box.width, box.height);
-    }
-
-    const std::optional<zmap::PaletteBox> ring = zmap::RingBox(state_.tools);
-    if (!ring || slot < 0 || slot >= zmap::kSlotCount) {
-        ring_->move(-100, -100);  // out of sight while no slot is selected
-        return;
-    }
-    QWidget* panel = tiles_[slot]->parentWidget();
-    if (ring_->parentWidget() != panel) {
-        const bool visible = !ring_->isHidden();
-        ring_->setParent(panel);
-        ring_->setVisible(visible);
-    }
-    ring_->setGeometry(ring->x, ring->y, ring->width, ring->height);
-    // The ring lies behind the selected slot, with the " W" caption still over the white one.
-    ring_->raise();
-    tiles_[slot]->raise();
-    white_->raise();
+    palette_->ShowSelection(state_.tools);
 }
 
 void MainWindow::TileClicked(int slot) {
@@ -405,9 +396,10 @@ void MainWindow::TileClicked(int slot) {
     zmap::SelectSlot(state_.tools, slot);
 }
 
-void MainWindow::ToolClicked(int index) {
+void MainWindow::ToolClicked(int index, Qt::KeyboardModifiers modifiers) {
     const zmap::WindowState::Change change(state_);
-    zmap::ToolClick(state_.tools, state_.view, platform_, index);
+    zmap::ToolClick(state_.tools, state_.view, platform_, index,
+                    modifiers.testFlag(Qt::ShiftModifier));
 }
 
 void MainWindow::OpenBuilder(zmap::Strip strip) {
@@ -436,9 +428,9 @@ void MainWindow::ShowHint(QObject* watched) {
         if (index >= 0 && index < static_cast<int>(std::size(zmap::kToolHoverTargets))) {
             hint = zmap::HoverHint(zmap::kToolHoverTargets[index]);
         }
-    } else if (widget == mapName_) {
+    } else if (widget == optionsPanel_->NameBox()) {
         hint = zmap::HoverHint(zmap::HoverTarget::MapNameBox);
-    } else if (widget == time_) {
+    } else if (widget == optionsPanel_->TimeBox()) {
         hint = zmap::HoverHint(zmap::HoverTarget::TimeBox);
     } else {
         hint = zmap::HoverHint(zmap::HoverTarget::FrameBackground);

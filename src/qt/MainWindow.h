@@ -40,6 +40,10 @@ class CalcScreenPreview;
 class GreyCheckWindow;
 class LevelOverview;
 class MapBox;
+class OptionsPanel;
+class PalettePanel;
+class StatusLine;
+class ToolsPanel;
 
 class Platform;
 
@@ -105,12 +109,6 @@ class MainWindow : public QMainWindow {
     void ShowScreenColumn();
     void ShowScreenAtPointer();
     void BuildViewLabels(QWidget* client);
-    void BuildPalette(QWidget* client);
-    void BuildTools(QWidget* client);
-    void BuildOptions(QWidget* client);
-    void BuildWarpPanel(QWidget* client);
-    void BuildStatusBar(QWidget* client);
-    void LoadToolFaces();
     // The view's surface and the buffer follow the map box's size (MainWindowSize.cpp).
     void FitSurfaceToBox();
     // A tool window's first place, at wanted next to this window but kept on the screen, which
@@ -119,7 +117,7 @@ class MainWindow : public QMainWindow {
 
     // Handlers.
     void TileClicked(int slot);
-    void ToolClicked(int index);
+    void ToolClicked(int index, Qt::KeyboardModifiers modifiers);
     void ToolsMenuAboutToShow();
     void NewClicked();
     void OpenClicked();
@@ -147,7 +145,6 @@ class MainWindow : public QMainWindow {
     void PasteClicked();
     void DeleteClicked();
     void ChoosePieces(bool replace);
-    void ShowToolMarker();
 
     // The tools beyond the four buttons (MainWindowTools.cpp): the Tool submenu and its keys,
     // the clipboard brush, Find Piece and Esc over the map.
@@ -198,26 +195,13 @@ class MainWindow : public QMainWindow {
 
     QTimer* highlightTimer_ = nullptr;
     MapBox* mapBox_ = nullptr;
+    // The panels, each owning its controls; the window wires their signals.
+    PalettePanel* palette_ = nullptr;
+    ToolsPanel* toolsPanel_ = nullptr;
+    OptionsPanel* optionsPanel_ = nullptr;
+    StatusLine* statusLine_ = nullptr;
     QLabel* mapLabel_ = nullptr;
     QLabel* warning_ = nullptr;
-    QLabel* status_ = nullptr;
-    QLabel* xyPos_ = nullptr;
-    QLabel* piece_ = nullptr;
-    SelectionRing* ring_ = nullptr;
-    CaptionFrame* pieces_ = nullptr;
-    CaptionFrame* enemies_ = nullptr;
-    CaptionFrame* toolsFrame_ = nullptr;
-    CaptionFrame* optionsFrame_ = nullptr;
-    CaptionFrame* warpFrame_ = nullptr;
-    QLabel* white_ = nullptr;
-    QComboBox* backColour_ = nullptr;
-    QComboBox* mapType_ = nullptr;
-    QLineEdit* time_ = nullptr;
-    QLineEdit* mapName_ = nullptr;
-    std::array<ClickableLabel*, zmap::kSlotCount> tiles_{};
-    std::array<ClickableLabel*, 4> toolButtons_{};
-    std::array<QPixmap, 4> toolPressed_;
-    std::array<QPixmap, 4> toolReleased_;
     std::array<QAction*, 11> zoomItems_{};  // the ten fixed zooms, then Other...
     QAction* undoItem_ = nullptr;
     QAction* redoItem_ = nullptr;
@@ -227,7 +211,6 @@ class MainWindow : public QMainWindow {
     QAction* deleteItem_ = nullptr;
     QAction* deselectItem_ = nullptr;
     QAction* fillItem_ = nullptr;
-    QFrame* toolMarker_ = nullptr;
     std::array<QAction*, 4> toolItems_{};  // the Tool submenu: build, edit, fill, rectangle
     QLabel* activeTool_ = nullptr;
     bool mapOptionsDue_ = false;  // a map arrived whose options are yet to be shown

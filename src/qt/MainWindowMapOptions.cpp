@@ -6,21 +6,18 @@
 
 #include "commands/MapOptionsMemory.h"
 #include "qt/MainWindow.h"
+#include "qt/OptionsPanel.h"
 #include "qt/Settings.h"
 
 namespace zmap {
 
 zmap::MapOptions MainWindow::TypedOptions() const {
-    return {mapName_->text().toStdString(), mapType_->currentText().toStdString(),
-            time_->text().toStdString(), backColour_->currentText().toStdString()};
+    return optionsPanel_->Typed();
 }
 
 // Shown as if typed, though without counting as a change of the map.
 void MainWindow::ShowOptions(const zmap::MapOptions& options) {
-    mapName_->setText(QString::fromStdString(options.calcName));
-    mapType_->setCurrentText(QString::fromStdString(options.mapType));
-    time_->setText(QString::fromStdString(options.time));
-    backColour_->setCurrentText(QString::fromStdString(options.background));
+    optionsPanel_->Show(options);
 }
 
 void MainWindow::RememberMapOptions() {

@@ -174,23 +174,4 @@ void MainWindow::ChoosePieces(bool replace) {
     dialog->open();
 }
 
-// A frame around the button of the active mode, behind the button's own pictures.
-void MainWindow::ShowToolMarker() {
-    if (toolMarker_ == nullptr) {
-        toolMarker_ = new QFrame(toolsFrame_);
-        toolMarker_->setObjectName(QStringLiteral("Frm_ActiveTool"));
-        toolMarker_->setFrameStyle(QFrame::Box | QFrame::Plain);
-        toolMarker_->setLineWidth(1);
-        toolMarker_->setAttribute(Qt::WA_TransparentForMouseEvents);
-        toolMarker_->show();
-    }
-    const int index = state_.tools.InBuildMode() ? 0 : 1;
-    toolMarker_->setGeometry(14, 14 + 24 * index, 55, 24);
-    toolMarker_->lower();
-    // The fill and rectangle tools have no button: their name below the buttons says it.
-    const bool hasButton =
-        state_.tools.currentTool == zmap::kBuildTool || state_.tools.currentTool == zmap::kEditTool;
-    toolMarker_->setVisible(hasButton);
-}
-
 }  // namespace zmap

@@ -18,6 +18,7 @@
 #include "qt/MainWindow.h"
 #include "qt/MapBox.h"
 #include "qt/PieceChooserDialog.h"
+#include "qt/ToolsPanel.h"
 
 namespace zmap {
 
@@ -66,7 +67,7 @@ void MainWindow::BuildToolMenu(QMenu* tools) {
         toolItems_[i] = item;
     }
 
-    activeTool_ = new QLabel(toolsFrame_);
+    activeTool_ = new QLabel(toolsPanel_);
     activeTool_->setObjectName(QStringLiteral("Lbl_ActiveTool"));
     activeTool_->setGeometry(16, 106, 51, 13);
     activeTool_->setAlignment(Qt::AlignCenter);

@@ -11,6 +11,7 @@
 #include "editing/MapWheel.h"
 #include "editing/Selection.h"
 #include "pictures/PictureLoader.h"
+#include "qt/AutoScroller.h"
 #include "qt/MouseBits.h"
 #include "raster/Canvas.h"
 #include "view/MapArea.h"
@@ -68,6 +69,7 @@ MapBox::MapBox(zmap::MapMouseTarget target, zmap::WindowState& state, const zmap
     // A click on the map takes the focus from a text box, so that Ctrl+Z after a map edit
     // reaches the Edit menu rather than the box's own undo; Tab reaches it too.
     setFocusPolicy(Qt::StrongFocus);
+    autoScroll_ = new AutoScroller(target_, state_, this);
 }
 
 QList<QKeySequence> MapBox::OwnKeys() {
@@ -79,8 +81,8 @@ QList<QKeySequence> MapBox::OwnKeys() {
     return keys;
 }
 
-void MapBox::SetKeyActions(zmap::Platform& platform, std::function<void()> pickPiece) {
-    platform_ = &platform;
+void MapBox::SetKeyActions(zmap::Dialogs& dialogs, std::function<void()> pickPiece) {
+    dialogs_ = &dialogs;
     pickPiece_ = std::move(pickPiece);
 }
 
@@ -131,6 +133,8 @@ void MapBox::mouseMoveEvent(QMouseEvent* event) {
     if (event->buttons() == Qt::NoButton && !event->modifiers().testFlag(Qt::ShiftModifier)) {
         zmap::EndMapGesture(target_.document);
     }
+    autoScroll_->Follow(at, zmap::ButtonBits(event->buttons()),
+                        zmap::ModifierBits(event->modifiers()));
 }
 
 void MapBox::mouseReleaseEvent(QMouseEvent* event) {
@@ -146,6 +150,7 @@ void MapBox::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
     if (event->buttons() == Qt::NoButton) {
         zmap::EndMapGesture(target_.document);
+        autoScroll_->Stop();
     }
 }
 
@@ -205,8 +210,8 @@ bool MapBox::TakeKey(QKeyEvent* event) {
         return true;
     }
     const std::optional<zmap::MapKey> key = MapKeyOf(*event);
-    if (key && platform_ != nullptr) {
-        zmap::PressMapKey(target_.view, target_.tabs, *platform_, *key);
+    if (key && dialogs_ != nullptr) {
+        zmap::PressMapKey(target_.view, target_.tabs, *dialogs_, *key);
         event->accept();
         if (pointerOverMap_) {
             FollowPointer(pointer_, QGuiApplication::mouseButtons(), event->modifiers());

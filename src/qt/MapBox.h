@@ -10,8 +10,9 @@
 
 namespace zmap {
 
+class AutoScroller;
 class Canvas;
-class Platform;
+class Dialogs;
 
 // The visible map: a box with a 2-pixel frame, 649 x 280 at the window's default size and larger
 // in a larger window, that shows the off-screen buffer on its drawing surface. Its mouse events go
@@ -34,9 +35,9 @@ class MapBox : public QFrame {
     // What brings the buffer up to date before a paint.
     void SetComposer(std::function<void()> compose);
 
-    // What the keys need besides the view: the platform for the zoom limit messages, and the
+    // What the keys need besides the view: the dialogs for the zoom limit messages, and the
     // eyedropper (the key I while the pointer is over the map), which changes the palette.
-    void SetKeyActions(zmap::Platform& platform, std::function<void()> pickPiece);
+    void SetKeyActions(zmap::Dialogs& dialogs, std::function<void()> pickPiece);
 
     // A key meant for the map, whichever control has the focus: true when the map used it.
     bool TakeKey(QKeyEvent* event);
@@ -76,12 +77,13 @@ class MapBox : public QFrame {
     // The part of a notch a trackpad has sent so far, for the action it was sent for.
     int wheelPending_ = 0;
     WheelAction wheelAction_ = WheelAction::ScrollAcross;
-    zmap::Platform* platform_ = nullptr;
+    zmap::Dialogs* dialogs_ = nullptr;
     std::function<void()> pickPiece_;
     // Whether the pointer is over the map area, and where, as the last move left it.
     bool pointerOverMap_ = false;
     bool pointerInBox_ = false;  // over any part of the drawing surface, the scroll bars too
     QPointF pointer_;
+    AutoScroller* autoScroll_ = nullptr;  // scrolls during a drag near the edge
 };
 
 }  // namespace zmap

@@ -77,10 +77,6 @@ std::string QtPlatform::SaveFileDialog(const FileDialogRequest& request) {
                                      Q(ToQtFileFilter(request.filter)), nullptr, options));
 }
 
-bool QtPlatform::IsShiftDown() {
-    return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
-}
-
 bool QtPlatform::OpenTextViewer(const std::string& path) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(Q(path)));
 }

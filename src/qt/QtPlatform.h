@@ -8,10 +8,9 @@
 
 namespace zmap {
 
-// The platform seam on Qt: message and input boxes, the file dialogs, the Shift key, a text
-// viewer, the program's folder, deleting files and the user's private folder. Dialogs are
-// parented to the window given with SetDialogParent (the main window once it exists), so they
-// stay on top of it.
+// The platform seam on Qt: message and input boxes, the file dialogs, a text viewer, the program's
+// folder, deleting files and the user's private folder. Dialogs are parented to the window given
+// with SetDialogParent (the main window once it exists), so they stay on top of it.
 class QtPlatform : public Platform {
   public:
     void SetDialogParent(QWidget* parent) { parent_ = parent; }
@@ -22,7 +21,6 @@ class QtPlatform : public Platform {
                                        const std::string& title) override;
     std::string OpenFileDialog(const FileDialogRequest& request) override;
     std::string SaveFileDialog(const FileDialogRequest& request) override;
-    bool IsShiftDown() override;
     bool OpenTextViewer(const std::string& path) override;
     std::string ProgramFolder() override;
     void DeleteFile(const std::string& path) override;

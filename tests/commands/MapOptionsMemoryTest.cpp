@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -24,11 +25,14 @@ TEST(MapOptionsMemoryTest, AnEntryReadsBackExactlyWhateverItsTextsHold) {
         {"empty texts", "/x.zmp", MapOptions{"", "", "", ""}},
         {"non-ASCII", "/home/m\xc3\xa9/\xe5\x9c\xb0\xe5\x9b\xb3.zmp",
          MapOptions{"\xc3\xa9t\xc3\xa9", "Normal", "999", "White"}},
+        {"a path that is no UTF-8", "/maps/\xff\xfe level.zmp", kTyped},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string line = EncodeEntry(c.path, c.options);
-        EXPECT_EQ(line.find('\n'), std::string::npos);
+        EXPECT_TRUE(std::all_of(line.begin(), line.end(), [](char ch) {
+            return ch == '\t' || (ch >= 0x20 && ch < 0x7f);
+        })) << "plain ASCII, one line";
         const auto entry = DecodeEntry(line);
         ASSERT_TRUE(entry.has_value());
         EXPECT_EQ(entry->first, c.path);

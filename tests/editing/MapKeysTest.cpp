@@ -51,7 +51,6 @@ TEST(MapKeys, EachKeyMovesTheViewWithinTheScrollRanges) {
         SCOPED_TRACE(::testing::Message() << "key " << static_cast<int>(c.key) << " at zoom "
                                           << c.zoom << " scroll " << c.scrollX << "," << c.scrollY);
         FakePlatform platform;
-        platform.shiftDown = true;  // "+" often needs Shift: still one step
         ViewState view{static_cast<int16_t>(c.zoom), static_cast<int16_t>(c.scrollX),
                        static_cast<int16_t>(c.scrollY), 3, 4};
         PressMapKey(view, tabs, platform, c.key);

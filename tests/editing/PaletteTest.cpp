@@ -40,7 +40,7 @@ TEST(PaletteTest, EditModeDropsTheSelectionAndAPaletteClickBuildsWithThePiece) {
     test_support::FakePlatform platform;
     ToolState tools;
     ViewState view;
-    ToolClick(tools, view, platform, 1);
+    ToolClick(tools, view, platform, 1, false);
     EXPECT_EQ(tools.currentTool, kEditTool);
     EXPECT_EQ(tools.selectedSlot, -1);
     EXPECT_FALSE(HasSelection(tools));
@@ -58,8 +58,8 @@ TEST(PaletteTest, EditModeDropsTheSelectionAndAPaletteClickBuildsWithThePiece) {
     EXPECT_TRUE(HasSelection(tools));
 
     // The build tool after edit mode has nothing to place until a slot is clicked.
-    ToolClick(tools, view, platform, 1);
-    ToolClick(tools, view, platform, 0);
+    ToolClick(tools, view, platform, 1, false);
+    ToolClick(tools, view, platform, 0, false);
     EXPECT_EQ(tools.currentTool, kBuildTool);
     EXPECT_EQ(tools.selectedSlot, -1);
     EXPECT_FALSE(HasSelection(tools));
@@ -94,11 +94,10 @@ TEST(PaletteTest, ZoomToolsStepByOneOrFourAndStopAtTheLimitsWithAMessage) {
         SCOPED_TRACE(::testing::Message()
                      << "tool " << c.tool << " from " << c.start << (c.shift ? " with Shift" : ""));
         test_support::FakePlatform platform;
-        platform.shiftDown = c.shift;
         ToolState tools;
         ViewState view;
         view.zoomSize = static_cast<int16_t>(c.start);
-        ToolClick(tools, view, platform, c.tool);
+        ToolClick(tools, view, platform, c.tool, c.shift);
         EXPECT_EQ(view.zoomSize, c.expected);
         EXPECT_EQ(tools.currentTool, kBuildTool);
         EXPECT_EQ(tools.selectedSlot, 0);

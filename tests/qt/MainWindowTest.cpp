@@ -219,10 +219,8 @@ TEST_F(MainWindowTest, UndoAndRedoStepThroughWholeGestures) {
     const zmap::Map placed = document().Grid();
 
     // A Shift stroke goes on across moves while Shift is held, and undoes as one step.
-    platform.shiftDown = true;
     MoveWith(Cell(0, 0), Qt::NoButton, Qt::ShiftModifier);
     MoveWith(Cell(1, 0), Qt::NoButton, Qt::ShiftModifier);
-    platform.shiftDown = false;
     // So does a right drag, recorded at its release.
     QTest::mousePress(MapBox(), Qt::RightButton, Qt::NoModifier, Cell(0, 0));
     QTest::mouseMove(MapBox(), Cell(1, 0));
@@ -288,10 +286,8 @@ TEST_F(MainWindowTest, WheelScrollsAcrossOrDownAndZoomsWithCtrl) {
 TEST_F(MainWindowTest, ToolButtonsSwitchModesAndZoom) {
     QTest::mouseClick(Find("Tool_2"), Qt::LeftButton);
     EXPECT_EQ(view().zoomSize, 17);
-    platform.shiftDown = true;
-    QTest::mouseClick(Find("Tool_3"), Qt::LeftButton);
+    QTest::mouseClick(Find("Tool_3"), Qt::LeftButton, Qt::ShiftModifier);  // four steps
     EXPECT_EQ(view().zoomSize, 13);
-    platform.shiftDown = false;
     EXPECT_EQ(Find<QLabel>("Lbl_Map")->text(), QStringLiteral(" Map: (81.25%)"));
 
     // A press shows the pressed face, the release the released one again.

@@ -12,11 +12,13 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 #include <string>
 
 #include "editing/MapMouse.h"
 #include "model/TileCatalogue.h"
+#include "qt/AutoScroller.h"
 #include "qt/BlockClipboard.h"
 #include "qt/LevelOverview.h"
 #include "qt/MainWindow.h"
@@ -311,6 +313,28 @@ TEST_F(ToolsWindowTest, TheQuestionsSayWhereTheyActAndReportsLastUntilTheNextEdi
     EXPECT_EQ(Status().toStdString(),
               "Selection: 3 \u00d7 2 cells --- Drag It: Move --- Arrows: Nudge --- Ctrl+X / C / V "
               "--- Del: Empty");
+}
+
+TEST_F(ToolsWindowTest, ASelectionDraggedToTheEdgeScrollsTheViewAndGrows) {
+    auto* scroller = window->findChild<zmap::AutoScroller*>();
+    ASSERT_NE(scroller, nullptr);
+    auto* timer = Find<QTimer>("Tmr_AutoScroll");
+    Key(Qt::Key_E);
+    QTest::mousePress(MapBox(), Qt::LeftButton, Qt::NoModifier, Cell(2, 2));
+    zmap::test_support::SendMove(MapBox(), Cell(20, 3), Qt::LeftButton);
+    EXPECT_FALSE(timer->isActive()) << "far from the edge";
+    const QPoint nearRight(2 + 620, Cell(0, 3).y());
+    zmap::test_support::SendMove(MapBox(), nearRight, Qt::LeftButton);
+    EXPECT_TRUE(timer->isActive());
+    const int right = window->selection().area->Right();
+    scroller->Tick();
+    scroller->Tick();
+    EXPECT_EQ(window->view().scrollX, 6);
+    EXPECT_EQ(window->selection().area->Right(), right + 6);
+    QTest::mouseRelease(MapBox(), Qt::LeftButton, Qt::NoModifier, nearRight);
+    EXPECT_FALSE(timer->isActive());
+    EXPECT_EQ(window->selection().area->left, 2);
+    EXPECT_FALSE(document().IsDirty()) << "selecting is no edit";
 }
 
 }  // namespace

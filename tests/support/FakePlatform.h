@@ -25,7 +25,6 @@ class FakePlatform : public Platform {
     std::deque<std::optional<std::string>> typedTexts;
     std::deque<std::string> openPaths;
     std::deque<std::string> savePaths;
-    bool shiftDown = false;
     bool viewerStarts = true;
     std::string programFolder = ".";
 
@@ -59,7 +58,6 @@ class FakePlatform : public Platform {
         saveDialogs.push_back(request);
         return Pop(savePaths, std::string{});
     }
-    bool IsShiftDown() override { return shiftDown; }
     bool OpenTextViewer(const std::string& path) override {
         viewedFiles.push_back(path);
         return viewerStarts;

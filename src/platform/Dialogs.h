@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace zmap {
+
+// SaveDiscardCancel is the desktop's own question before unsaved changes are lost: its
+// standard buttons, Save the default, Escape and the close box Cancel.
+enum class MessageButtons { Ok, YesNo, YesNoDefaultYes, SaveDiscardCancel };
+enum class MessageAnswer { Ok, Yes, No, Save, Discard, Cancel };
+
+struct FileDialogRequest {
+    std::string title;
+    std::string filter;  // "description|pattern", as the behaviour writes it
+    std::string initialName;
+    bool confirmOverwrite = false;  // save dialogs: ask before replacing an existing file
+};
+
+// The questions to the user, each modal: message boxes, the input box and the file dialogs.
+class Dialogs {
+  public:
+    virtual ~Dialogs() = default;
+
+    virtual MessageAnswer ShowMessage(const std::string& text, const std::string& title,
+                                      MessageButtons buttons) = 0;
+    // The typed text, or nothing when the user cancelled.
+    virtual std::optional<std::string> AskText(const std::string& prompt,
+                                               const std::string& title) = 0;
+    // The chosen path, or an empty text when the user cancelled.
+    virtual std::string OpenFileDialog(const FileDialogRequest& request) = 0;
+    virtual std::string SaveFileDialog(const FileDialogRequest& request) = 0;
+};
+
+}  // namespace zmap
