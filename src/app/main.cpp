@@ -36,12 +36,10 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(QIcon::fromTheme(
         QString::fromLatin1(zmap::kAppId), QIcon(QString::fromLatin1(zmap::kBundledIconPath))));
 
-    // Qt has taken its own options out of the arguments by now.
-    std::vector<std::string> arguments;
-    const QStringList all = QApplication::arguments();
-    for (qsizetype i = 1; i < all.size(); ++i) {
-        arguments.push_back(all[i].toStdString());
-    }
+    // Qt has taken its own options out of argv by now. The bytes are taken from there rather
+    // than from QApplication::arguments(), whose text cannot hold a file name that is not valid
+    // UTF-8.
+    const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     const zmap::CommandLine commandLine = zmap::ParseCommandLine(arguments);
 
     zmap::QtPlatform platform;

@@ -9,6 +9,7 @@
 #include "commands/ConvertCommand.h"
 #include "formats/OldMapConverter.h"
 #include "platform/Platform.h"
+#include "qt/PathBytes.h"
 #include "qt/WidgetPlacement.h"
 
 namespace zmap {
@@ -51,7 +52,7 @@ ConvertDialog::ConvertDialog(zmap::Platform& platform, QWidget* parent)
                 "Lbl_Step1", 8, 8, 289, 17),
           kFieldPointSize);
     loadPath_ =
-        Sized(Place(new QLineEdit(FromStd(start.loadPath), this), "Txt_LoadPath", 8, 24, 265, 21),
+        Sized(Place(new QLineEdit(ShownPath(start.loadPath), this), "Txt_LoadPath", 8, 24, 265, 21),
               kFieldPointSize);
     browseLoad_ =
         Place(new QPushButton(QStringLiteral("..."), this), "Cmd_BrowseLoad", 272, 24, 33, 21);
@@ -60,7 +61,7 @@ ConvertDialog::ConvertDialog(zmap::Platform& platform, QWidget* parent)
                 "Lbl_Step2", 8, 56, 289, 17),
           kFieldPointSize);
     savePath_ =
-        Sized(Place(new QLineEdit(FromStd(start.savePath), this), "Txt_SavePath", 8, 72, 265, 24),
+        Sized(Place(new QLineEdit(ShownPath(start.savePath), this), "Txt_SavePath", 8, 72, 265, 24),
               kFieldPointSize);
     browseSave_ =
         Place(new QPushButton(QStringLiteral("..."), this), "Cmd_BrowseSave", 272, 72, 33, 21);
@@ -93,8 +94,9 @@ ConvertDialog::ConvertDialog(zmap::Platform& platform, QWidget* parent)
 
 zmap::ConverterFields ConvertDialog::Fields() const {
     zmap::ConverterFields fields;
-    fields.loadPath = loadPath_->text().toStdString();
-    fields.savePath = savePath_->text().toStdString();
+    // The fields show paths as text; PathFromShown gives back a name that is not UTF-8.
+    fields.loadPath = PathFromShown(loadPath_->text());
+    fields.savePath = PathFromShown(savePath_->text());
     fields.mapName = mapName_->text().toStdString();
     return fields;
 }
@@ -102,13 +104,13 @@ zmap::ConverterFields ConvertDialog::Fields() const {
 void ConvertDialog::BrowseLoad() {
     zmap::ConverterFields fields = Fields();
     zmap::BrowseLoad(fields, platform_);
-    loadPath_->setText(FromStd(fields.loadPath));
+    loadPath_->setText(ShownPath(fields.loadPath));
 }
 
 void ConvertDialog::BrowseSave() {
     zmap::ConverterFields fields = Fields();
     zmap::BrowseSave(fields, platform_);
-    savePath_->setText(FromStd(fields.savePath));
+    savePath_->setText(ShownPath(fields.savePath));
 }
 
 void ConvertDialog::Convert() {

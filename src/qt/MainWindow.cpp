@@ -37,6 +37,7 @@
 #include "qt/OptionsPanel.h"
 #include "qt/PaletteLayout.h"
 #include "qt/PalettePanel.h"
+#include "qt/PathBytes.h"
 #include "qt/QuitWatcher.h"
 #include "qt/SelectionRing.h"
 #include "qt/Settings.h"
@@ -69,12 +70,12 @@ QString LiteralTitle(const std::string& title) {
 // The map a drag carries: exactly one local file, a map file. Several files, a folder, text or
 // a remote address are no map to open.
 std::optional<std::string> DraggedMap(const QMimeData* data) {
-    if (data == nullptr || !data->hasUrls() || data->urls().size() != 1 ||
-        !data->urls().front().isLocalFile()) {
+    if (data == nullptr || !data->hasUrls() || data->urls().size() != 1) {
         return std::nullopt;
     }
-    std::string path = data->urls().front().toLocalFile().toStdString();
-    if (!zmap::IsMapFile(path)) {
+    // The address's own bytes: a file name need not be valid UTF-8.
+    std::optional<std::string> path = zmap::LocalPathOf(data->urls().front());
+    if (!path || !zmap::IsMapFile(*path)) {
         return std::nullopt;
     }
     return path;

@@ -126,10 +126,11 @@ void MainWindow::BuildMenus() {
     zoomItems_[zmap::kZoomOtherItem] = other;
 
     tools->addSeparator();
-    connect(AddItem(tools, "BuildMatrixCodeItm", "Build &Matrix Code"), &QAction::triggered, this,
-            [this] { zmap::BuildMatrixCode(document_, platform_); });
     connect(AddItem(tools, "CheckGreysItm", "Check G&reys"), &QAction::triggered, this,
             &MainWindow::OpenGreyCheck);
+    // Build Matrix Code stays the menu's last visible item.
+    connect(AddItem(tools, "BuildMatrixCodeItm", "Build &Matrix Code"), &QAction::triggered, this,
+            [this] { zmap::BuildMatrixCode(document_, platform_); });
     // The old-map converter is built in, but its item and separator stay hidden.
     tools->addSeparator()->setVisible(false);
     QAction* convert = AddItem(tools, "ConvertItm", "&Convert KT 1.2 Map...");

@@ -259,6 +259,13 @@ void MapBox::KeyWentDownWithCtrl() {
     zmap::KeyWithCtrl(target_.view, target_.scrollBar);
 }
 
+void MapBox::FollowView() {
+    if (pointerOverMap_) {
+        FollowPointer(pointer_, QGuiApplication::mouseButtons(),
+                      QGuiApplication::keyboardModifiers());
+    }
+}
+
 bool MapBox::HandleSelectionKey(QKeyEvent* event) {
     zmap::Selection* selection = target_.selection;
     if (selection == nullptr || !selection->area || target_.tools.InBuildMode() ||

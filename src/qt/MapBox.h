@@ -50,6 +50,9 @@ class MapBox : public QFrame {
     void CtrlWentDown(Qt::KeyboardModifiers modifiers);
     void CtrlWentUp();
     void KeyWentDownWithCtrl();
+    // The view moved under a still pointer by a window command (a menu item or its key): the
+    // cursor and the coordinates caption follow, as they do after the map's own keys.
+    void FollowView();
 
   protected:
     void paintEvent(QPaintEvent* event) override;

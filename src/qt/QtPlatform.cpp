@@ -14,6 +14,7 @@
 #include <QTemporaryFile>
 #include <QUrl>
 
+#include "qt/PathBytes.h"
 #include "qt/QtFileFilter.h"
 
 namespace zmap {
@@ -60,19 +61,20 @@ std::optional<std::string> QtPlatform::AskText(const std::string& prompt,
     return text.toStdString();
 }
 
+// The dialogs answer in text: PathFromShown gives back the bytes of a name that is not UTF-8.
 std::string QtPlatform::OpenFileDialog(const FileDialogRequest& request) {
-    return QFileDialog::getOpenFileName(parent_, Q(request.title), Q(request.initialName),
-                                        Q(ToQtFileFilter(request.filter)))
-        .toStdString();
+    return PathFromShown(QFileDialog::getOpenFileName(parent_, Q(request.title),
+                                                      ShownPath(request.initialName),
+                                                      Q(ToQtFileFilter(request.filter))));
 }
 
 std::string QtPlatform::SaveFileDialog(const FileDialogRequest& request) {
     // Qt asks before replacing a file unless told not to; the request says which it wants.
     const QFileDialog::Options options =
         request.confirmOverwrite ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite;
-    return QFileDialog::getSaveFileName(parent_, Q(request.title), Q(request.initialName),
-                                        Q(ToQtFileFilter(request.filter)), nullptr, options)
-        .toStdString();
+    return PathFromShown(
+        QFileDialog::getSaveFileName(parent_, Q(request.title), ShownPath(request.initialName),
+                                     Q(ToQtFileFilter(request.filter)), nullptr, options));
 }
 
 bool QtPlatform::OpenTextViewer(const std::string& path) {

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QVariant>
+#include <QVariantList>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,58 @@ namespace {
 const QString kRecentKey = QStringLiteral("files/recent");
 const QString kLastFolderKey = QStringLiteral("files/lastFolder");
 const QString kMapOptionsKey = QStringLiteral("maps/options");
+
+// Paths (and lines holding them) are the system's bytes, which need not be valid UTF-8. One
+// that is valid is kept as text, as it always was; one that is not as its bytes, which QSettings
+// writes as "@ByteArray(...)".
+bool IsUtf8(const std::string& text) {
+    const QByteArray bytes(text.data(), static_cast<qsizetype>(text.size()));
+    return QString::fromUtf8(bytes).toUtf8() == bytes;
+}
+
+QVariant Stored(const std::string& text) {
+    if (IsUtf8(text)) {
+        return QString::fromStdString(text);
+    }
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string Loaded(const QVariant& value) {
+    if (value.typeId() == QMetaType::QByteArray) {
+        const QByteArray bytes = value.toByteArray();
+        return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+    }
+    return value.toString().toStdString();  // another type converts to its text or to nothing
+}
+
+// A list stays a QStringList, written as before, unless one of its texts is not UTF-8.
+QVariant StoredList(const std::vector<std::string>& texts) {
+    QStringList strings;
+    QVariantList values;
+    bool allText = true;
+    for (const std::string& text : texts) {
+        allText = allText && IsUtf8(text);
+        strings.append(QString::fromStdString(text));
+        values.append(Stored(text));
+    }
+    return allText ? QVariant(strings) : QVariant(values);
+}
+
+std::vector<std::string> LoadedList(const QVariant& value) {
+    std::vector<std::string> texts;
+    if (value.typeId() == QMetaType::QVariantList) {
+        for (const QVariant& item : value.toList()) {
+            texts.push_back(Loaded(item));
+        }
+    } else if (value.typeId() == QMetaType::QByteArray) {
+        texts.push_back(Loaded(value));  // a list of one is written as that one
+    } else {
+        for (const QString& text : value.toStringList()) {
+            texts.push_back(text.toStdString());
+        }
+    }
+    return texts;
+}
 
 // Why the settings file cannot be used, as the end of a sentence that names it; empty when it
 // can be (or does not exist yet).
@@ -71,39 +125,24 @@ FileHistory LoadFileHistory() {
     const QSettings settings;
     // A value of the wrong type converts to an empty list or text; FileHistory drops whatever
     // is no absolute path.
-    std::vector<std::string> recent;
-    for (const QString& path : settings.value(kRecentKey).toStringList()) {
-        recent.push_back(path.toStdString());
-    }
-    return FileHistory(recent, settings.value(kLastFolderKey).toString().toStdString());
+    return FileHistory(LoadedList(settings.value(kRecentKey)),
+                       Loaded(settings.value(kLastFolderKey)));
 }
 
 void StoreFileHistory(const FileHistory& history) {
-    QStringList recent;
-    for (const std::string& path : history.Recent()) {
-        recent.append(QString::fromStdString(path));
-    }
     QSettings settings;
-    settings.setValue(kRecentKey, recent);
-    settings.setValue(kLastFolderKey, QString::fromStdString(history.LastFolder()));
+    settings.setValue(kRecentKey, StoredList(history.Recent()));
+    settings.setValue(kLastFolderKey, Stored(history.LastFolder()));
 }
 
 MapOptionsMemory LoadMapOptionsMemory() {
     const QSettings settings;
-    std::vector<std::string> lines;
-    for (const QString& line : settings.value(kMapOptionsKey).toStringList()) {
-        lines.push_back(line.toStdString());
-    }
-    return MapOptionsMemory::FromLines(lines);
+    return MapOptionsMemory::FromLines(LoadedList(settings.value(kMapOptionsKey)));
 }
 
 void StoreMapOptionsMemory(const MapOptionsMemory& memory) {
-    QStringList lines;
-    for (const std::string& line : memory.Lines()) {
-        lines.append(QString::fromStdString(line));
-    }
     QSettings settings;
-    settings.setValue(kMapOptionsKey, lines);
+    settings.setValue(kMapOptionsKey, StoredList(memory.Lines()));
 }
 
 }  // namespace zmap

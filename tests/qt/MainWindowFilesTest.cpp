@@ -244,6 +244,40 @@ TEST_F(MainWindowFilesTest, DroppingAnythingButOneMapFileDoesNothing) {
     EXPECT_TRUE(window->document().IsDirty());
 }
 
+// A file name that is not valid UTF-8 keeps its bytes from the command line, a drop and the
+// recent list to Save; only what is shown has the replacement character.
+TEST_F(MainWindowFilesTest, ANameThatIsNotUtf8OpensAndIsSavedUnderItsOwnBytes) {
+    const std::string bad = maps + "/bad\xff.zmp";
+    WriteBytes(bad, MapFileWith(5));
+
+    Start(bad);
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(Piece(), 5);
+    EXPECT_EQ(window->document().FilePath(), bad);
+    EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("[bad\uFFFD]")))
+        << window->windowTitle().toStdString();
+
+    Start();
+    QMimeData dropped;
+    dropped.setUrls(
+        {QUrl::fromEncoded("file://" + QByteArray::fromStdString(bad).toPercentEncoding("/"))});
+    EXPECT_TRUE(DragAndDrop(dropped));
+    EXPECT_EQ(window->document().FilePath(), bad);
+
+    Start();
+    ASSERT_FALSE(RecentCaptions().empty());
+    EXPECT_NE(RecentCaptions()[0].find("bad\xef\xbf\xbd.zmp"), std::string::npos);
+    Trigger("RecentItm_0");
+    EXPECT_EQ(window->document().FilePath(), bad);
+    window->document().SetCell(0, 0, 1);
+    window->document().EndStep();
+    Trigger("SaveItm");
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(zmap::test_support::ReadBytes(bad),
+              zmap::MapFileContent(zmap::MapTextOf(window->document().Grid())));
+    EXPECT_FALSE(fs::exists(maps + "/bad\xef\xbf\xbd.zmp"));
+}
+
 // New after a saved map gives an untitled map: Ctrl+S asks for a path and never writes over
 // the map that was open; the recent list stays. Exit with changes asks Save / Discard / Cancel;
 // Save writes (Save As for the untitled map) and the window closes only after the write.

@@ -378,8 +378,8 @@ TEST_F(MainWindowTest, MenusReadInTheirOrderWithCaptionsAndShortcuts) {
                         {"ZoomStdItm", "&Zoom Standard", "", true},
                         {"ZoomMenu", "Zoom", "", true},
                         {"", "", "", true},
-                        {"BuildMatrixCodeItm", "Build &Matrix Code", "", true},
                         {"CheckGreysItm", "Check G&reys", "", true},
+                        {"BuildMatrixCodeItm", "Build &Matrix Code", "", true},
                         {"", "", "", false},
                         {"ConvertItm", "&Convert KT 1.2 Map...", "", false}});
     check("ToolMenu", {{"ToolBuildItm", "&Build", "B", true},

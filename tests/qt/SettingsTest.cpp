@@ -41,6 +41,20 @@ TEST_F(SettingsTest, TheHistoryComesBackAsStoredWithSpacesAndNonAsciiLetters) {
     EXPECT_EQ(QSettings().value(QStringLiteral("files/recent")).toStringList().size(), 2);
 }
 
+TEST_F(SettingsTest, PathsThatAreNotUtf8ComeBackWithTheirOwnBytes) {
+    for (const Paths& recent :
+         {Paths{"/maps/bad\xff.zmp"}, Paths{"/maps/ok.zmp", "/maps/dir\xfe/bad\xff.zmp"}}) {
+        zmap::FileHistory history;
+        for (auto it = recent.rbegin(); it != recent.rend(); ++it) {
+            history.Remember(*it);
+        }
+        zmap::StoreFileHistory(history);
+        const zmap::FileHistory loaded = zmap::LoadFileHistory();
+        EXPECT_EQ(loaded.Recent(), recent);
+        EXPECT_EQ(loaded.LastFolder(), history.LastFolder());
+    }
+}
+
 TEST_F(SettingsTest, AMissingOrDamagedSettingsFileIsAnEmptyHistoryAndCanBeWrittenAgain) {
     struct Case {
         const char* what;

@@ -133,6 +133,20 @@ TEST_F(WindowSizeTest, FitRowsFillsTheMapAreasHeightWithTheSixteenRows) {
     EXPECT_EQ(window->view().zoomSize, 36);
     EXPECT_EQ(window->view().scrollY, 0);
     EXPECT_EQ(zmap::CellsShown(window->view()).rows, 16);
+
+    // Under a pointer resting over the map, the cursor and the coordinates follow the new zoom
+    // at once, as they do after the zoom keys.
+    {
+        const zmap::WindowState::Change change(window->state());
+        window->state().view.zoomSize = 16;
+    }
+    zmap::test_support::SendMove(Find("MapBox"), zmap::test_support::MapCell(10, 3));
+    ASSERT_EQ(Find("Lbl_XYPos")->property("text").toString(), QStringLiteral("10, 3"));
+    fitRows->trigger();
+    // The pointer at 175, 63 in the drawing surface: (175 - 8) / 36 and (63 - 8) / 36, rounded.
+    EXPECT_EQ(Find("Lbl_XYPos")->property("text").toString(), QStringLiteral("5, 2"));
+    EXPECT_EQ(window->view().cursorX, 5);
+    EXPECT_EQ(window->view().cursorY, 2);
 }
 
 TEST_F(WindowSizeTest, TheOverviewFramesTheLargerAreaAndItsClickStillCentresTheView) {
