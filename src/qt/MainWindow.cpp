@@ -166,6 +166,13 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
             [this] { zmap::OptionListChanged(document_); });
     new WarpPanel(client);
     statusLine_ = new StatusLine(client);
+    // The map's frame hears of new cells before the level overview, which subscribes as the
+    // View menu is built: the map box's paint is asked for first, so it reaches the screen first.
+    document_.Subscribe([this](unsigned changes) {
+        if ((changes & zmap::kCellsChanged) != 0) {
+            RequestFrame();
+        }
+    });
     BuildMenus();
     new ClientStretch(client, QSize(kClientWidth, kClientHeight), [this] { FitSurfaceToBox(); });
 
@@ -233,7 +240,6 @@ void MainWindow::DocumentChanged(unsigned changes) {
         }
     }
     if ((changes & zmap::kCellsChanged) != 0) {
-        RequestFrame();
         ShowPieceUnderPointer();
     }
     if ((changes & (zmap::kFileChanged | zmap::kDirtyChanged)) != 0) {

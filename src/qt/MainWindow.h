@@ -47,10 +47,11 @@ class ToolsPanel;
 
 class Platform;
 
-// The editor's main window `Main`: the map box, the palette, tools, options and warp panels,
-// the status line and the File, Edit, View and Tools menus, every control at its designed place
-// (the map box takes whatever room the window has beyond its default size, ClientStretch),
-// and the level overview tool window. It owns
+// The editor's main window `Main`: the map box (MapBox), the palette (PalettePanel), the tools,
+// options and warp panels (ToolsPanel, OptionsPanel, WarpPanel), the status line (StatusLine)
+// and the File, Edit, View and Tools menus, every control at its designed place (the map box
+// takes whatever room the window has beyond its default size, ClientStretch), and the level
+// overview tool window. It creates the panels, wires their signals and keeps the menus. It owns
 // the document and the window's state (view, scroll bars, tools, selection, options, status
 // line) for the whole run; its handlers hand each piece to the editing and command logic that
 // reads or changes it, inside a change of the window's state. Whatever a frame, a caption or

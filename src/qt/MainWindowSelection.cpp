@@ -82,21 +82,16 @@ void MainWindow::BuildSelectionItems(QMenu* edit) {
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
             &MainWindow::ShowPasteItem);
     connect(edit, &QMenu::aboutToShow, this, &MainWindow::ShowPasteItem);
-    // A key pressed in the map box is matched against the items' shortcuts only after the box
-    // has been asked about it: Paste is brought up to date with the clipboard first.
+    // A key pressed in the map box reaches the tools (Esc) before the items' shortcuts.
     mapBox_->installEventFilter(this);
     ShowSelectionItems();
     ShowPasteItem();
 }
 
 bool MainWindow::MapBoxEvent(QEvent* event) {
-    if (ToolKeyEvent(event)) {
-        return true;
-    }
-    if (event->type() == QEvent::ShortcutOverride) {
-        ShowPasteItem();
-    }
-    return false;
+    // Paste follows the clipboard's own notices (and the Edit menu's opening); asking the
+    // clipboard on every key would cost a round trip to the window system per key.
+    return ToolKeyEvent(event);
 }
 
 // Paste can act on anything the clipboard offers as a block or as text; text that is no block
