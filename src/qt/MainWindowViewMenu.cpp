@@ -11,6 +11,7 @@
 #include "qt/LevelOverview.h"
 #include "qt/MainWindow.h"
 #include "qt/MapBox.h"
+#include "qt/Settings.h"
 #include "qt/WindowPlace.h"
 
 namespace zmap {
@@ -97,6 +98,7 @@ void MainWindow::BuildViewMenu() {
 }
 
 void MainWindow::SaveViewWindows() {
+    KeepSettingsFileSafe();  // the file may have become a pipe or a huge one since the start
     StoreWindowPlace(*this);
     QSettings settings;
     settings.setValue(kOverviewOpenKey, overviewItem_->isChecked());
