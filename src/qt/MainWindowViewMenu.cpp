@@ -102,7 +102,11 @@ void MainWindow::SaveViewWindows() {
     StoreWindowPlace(*this);
     QSettings settings;
     settings.setValue(kOverviewOpenKey, overviewItem_->isChecked());
-    settings.setValue(kOverviewGeometryKey, overview_->saveGeometry());
+    // Only a window that was placed in this run has a place to keep; one closed earlier in the
+    // run kept its own as it closed.
+    if (overviewItem_->isChecked()) {
+        settings.setValue(kOverviewGeometryKey, overview_->saveGeometry());
+    }
     SaveScreenPreview();
 }
 
