@@ -11,6 +11,7 @@
 #include "qt/LevelOverview.h"
 #include "qt/MainWindow.h"
 #include "qt/MapView.h"
+#include "qt/Settings.h"
 #include "qt/WindowPlace.h"
 
 namespace zmap {
@@ -97,10 +98,15 @@ void MainWindow::BuildViewMenu() {
 }
 
 void MainWindow::SaveViewWindows() {
+    KeepSettingsFileSafe();  // the file may have become a pipe or a huge one since the start
     StoreWindowPlace(*this);
     QSettings settings;
     settings.setValue(kOverviewOpenKey, overviewItem_->isChecked());
-    settings.setValue(kOverviewGeometryKey, overview_->saveGeometry());
+    // Only a window that was placed in this run has a place to keep; one closed earlier in the
+    // run kept its own as it closed.
+    if (overviewItem_->isChecked()) {
+        settings.setValue(kOverviewGeometryKey, overview_->saveGeometry());
+    }
     SaveScreenPreview();
 }
 

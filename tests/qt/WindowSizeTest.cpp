@@ -231,6 +231,27 @@ TEST_F(WindowSizeTest, ToolWindowsOpenedBesideAMaximisedWindowStayOnTheScreen) {
     }
 }
 
+// A tool window that a run never opened has no place of its own to remember: the next run
+// opens it where the first run would have, beside the main window, not at the screen's corner.
+TEST_F(WindowSizeTest, AToolWindowARunNeverOpenedOpensBesideTheWindowInTheNextRun) {
+    const std::pair<const char*, const char*> tools[] = {{"LevelOverviewItm", "LevelOverview"},
+                                                         {"CalcScreenItm", "CalcScreen"}};
+    std::map<std::string, QPoint> first;
+    for (const auto& [item, tool] : tools) {
+        zmap::test_support::FindNamed<QAction>(window.get(), item)->trigger();
+        first[tool] = Find(tool)->pos();
+    }
+    window->close();
+    window.reset();
+    QSettings().clear();
+    Start();
+    Restart();  // the run before ended without opening either
+    for (const auto& [item, tool] : tools) {
+        zmap::test_support::FindNamed<QAction>(window.get(), item)->trigger();
+        EXPECT_EQ(Find(tool)->pos(), first[tool]) << tool;
+    }
+}
+
 TEST(WindowPlace, AToolWindowMovesOnlyAsFarAsItMustToLieOnTheScreen) {
     const QRect area(0, 0, 1600, 1200);
     struct Case {
