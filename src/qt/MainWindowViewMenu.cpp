@@ -10,7 +10,7 @@
 #include "editing/ZoomCommands.h"
 #include "qt/LevelOverview.h"
 #include "qt/MainWindow.h"
-#include "qt/MapBox.h"
+#include "qt/MapView.h"
 #include "qt/Settings.h"
 #include "qt/WindowPlace.h"
 
@@ -83,7 +83,7 @@ void MainWindow::BuildViewMenu() {
     connect(fitRows, &QAction::triggered, this, [this] {
         const zmap::WindowState::Change change(state_);
         zmap::FitRows(state_.view);
-        mapBox_->FollowView();
+        mapView_->FollowView();
     });
 
     // The keys work while the overview is the active window as well.
