@@ -280,6 +280,7 @@ void MainWindow::StateChanged(unsigned changes) {
     }
     if ((changes & zmap::kSelectionChanged) != 0) {
         ShowSelectionItems();
+        ShowEditItems();  // a move drag can be undone
         overview_->ShowSelection(state_.selection.area);
         // The status line names the selection while there is one.
         const char* mapHint = !state_.pointer.overMap      ? ""
