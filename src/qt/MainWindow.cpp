@@ -32,8 +32,8 @@
 #include "qt/FileWatch.h"
 #include "qt/GreyCheckWindow.h"
 #include "qt/LevelOverview.h"
-#include "qt/MapBox.h"
 #include "qt/MapKeyRouter.h"
+#include "qt/MapView.h"
 #include "qt/OptionsPanel.h"
 #include "qt/PaletteLayout.h"
 #include "qt/PalettePanel.h"
@@ -130,16 +130,16 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
     layout()->setSizeConstraint(QLayout::SetMinimumSize);
 
     mapTabs_ = zmap::TabSizesOf(pictures_);
-    mapBox_ =
-        new MapBox(zmap::MapMouseTarget{document_, state_.view, state_.scrollBar, state_.tools,
-                                        state_.captions, mapTabs_, &state_.selection,
-                                        &state_.pointer, &state_.toolGestures},
-                   state_, buffer_, client);
-    mapBox_->setObjectName(QStringLiteral("MapBox"));
-    mapBox_->SetKeyActions(
+    mapView_ =
+        new MapView(zmap::MapMouseTarget{document_, state_.view, state_.scrollBar, state_.tools,
+                                         state_.captions, mapTabs_, &state_.selection,
+                                         &state_.pointer, &state_.toolGestures},
+                    state_, buffer_, client);
+    mapView_->setObjectName(QStringLiteral("MapBox"));
+    mapView_->SetKeyActions(
         platform_, [this] { zmap::PickPieceUnderCursor(state_.tools, document_, state_.view); });
-    mapBox_->SetComposer([this] { ComposePendingFrame(); });
-    mapBox_->setGeometry(96, 16, zmap::kBoxOuterWidth, zmap::kBoxOuterHeight);
+    mapView_->SetComposer([this] { ComposePendingFrame(); });
+    mapView_->setGeometry(96, 16, zmap::kBoxOuterWidth, zmap::kBoxOuterHeight);
 
     BuildViewLabels(client);
     palette_ = new PalettePanel(client, pictures_, this);
@@ -196,11 +196,11 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
     new ShiftReleaseWatcher([this] { zmap::EndMapGesture(document_); }, this);
     // The map's keys work from the whole window; the lists change only with the focus in them,
     // and the map has it at start.
-    new MapKeyRouter(mapBox_, this, overview_, this);
+    new MapKeyRouter(mapView_, this, overview_, this);
     // However the run ends, this window closes first and remembers the tool windows as they are.
     new QuitWatcher([this] { return ending_ || close(); }, [this] { SaveViewWindows(); }, this);
     RequireFocusForWheel(this);
-    mapBox_->setFocus(Qt::OtherFocusReason);
+    mapView_->setFocus(Qt::OtherFocusReason);
     if (!settingsProblem.empty()) {
         state_.captions.status = settingsProblem;
     }
@@ -281,10 +281,11 @@ void MainWindow::StateChanged(unsigned changes) {
     }
     if ((changes & zmap::kSelectionChanged) != 0) {
         ShowSelectionItems();
+        ShowEditItems();  // a move drag can be undone
         overview_->ShowSelection(state_.selection.area);
         // The status line names the selection while there is one.
         const char* mapHint = !state_.pointer.overMap      ? ""
-                              : state_.tools.InBuildMode() ? zmap::kMapBoxHint
+                              : state_.tools.InBuildMode() ? zmap::kMapHint
                                                            : zmap::kEditModeHint;
         const zmap::WindowState::Change change(state_);
         zmap::FollowSelectionInStatus(state_.captions, state_.selection, namedSelection_,
@@ -305,7 +306,7 @@ void MainWindow::StateChanged(unsigned changes) {
 // composes just before.
 void MainWindow::RequestFrame() {
     framePending_ = true;
-    mapBox_->update();
+    mapView_->update();
 }
 
 void MainWindow::ComposePendingFrame() {
@@ -357,8 +358,8 @@ void MainWindow::ShowPieceUnderPointer() {
 void MainWindow::ShowTool() {
     ShowSelection();
     ShowActiveTool();
-    mapBox_->setCursor(state_.tools.currentTool == zmap::kEditTool ? Qt::CrossCursor
-                                                                   : Qt::ArrowCursor);
+    mapView_->setCursor(state_.tools.currentTool == zmap::kEditTool ? Qt::CrossCursor
+                                                                    : Qt::ArrowCursor);
     toolsPanel_->ShowTool(state_.tools);
     ShowHighlight();
 }
@@ -450,8 +451,8 @@ void MainWindow::ShowHint(QObject* watched) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == mapBox_) {
-        return MapBoxEvent(event) || QMainWindow::eventFilter(watched, event);
+    if (watched == mapView_) {
+        return MapViewEvent(event) || QMainWindow::eventFilter(watched, event);
     }
     if (event->type() == QEvent::MouseMove) {
         auto* frame = qobject_cast<CaptionFrame*>(watched);

@@ -39,7 +39,7 @@ class FileWatch;
 class CalcScreenPreview;
 class GreyCheckWindow;
 class LevelOverview;
-class MapBox;
+class MapView;
 class OptionsPanel;
 class PalettePanel;
 class StatusLine;
@@ -47,7 +47,7 @@ class ToolsPanel;
 
 class Platform;
 
-// The editor's main window `Main`: the map box (MapBox), the palette (PalettePanel), the tools,
+// The editor's main window `Main`: the map box (MapView), the palette (PalettePanel), the tools,
 // options and warp panels (ToolsPanel, OptionsPanel, WarpPanel), the status line (StatusLine)
 // and the File, Edit, View and Tools menus, every control at its designed place (the map box
 // takes whatever room the window has beyond its default size, ClientStretch), and the level
@@ -142,7 +142,7 @@ class MainWindow : public QMainWindow {
     void BuildSelectionItems(QMenu* edit);
     void ShowSelectionItems();
     void ShowPasteItem();
-    bool MapBoxEvent(QEvent* event);
+    bool MapViewEvent(QEvent* event);
     void CopyClicked();
     void CutClicked();
     void PasteClicked();
@@ -197,7 +197,7 @@ class MainWindow : public QMainWindow {
     bool ending_ = false;
 
     QTimer* highlightTimer_ = nullptr;
-    MapBox* mapBox_ = nullptr;
+    MapView* mapView_ = nullptr;
     // The panels, each owning its controls; the window wires their signals.
     PalettePanel* palette_ = nullptr;
     ToolsPanel* toolsPanel_ = nullptr;

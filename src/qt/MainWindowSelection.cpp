@@ -14,7 +14,7 @@
 #include "qt/BlockClipboard.h"
 #include "qt/CaptionFrame.h"
 #include "qt/MainWindow.h"
-#include "qt/MapBox.h"
+#include "qt/MapView.h"
 #include "qt/PieceChooserDialog.h"
 
 namespace zmap {
@@ -83,12 +83,12 @@ void MainWindow::BuildSelectionItems(QMenu* edit) {
             &MainWindow::ShowPasteItem);
     connect(edit, &QMenu::aboutToShow, this, &MainWindow::ShowPasteItem);
     // A key pressed in the map box reaches the tools (Esc) before the items' shortcuts.
-    mapBox_->installEventFilter(this);
+    mapView_->installEventFilter(this);
     ShowSelectionItems();
     ShowPasteItem();
 }
 
-bool MainWindow::MapBoxEvent(QEvent* event) {
+bool MainWindow::MapViewEvent(QEvent* event) {
     // Paste follows the clipboard's own notices (and the Edit menu's opening); asking the
     // clipboard on every key would cost a round trip to the window system per key.
     return ToolKeyEvent(event);

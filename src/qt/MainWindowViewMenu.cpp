@@ -11,7 +11,8 @@
 #include "qt/CalcScreenPreview.h"
 #include "qt/LevelOverview.h"
 #include "qt/MainWindow.h"
-#include "qt/MapBox.h"
+#include "qt/MapView.h"
+#include "qt/Settings.h"
 #include "qt/WindowPlace.h"
 
 namespace zmap {
@@ -83,7 +84,7 @@ void MainWindow::BuildViewMenu() {
     connect(fitRows, &QAction::triggered, this, [this] {
         const zmap::WindowState::Change change(state_);
         zmap::FitRows(state_.view);
-        mapBox_->FollowView();
+        mapView_->FollowView();
     });
 
     // The keys work while the overview is the active window as well.
@@ -108,6 +109,7 @@ void MainWindow::setVisible(bool visible) {
 }
 
 void MainWindow::SaveViewWindows() {
+    KeepSettingsFileSafe();  // the file may have become a pipe or a huge one since the start
     StoreWindowPlace(*this);
     QSettings settings;
     settings.setValue(kOverviewOpenKey, overviewItem_->isChecked());

@@ -466,5 +466,30 @@ TEST(SelectionTest, EndingAGestureDropsAMoveInProgressAsItsRelease) {
     EXPECT_EQ(document.Grid().Get(3, 3), 7);
 }
 
+// A move drag is a change before its drop: Undo is offered for it even with an empty history
+// (as after a load), Redo is not (the drop ends every redo); a drag back to where it started
+// carries nothing.
+TEST(SelectionTest, AMoveDragInProgressCanBeUndoneButEndsRedo) {
+    Document document;
+    document.SetCell(3, 3, 7);
+    document.ResetHistory();
+    Selection selection;
+    SelectArea(selection, {3, 3, 1, 1});
+    EXPECT_FALSE(CanUndo(document, selection));
+    SelectionPress(selection, 3, 3);
+    SelectionDrag(selection, 3, 6);
+    EXPECT_TRUE(CanUndo(document, selection));
+    SelectionDrag(selection, 3, 3);
+    EXPECT_FALSE(CanUndo(document, selection)) << "back at its start the drag carries nothing";
+
+    document.SetCell(0, 0, 1);
+    document.EndStep();
+    ASSERT_TRUE(document.Undo());
+    EXPECT_TRUE(CanRedo(document, selection));
+    SelectionDrag(selection, 4, 3);
+    EXPECT_FALSE(CanRedo(document, selection));
+    EXPECT_TRUE(CanUndo(document, selection));
+}
+
 }  // namespace
 }  // namespace zmap

@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QProcess>
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
@@ -224,6 +225,28 @@ TEST_F(X11ClipboardTest, PasteRefusesAHugeClipboardOfAnotherProgramWithoutFetchi
     zmap::Block block;
     EXPECT_TRUE(zmap::ReadBlockFromClipboard(block).ok());
     EXPECT_EQ(block.rows, 2);
+}
+
+TEST_F(X11ClipboardTest, ABlockCopiedInAnotherEditorPastesInItsOwnForm) {
+    QProcess other;
+    other.start(QStringLiteral(ZMAP_CLIPBOARD_OWNER), {});
+    ASSERT_TRUE(other.waitForStarted(5000));
+    ASSERT_TRUE(other.waitForReadyRead(10000));
+    ASSERT_EQ(other.readLine().trimmed(), "ready");
+    QCoreApplication::processEvents();
+
+    const std::optional<zmap::ClipboardRead> own =
+        zmap::ReadX11Clipboard("application/x-zmapedit-block", kBound);
+    ASSERT_TRUE(own.has_value());
+    EXPECT_EQ(own->outcome, zmap::ClipboardReadOutcome::Read);
+    zmap::Block block;
+    EXPECT_TRUE(zmap::ReadBlockFromClipboard(block).ok());
+    EXPECT_EQ(block.rows, 2);
+    EXPECT_EQ(block.columns, 3);
+    EXPECT_EQ(block.cells, (std::vector<int16_t>{1, 2, 3, 4, 5, -1}));
+
+    other.closeWriteChannel();
+    EXPECT_TRUE(other.waitForFinished(5000));
 }
 
 }  // namespace
