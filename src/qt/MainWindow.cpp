@@ -216,6 +216,7 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
     ShowMapLabel();
     ShowBackground();
     overview_->ShowView(state_.view, frameBackground_);
+    ShowScreenAtPointer();
     ShowCaptions();
     ShowPieceUnderPointer();
     ShowTool();

@@ -87,6 +87,8 @@ class MainWindow : public QMainWindow {
     // Before the first showing: the place and size remembered from the last run, maximised if
     // it was, or else the default size centred on the screen.
     void PlaceOnScreen();
+    // Shows the tool windows left open at the end of the last run too, after this window.
+    void setVisible(bool visible) override;
 
   protected:
     void closeEvent(QCloseEvent* event) override;

@@ -42,7 +42,7 @@ void MainWindow::BuildScreenPreview(QMenu* view) {
             PlaceToolWindow(screen_, frameGeometry().topRight() + QPoint(1, 0));
             placed = true;
         }
-        screen_->setVisible(open);
+        screen_->setVisible(open && isVisible());  // else it opens with this window
         // Closed, it heard nothing of the background: it takes the map's as it opens.
         ShowScreenAtPointer();
         ShowScreenColumn();

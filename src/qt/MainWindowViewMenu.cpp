@@ -8,6 +8,7 @@
 
 #include "editing/OverviewNavigation.h"
 #include "editing/ZoomCommands.h"
+#include "qt/CalcScreenPreview.h"
 #include "qt/LevelOverview.h"
 #include "qt/MainWindow.h"
 #include "qt/MapView.h"
@@ -55,7 +56,7 @@ void MainWindow::BuildViewMenu() {
             PlaceToolWindow(overview_, frameGeometry().bottomLeft() + QPoint(0, 1));
             placed = true;
         }
-        overview_->setVisible(open);
+        overview_->setVisible(open && isVisible());  // else it opens with this window
         QSettings remembered;
         remembered.setValue(kOverviewOpenKey, open);
         if (!open) {
@@ -95,6 +96,16 @@ void MainWindow::BuildViewMenu() {
     overviewItem_->setChecked(settings.value(kOverviewOpenKey, false).toBool());
     gridItem_->setChecked(settings.value(kShowGridKey, false).toBool());
     BuildScreenPreview(view);
+}
+
+// A window manager keeps a tool window above this one only when this one was there first, so
+// the tool windows that open as the run starts wait for it.
+void MainWindow::setVisible(bool visible) {
+    QMainWindow::setVisible(visible);
+    if (visible) {
+        overview_->setVisible(overviewItem_->isChecked());
+        screen_->setVisible(screenItem_->isChecked());
+    }
 }
 
 void MainWindow::SaveViewWindows() {

@@ -208,6 +208,11 @@ TEST_F(CalcScreenWindowTest, EditsUndoAndTheBackgroundShowAtOnce) {
     Find<QComboBox>("Drop_MapBGColor")->setEditText(QStringLiteral("Dark Gry"));
     Item("CalcScreenItm")->trigger();
     EXPECT_EQ(Screen()->Picture().At(10, 290), zmap::kScreenLightGrey) << "128: light grey";
+
+    // One that opens as the next run starts shows that run's background from the start.
+    Restart();
+    ASSERT_TRUE(Screen()->isVisible());
+    EXPECT_EQ(Screen()->Picture().At(10, 290), white);
 }
 
 TEST_F(CalcScreenWindowTest, ThePreviewIsWhatTheToolWritesPixelForPixel) {

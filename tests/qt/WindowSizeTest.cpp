@@ -252,6 +252,29 @@ TEST_F(WindowSizeTest, AToolWindowARunNeverOpenedOpensBesideTheWindowInTheNextRu
     }
 }
 
+// Tool windows open at the end of the last run open again only once the main window shows:
+// a window manager keeps a tool window above its main window only when the main window was
+// there first, and a maximised main window would hide them for good.
+TEST_F(WindowSizeTest, ToolWindowsRememberedOpenShowAfterTheMainWindow) {
+    const std::pair<const char*, const char*> tools[] = {{"LevelOverviewItm", "LevelOverview"},
+                                                         {"CalcScreenItm", "CalcScreen"}};
+    for (const auto& [item, tool] : tools) {
+        zmap::test_support::FindNamed<QAction>(window.get(), item)->trigger();
+    }
+    window->close();
+    window.reset();
+    window = std::make_unique<zmap::MainWindow>(platform);
+    window->PlaceOnScreen();
+    for (const auto& [item, tool] : tools) {
+        EXPECT_TRUE(zmap::test_support::FindNamed<QAction>(window.get(), item)->isChecked());
+        EXPECT_FALSE(Find(tool)->isVisible()) << tool;
+    }
+    window->show();
+    for (const auto& [item, tool] : tools) {
+        EXPECT_TRUE(Find(tool)->isVisible()) << tool;
+    }
+}
+
 TEST(WindowPlace, AToolWindowMovesOnlyAsFarAsItMustToLieOnTheScreen) {
     const QRect area(0, 0, 1600, 1200);
     struct Case {
