@@ -25,6 +25,7 @@
 #include "support/QtTestEnvironment.h"
 #include "support/TempFolder.h"
 #include "support/WindowDriving.h"
+#include "support/WindowRun.h"
 #include "view/CalcScreen.h"
 #include "view/DrawScreenExtent.h"
 #include "view/GreyLookalikes.h"
@@ -32,30 +33,10 @@
 
 namespace {
 
-class CalcScreenWindowTest : public ::testing::Test {
+class CalcScreenWindowTest : public zmap::test_support::WindowRunTest {
   protected:
-    void SetUp() override {
-        zmap::test_support::UseIsolatedSettings();
-        Start();
-    }
-    void Start() {
-        window = std::make_unique<zmap::MainWindow>(platform);
-        window->show();
-    }
-    // Ends the run as the user does, so that what it remembers is written.
-    void Restart() {
-        window->close();
-        window.reset();
-        Start();
-    }
-
-    template <typename W = QWidget>
-    W* Find(const char* name) {
-        return zmap::test_support::FindNamed<W>(window.get(), name);
-    }
     QWidget* MapBox() { return Find("MapBox"); }
     zmap::CalcScreenPreview* Screen() { return Find<zmap::CalcScreenPreview>("CalcScreen"); }
-    QAction* Item(const char* name) { return Find<QAction>(name); }
     zmap::Document& document() { return window->document(); }
     int Column() { return Screen()->Options().column; }
 
@@ -84,9 +65,7 @@ class CalcScreenWindowTest : public ::testing::Test {
                           b.Pixels());
     }
 
-    zmap::test_support::FakePlatform platform;
     zmap::test_support::TempFolder folder;
-    std::unique_ptr<zmap::MainWindow> window;
 };
 
 TEST_F(CalcScreenWindowTest, OpensFromTheViewMenuAndRemembersWhereAndHow) {

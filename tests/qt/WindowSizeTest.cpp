@@ -20,30 +20,15 @@
 #include "support/IsolatedSettings.h"
 #include "support/QtTestEnvironment.h"
 #include "support/WindowDriving.h"
+#include "support/WindowRun.h"
 #include "view/MapArea.h"
 #include "view/OverviewRender.h"
 
 namespace {
 
-class WindowSizeTest : public ::testing::Test {
+class WindowSizeTest : public zmap::test_support::WindowRunTest {
   protected:
-    void SetUp() override {
-        zmap::test_support::UseIsolatedSettings();
-        Start();
-    }
-    void Start() {
-        window = std::make_unique<zmap::MainWindow>(platform);
-        window->PlaceOnScreen();
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    }
-    void Restart() {
-        window->close();
-        window.reset();
-        Start();
-    }
     QWidget* Client() { return window->centralWidget(); }
-    QWidget* Find(const char* name) { return zmap::test_support::FindNamed(window.get(), name); }
     // Grows (or shrinks) the window until its client area has the size asked for, or the
     // smallest it may have.
     void ResizeClient(QSize client) {
@@ -63,9 +48,6 @@ class WindowSizeTest : public ::testing::Test {
         }
         return places;
     }
-
-    zmap::test_support::FakePlatform platform;
-    std::unique_ptr<zmap::MainWindow> window;
 };
 
 TEST_F(WindowSizeTest, TheMapBoxTakesTheRoomAndThePanelsKeepTheirPlacesBesideIt) {
