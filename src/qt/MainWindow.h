@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QPixmap>
 #include <QPointer>
 #include <array>
 #include <memory>
@@ -13,27 +12,19 @@
 #include "editing/WindowState.h"
 #include "model/Document.h"
 #include "model/FileStamp.h"
-#include "model/TileCatalogue.h"
 #include "raster/Canvas.h"
 #include "view/DrawMap.h"
 #include "view/Highlight.h"
 #include "view/Pictures.h"
 
 class QAction;
-class QComboBox;
-class QFrame;
 class QLabel;
-class QLineEdit;
 class QMenu;
 class QTimer;
 
 namespace zmap {
 
-class SelectionRing;
-
 class BuilderDialog;
-class CaptionFrame;
-class ClickableLabel;
 class CrashRecovery;
 class FileWatch;
 class CalcScreenPreview;
