@@ -5,32 +5,18 @@
 #include <string>
 
 #include "cli/Commands.h"
+#include "cli/LevelInputs.h"
 #include "model/MapText.h"
 #include "model/TileCatalogue.h"
 #include "storage/MapFile.h"
 
 namespace zmap::cli {
 
-namespace {
-
-// Loads path into an empty grid, or prints why it could not.
-std::optional<Map> Load(const std::string& path, std::ostream& err) {
-    Map grid;
-    const Result loaded = LoadMapFile(path, grid);
-    if (!loaded.ok()) {
-        err << "zmap: cannot load " << path << ": " << loaded.error << '\n';
-        return std::nullopt;
-    }
-    return grid;
-}
-
-}  // namespace
-
 int RunText(const Arguments& args, std::ostream& out, std::ostream& err) {
     if (args.size() != 1) {
         return kUsage;
     }
-    const std::optional<Map> grid = Load(args[0], err);
+    const std::optional<Map> grid = LoadMap(args[0], err);
     if (!grid) {
         return kFailed;
     }
@@ -42,7 +28,7 @@ int RunSave(const Arguments& args, std::ostream&, std::ostream& err) {
     if (args.size() != 2) {
         return kUsage;
     }
-    const std::optional<Map> grid = Load(args[0], err);
+    const std::optional<Map> grid = LoadMap(args[0], err);
     if (!grid) {
         return kFailed;
     }
@@ -79,7 +65,7 @@ int RunInfo(const Arguments& args, std::ostream& out, std::ostream& err) {
     if (args.size() != 1) {
         return kUsage;
     }
-    const std::optional<Map> grid = Load(args[0], err);
+    const std::optional<Map> grid = LoadMap(args[0], err);
     if (!grid) {
         return kFailed;
     }

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "cli/Commands.h"
+#include "cli/LevelInputs.h"
 #include "formats/CalcName.h"
 #include "formats/OldMapConverter.h"
-#include "storage/MapFile.h"
 #include "storage/VariableFiles.h"
 
 namespace zmap::cli {
@@ -56,13 +56,11 @@ int RunExport(const Arguments& args, std::ostream&, std::ostream& err) {
     if (!parsed) {
         return kUsage;
     }
-    Map grid;
-    const Result loaded = LoadMapFile(parsed->input, grid);
-    if (!loaded.ok()) {
-        err << "zmap: cannot load " << parsed->input << ": " << loaded.error << '\n';
+    const std::optional<Map> grid = LoadMap(parsed->input, err);
+    if (!grid) {
         return kFailed;
     }
-    const Result written = WriteMapVariableFile(grid, parsed->name, parsed->output);
+    const Result written = WriteMapVariableFile(*grid, parsed->name, parsed->output);
     if (!written.ok()) {
         err << "zmap: " << written.error << '\n';
         return kFailed;

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "cli/Commands.h"
+#include "cli/LevelInputs.h"
 #include "pictures/PictureLoader.h"
-#include "storage/MapFile.h"
 #include "view/Backgrounds.h"
 #include "view/LevelRender.h"
 
@@ -92,17 +92,11 @@ int RunRender(const Arguments& args, std::ostream&, std::ostream& err) {
         return kUsage;
     }
     Map grid;
-    const Result loaded = LoadMapFile(options->map, grid);
-    if (!loaded.ok()) {
-        err << "zmap: cannot load " << options->map << ": " << loaded.error << '\n';
-        return kFailed;
-    }
     Pictures pictures;
-    std::string error;
-    if (!LoadPictures(pictures, error)) {
-        err << "zmap: " << error << '\n';
+    if (!LoadLevel(options->map, grid, pictures, err)) {
         return kFailed;
     }
+    std::string error;
     const Canvas level =
         RenderLevel(grid, pictures, options->zoom, *BackgroundColourNamed(options->background));
     if (!SavePng(level, options->out, error)) {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "cli/Commands.h"
+#include "cli/LevelInputs.h"
 #include "model/TileCatalogue.h"
 #include "pictures/PictureLoader.h"
-#include "storage/MapFile.h"
 #include "view/Backgrounds.h"
 #include "view/CalcScreen.h"
 #include "view/GreyLookalikes.h"
@@ -85,21 +85,6 @@ std::optional<ScreenRequest> ParseScreen(const Arguments& args, std::ostream& er
     request.map = positional[0];
     request.out = positional[1];
     return request;
-}
-
-// Loads the map and the pictures, or prints why it could not.
-bool LoadLevel(const std::string& path, Map& grid, Pictures& pictures, std::ostream& err) {
-    const Result loaded = LoadMapFile(path, grid);
-    if (!loaded.ok()) {
-        err << "zmap: cannot load " << path << ": " << loaded.error << '\n';
-        return false;
-    }
-    std::string error;
-    if (!LoadPictures(pictures, error)) {
-        err << "zmap: " << error << '\n';
-        return false;
-    }
-    return true;
 }
 
 }  // namespace

@@ -88,6 +88,8 @@ bool SelectingInEditMode(const MapMouseTarget& target) {
 // whose tab lies nearest. Where a tab moves more than one pixel per unit (a box larger than
 // the default), the pixels that the rounding has not passed on stay in the anchor, so that a
 // slow drag moves the view as far as a quick one. In the default box nothing stays behind.
+// A pan is a gesture over the map rather than a drag along the troughs: it moves the view one
+// scroll unit a pixel (a column across), as the tabs do in the default box, at every box size.
 struct DragStep {
     int16_t scroll;
     int16_t anchor;
@@ -107,10 +109,11 @@ void DragHorizontally(const MapMouseTarget& target, double x) {
     bars.horizontalDragging = true;
     bars.horizontalTabHot = true;
     const ViewGeometry geometry = GeometryOf(target);
+    const bool pan = bars.panning;
     const DragStep step = Dragged(
         x, bars.anchorX, view.scrollX, target.tabs.MaxScrollX(),
-        [&](int scroll) { return geometry.HorizontalTabOffset(scroll); },
-        [&](int offset) { return geometry.ScrollXAtTabOffset(offset); });
+        [&](int scroll) { return pan ? scroll : geometry.HorizontalTabOffset(scroll); },
+        [&](int offset) { return pan ? offset : geometry.ScrollXAtTabOffset(offset); });
     bars.anchorX = step.anchor;
     view.scrollX = step.scroll;
 }
@@ -121,10 +124,11 @@ void DragVertically(const MapMouseTarget& target, double y) {
     bars.verticalDragging = true;
     bars.verticalTabHot = true;
     const ViewGeometry geometry = GeometryOf(target);
+    const bool pan = bars.panning;
     const DragStep step = Dragged(
         y, bars.anchorY, view.scrollY, target.tabs.MaxScrollY(),
-        [&](int scroll) { return geometry.VerticalTabOffset(scroll); },
-        [&](int offset) { return geometry.ScrollYAtTabOffset(offset); });
+        [&](int scroll) { return pan ? scroll : geometry.VerticalTabOffset(scroll); },
+        [&](int offset) { return pan ? offset : geometry.ScrollYAtTabOffset(offset); });
     bars.anchorY = step.anchor;
     view.scrollY = step.scroll;
 }
@@ -268,7 +272,7 @@ void HandleMove(const MapMouseTarget& target, int buttons, int modifiers, double
             : std::string();
     ShowMapHint(target.captions, !selected.empty()             ? selected.c_str()
                                  : SelectingInEditMode(target) ? kEditModeHint
-                                                               : kMapBoxHint);
+                                                               : kMapHint);
     // Only a stroke write keeps the stroke going; any other move ends it.
     std::optional<GridCell> strokeEnd;
     if (target.pointer != nullptr) {

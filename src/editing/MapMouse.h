@@ -18,7 +18,7 @@ namespace zmap {
 inline constexpr int kLeftButton = 1, kRightButton = 2, kMiddleButton = 4;
 inline constexpr int kShiftKey = 1, kCtrlKey = 2, kAltKey = 4;
 
-inline constexpr const char* kMapBoxHint =
+inline constexpr const char* kMapHint =
     "Left Click: Place Tile --- Right Click: Erase Tile --- Hold Shift To Paint Tiles --- Ctrl "
     "To PAN";
 // The hint over the map in edit mode, which names its own gestures.

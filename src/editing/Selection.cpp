@@ -216,6 +216,10 @@ void EndSelectionGesture(Document& document, Selection& selection) {
     }
 }
 
+bool CanUndo(const Document& document, const Selection& selection) {
+    return document.CanUndo() || selection.IsMoving();
+}
+
 std::string SelectionHint(const CellArea& area, bool editMode) {
     std::string hint = SelectionCaption(area);
     if (editMode) {

@@ -1,6 +1,7 @@
 #include "editing/WindowState.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zmap {
 
@@ -18,11 +19,7 @@ WindowState::Change::~Change() {
     if (changes == 0) {
         return;
     }
-    // A listener may subscribe or unsubscribe others while it is told.
-    const std::vector<Subscription> listeners = state_.listeners_;
-    for (const Subscription& subscription : listeners) {
-        subscription.listener(changes);
-    }
+    state_.listeners_.Tell(changes);
 }
 
 WindowState::Parts WindowState::Snapshot() const {
@@ -57,14 +54,11 @@ unsigned WindowState::ChangedSince(const Parts& before) const {
 }
 
 int WindowState::Subscribe(Listener listener) {
-    const int id = nextListenerId_++;
-    listeners_.push_back({id, std::move(listener)});
-    return id;
+    return listeners_.Subscribe(std::move(listener));
 }
 
 void WindowState::Unsubscribe(int id) {
-    std::erase_if(listeners_,
-                  [id](const Subscription& subscription) { return subscription.id == id; });
+    listeners_.Unsubscribe(id);
 }
 
 }  // namespace zmap

@@ -9,6 +9,7 @@
 #include "editing/OptionTexts.h"
 #include "editing/StatusCaptions.h"
 #include "editing/ToolState.h"
+#include "model/Listeners.h"
 #include "view/PieceMarks.h"
 #include "view/ScrollBarState.h"
 #include "view/SelectionState.h"
@@ -38,7 +39,7 @@ enum WindowChange : unsigned {
 // unseen until the next notice.
 class WindowState {
   public:
-    using Listener = std::function<void(unsigned changes)>;
+    using Listener = Listeners::Listener;
 
     ViewState view;
     ScrollBarState scrollBar;
@@ -90,12 +91,7 @@ class WindowState {
     int openChanges_ = 0;
     Parts before_{};
 
-    struct Subscription {
-        int id;
-        Listener listener;
-    };
-    std::vector<Subscription> listeners_;
-    int nextListenerId_ = 1;
+    Listeners listeners_;
 };
 
 }  // namespace zmap

@@ -77,13 +77,8 @@ bool ParseTime(std::string_view text, std::int64_t& value) {
     return error == std::errc() && end == text.data() + text.size() && value >= 0;
 }
 
-// FNV-1a over the bytes: each step is a bijection of the state, so any one changed byte changes
-// the sum.
-std::string CheckSum(std::string_view bytes) {
-    std::uint64_t sum = 14695981039346656037ull;
-    for (const char byte : bytes) {
-        sum = (sum ^ static_cast<unsigned char>(byte)) * 1099511628211ull;
-    }
+// A sum as 16 hex digits, the most significant first.
+std::string HexDigits(std::uint64_t sum) {
     std::string hex(16, '0');
     for (int i = 15; i >= 0; --i, sum >>= 4) {
         hex[static_cast<std::size_t>(i)] = "0123456789abcdef"[sum & 0xf];
@@ -91,13 +86,14 @@ std::string CheckSum(std::string_view bytes) {
     return hex;
 }
 
+// The copy's check: the same sum as a file stamp's, over the bytes before it.
+std::string CheckSum(std::string_view bytes) {
+    return HexDigits(ContentChecksum(bytes));
+}
+
 std::string StampText(const FileStamp& stamp) {
-    std::string sum(16, '0');
-    std::uint64_t rest = stamp.checksum;
-    for (int i = 15; i >= 0; --i, rest >>= 4) {
-        sum[static_cast<std::size_t>(i)] = "0123456789abcdef"[rest & 0xf];
-    }
-    return std::to_string(stamp.size) + " " + std::to_string(stamp.modifiedNs) + " " + sum;
+    return std::to_string(stamp.size) + " " + std::to_string(stamp.modifiedNs) + " " +
+           HexDigits(stamp.checksum);
 }
 
 // "SIZE TIME SUM": the size and the time in decimal (the time may be negative: a file clock's

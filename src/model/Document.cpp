@@ -143,13 +143,11 @@ bool Document::StepThroughHistory(bool (EditHistory::*step)(Map&)) {
 }
 
 int Document::Subscribe(Listener listener) {
-    const int id = nextListenerId_++;
-    listeners_.push_back({id, std::move(listener)});
-    return id;
+    return listeners_.Subscribe(std::move(listener));
 }
 
 void Document::Unsubscribe(int id) {
-    std::erase_if(listeners_, [id](const Subscription& s) { return s.id == id; });
+    listeners_.Unsubscribe(id);
 }
 
 void Document::CellsWritten() {
@@ -162,11 +160,7 @@ void Document::CellsWritten() {
 
 void Document::Notify(unsigned changes) {
     ++revision_;
-    // By index: a listener may subscribe another while it is told.
-    for (std::size_t i = 0; i < listeners_.size(); ++i) {
-        const Listener listener = listeners_[i].listener;
-        listener(changes);
-    }
+    listeners_.Tell(changes);
 }
 
 }  // namespace zmap

@@ -8,6 +8,7 @@
 
 #include "model/EditHistory.h"
 #include "model/FileStamp.h"
+#include "model/Listeners.h"
 #include "model/Map.h"
 
 namespace zmap {
@@ -43,7 +44,7 @@ enum class Arrival { AsSaved, Unsaved };
 // has written a cell, and no option of the map changed since the save.
 class Document {
   public:
-    using Listener = std::function<void(unsigned changes)>;
+    using Listener = Listeners::Listener;
 
     const Map& Grid() const { return grid_; }
     // Advances with every change of any kind; CellsRevision only with changes of the grid.
@@ -124,12 +125,7 @@ class Document {
     bool stepOpen_ = false;
     bool stepChanged_ = false;
 
-    struct Subscription {
-        int id;
-        Listener listener;
-    };
-    std::vector<Subscription> listeners_;
-    int nextListenerId_ = 1;
+    Listeners listeners_;
 };
 
 // One command's edit as one step: whatever step was open is closed first (it stays a step of

@@ -9,7 +9,7 @@
 #include <QScrollBar>
 
 #include "model/Document.h"
-#include "platform/Platform.h"
+#include "platform/Dialogs.h"
 #include "qt/WidgetPlacement.h"
 
 namespace zmap {
@@ -49,14 +49,13 @@ QAbstractSlider::SliderAction ActionForKey(int key) {
 }  // namespace
 
 BuilderDialog::BuilderDialog(zmap::Strip strip, zmap::Document& document,
-                             const zmap::ToolState& tools, zmap::Platform& platform,
-                             QWidget* parent)
+                             const zmap::ToolState& tools, zmap::Dialogs& dialogs, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       strip_(strip),
       document_(document),
       tools_(tools),
-      platform_(platform) {
+      dialogs_(dialogs) {
     const zmap::BuilderTexts& texts = zmap::TextsFor(strip);
     setObjectName(QString::fromLatin1(texts.objectName));
     setWindowTitle(QString::fromLatin1(texts.caption));
@@ -115,7 +114,7 @@ void BuilderDialog::ShowHeight(int height) {
 
 void BuilderDialog::BuildAndClose() {
     // The slot is read now, so a slot picked while the builder is open is the one used.
-    if (zmap::BuildStrip(document_, tools_, platform_, strip_, height_->value())) {
+    if (zmap::BuildStrip(document_, tools_, dialogs_, strip_, height_->value())) {
         close();
     }
 }

@@ -11,7 +11,7 @@ class QScrollBar;
 namespace zmap {
 
 class Document;
-class Platform;
+class Dialogs;
 struct ToolState;
 
 // The ground or ceiling builder: a small fixed tool window that asks for a height of 1..15 rows
@@ -25,7 +25,7 @@ class BuilderDialog : public QDialog {
     static constexpr int kHeight = 149;
 
     BuilderDialog(zmap::Strip strip, zmap::Document& document, const zmap::ToolState& tools,
-                  zmap::Platform& platform, QWidget* parent);
+                  zmap::Dialogs& dialogs, QWidget* parent);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -37,7 +37,7 @@ class BuilderDialog : public QDialog {
     zmap::Strip strip_;
     zmap::Document& document_;
     const zmap::ToolState& tools_;
-    zmap::Platform& platform_;
+    zmap::Dialogs& dialogs_;
     QLabel* step2_ = nullptr;
     QScrollBar* height_ = nullptr;
 };

@@ -8,7 +8,7 @@
 
 #include "commands/ConvertCommand.h"
 #include "formats/OldMapConverter.h"
-#include "platform/Platform.h"
+#include "platform/Dialogs.h"
 #include "qt/PathBytes.h"
 #include "qt/WidgetPlacement.h"
 
@@ -36,10 +36,10 @@ QString FromStd(const std::string& text) {
 
 }  // namespace
 
-ConvertDialog::ConvertDialog(zmap::Platform& platform, QWidget* parent)
+ConvertDialog::ConvertDialog(zmap::Dialogs& dialogs, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      platform_(platform) {
+      dialogs_(dialogs) {
     setObjectName(QStringLiteral("Form_Convert"));
     setWindowTitle(QStringLiteral("Convert A \"Super Zandu v1.2\" Map To QVX 89:"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -103,18 +103,18 @@ zmap::ConverterFields ConvertDialog::Fields() const {
 
 void ConvertDialog::BrowseLoad() {
     zmap::ConverterFields fields = Fields();
-    zmap::BrowseLoad(fields, platform_);
+    zmap::BrowseLoad(fields, dialogs_);
     loadPath_->setText(ShownPath(fields.loadPath));
 }
 
 void ConvertDialog::BrowseSave() {
     zmap::ConverterFields fields = Fields();
-    zmap::BrowseSave(fields, platform_);
+    zmap::BrowseSave(fields, dialogs_);
     savePath_->setText(ShownPath(fields.savePath));
 }
 
 void ConvertDialog::Convert() {
-    zmap::RunConversion(Fields(), platform_, [this](bool enabled) { SetInputsEnabled(enabled); });
+    zmap::RunConversion(Fields(), dialogs_, [this](bool enabled) { SetInputsEnabled(enabled); });
 }
 
 void ConvertDialog::SetInputsEnabled(bool enabled) {

@@ -7,7 +7,7 @@ class QPushButton;
 
 namespace zmap {
 
-class Platform;
+class Dialogs;
 struct ConverterFields;
 
 // The converter window: turns an old-format map program file into a calculator variable file
@@ -20,7 +20,7 @@ class ConvertDialog : public QDialog {
     static constexpr int kWidth = 312;
     static constexpr int kHeight = 232;
 
-    ConvertDialog(zmap::Platform& platform, QWidget* parent);
+    ConvertDialog(zmap::Dialogs& dialogs, QWidget* parent);
 
   private:
     zmap::ConverterFields Fields() const;
@@ -29,7 +29,7 @@ class ConvertDialog : public QDialog {
     void Convert();
     void SetInputsEnabled(bool enabled);
 
-    zmap::Platform& platform_;
+    zmap::Dialogs& dialogs_;
     QLineEdit* loadPath_ = nullptr;
     QLineEdit* savePath_ = nullptr;
     QLineEdit* mapName_ = nullptr;

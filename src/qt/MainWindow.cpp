@@ -32,8 +32,8 @@
 #include "qt/FileWatch.h"
 #include "qt/GreyCheckWindow.h"
 #include "qt/LevelOverview.h"
-#include "qt/MapBox.h"
 #include "qt/MapKeyRouter.h"
+#include "qt/MapView.h"
 #include "qt/OptionsPanel.h"
 #include "qt/PaletteLayout.h"
 #include "qt/PalettePanel.h"
@@ -130,16 +130,16 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
     layout()->setSizeConstraint(QLayout::SetMinimumSize);
 
     mapTabs_ = zmap::TabSizesOf(pictures_);
-    mapBox_ =
-        new MapBox(zmap::MapMouseTarget{document_, state_.view, state_.scrollBar, state_.tools,
-                                        state_.captions, mapTabs_, &state_.selection,
-                                        &state_.pointer, &state_.toolGestures},
-                   state_, buffer_, client);
-    mapBox_->setObjectName(QStringLiteral("MapBox"));
-    mapBox_->SetKeyActions(
+    mapView_ =
+        new MapView(zmap::MapMouseTarget{document_, state_.view, state_.scrollBar, state_.tools,
+                                         state_.captions, mapTabs_, &state_.selection,
+                                         &state_.pointer, &state_.toolGestures},
+                    state_, buffer_, client);
+    mapView_->setObjectName(QStringLiteral("MapBox"));
+    mapView_->SetKeyActions(
         platform_, [this] { zmap::PickPieceUnderCursor(state_.tools, document_, state_.view); });
-    mapBox_->SetComposer([this] { ComposePendingFrame(); });
-    mapBox_->setGeometry(96, 16, zmap::kBoxOuterWidth, zmap::kBoxOuterHeight);
+    mapView_->SetComposer([this] { ComposePendingFrame(); });
+    mapView_->setGeometry(96, 16, zmap::kBoxOuterWidth, zmap::kBoxOuterHeight);
 
     BuildViewLabels(client);
     palette_ = new PalettePanel(client, pictures_, this);
@@ -166,6 +166,13 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
             [this] { zmap::OptionListChanged(document_); });
     new WarpPanel(client);
     statusLine_ = new StatusLine(client);
+    // The map's frame hears of new cells before the level overview, which subscribes as the
+    // View menu is built: the map box's paint is asked for first, so it reaches the screen first.
+    document_.Subscribe([this](unsigned changes) {
+        if ((changes & zmap::kCellsChanged) != 0) {
+            RequestFrame();
+        }
+    });
     BuildMenus();
     new ClientStretch(client, QSize(kClientWidth, kClientHeight), [this] { FitSurfaceToBox(); });
 
@@ -189,11 +196,11 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
     new ShiftReleaseWatcher([this] { zmap::EndMapGesture(document_); }, this);
     // The map's keys work from the whole window; the lists change only with the focus in them,
     // and the map has it at start.
-    new MapKeyRouter(mapBox_, this, overview_, this);
+    new MapKeyRouter(mapView_, this, overview_, this);
     // However the run ends, this window closes first and remembers the tool windows as they are.
     new QuitWatcher([this] { return ending_ || close(); }, [this] { SaveViewWindows(); }, this);
     RequireFocusForWheel(this);
-    mapBox_->setFocus(Qt::OtherFocusReason);
+    mapView_->setFocus(Qt::OtherFocusReason);
     if (!settingsProblem.empty()) {
         state_.captions.status = settingsProblem;
     }
@@ -209,6 +216,7 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
     ShowMapLabel();
     ShowBackground();
     overview_->ShowView(state_.view, frameBackground_);
+    ShowScreenAtPointer();
     ShowCaptions();
     ShowPieceUnderPointer();
     ShowTool();
@@ -233,7 +241,6 @@ void MainWindow::DocumentChanged(unsigned changes) {
         }
     }
     if ((changes & zmap::kCellsChanged) != 0) {
-        RequestFrame();
         ShowPieceUnderPointer();
     }
     if ((changes & (zmap::kFileChanged | zmap::kDirtyChanged)) != 0) {
@@ -274,10 +281,11 @@ void MainWindow::StateChanged(unsigned changes) {
     }
     if ((changes & zmap::kSelectionChanged) != 0) {
         ShowSelectionItems();
+        ShowEditItems();  // a move drag can be undone
         overview_->ShowSelection(state_.selection.area);
         // The status line names the selection while there is one.
         const char* mapHint = !state_.pointer.overMap      ? ""
-                              : state_.tools.InBuildMode() ? zmap::kMapBoxHint
+                              : state_.tools.InBuildMode() ? zmap::kMapHint
                                                            : zmap::kEditModeHint;
         const zmap::WindowState::Change change(state_);
         zmap::FollowSelectionInStatus(state_.captions, state_.selection, namedSelection_,
@@ -298,7 +306,7 @@ void MainWindow::StateChanged(unsigned changes) {
 // composes just before.
 void MainWindow::RequestFrame() {
     framePending_ = true;
-    mapBox_->update();
+    mapView_->update();
 }
 
 void MainWindow::ComposePendingFrame() {
@@ -350,8 +358,8 @@ void MainWindow::ShowPieceUnderPointer() {
 void MainWindow::ShowTool() {
     ShowSelection();
     ShowActiveTool();
-    mapBox_->setCursor(state_.tools.currentTool == zmap::kEditTool ? Qt::CrossCursor
-                                                                   : Qt::ArrowCursor);
+    mapView_->setCursor(state_.tools.currentTool == zmap::kEditTool ? Qt::CrossCursor
+                                                                    : Qt::ArrowCursor);
     toolsPanel_->ShowTool(state_.tools);
     ShowHighlight();
 }
@@ -443,8 +451,8 @@ void MainWindow::ShowHint(QObject* watched) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == mapBox_) {
-        return MapBoxEvent(event) || QMainWindow::eventFilter(watched, event);
+    if (watched == mapView_) {
+        return MapViewEvent(event) || QMainWindow::eventFilter(watched, event);
     }
     if (event->type() == QEvent::MouseMove) {
         auto* frame = qobject_cast<CaptionFrame*>(watched);

@@ -39,7 +39,7 @@ class FileWatch;
 class CalcScreenPreview;
 class GreyCheckWindow;
 class LevelOverview;
-class MapBox;
+class MapView;
 class OptionsPanel;
 class PalettePanel;
 class StatusLine;
@@ -47,10 +47,11 @@ class ToolsPanel;
 
 class Platform;
 
-// The editor's main window `Main`: the map box, the palette, tools, options and warp panels,
-// the status line and the File, Edit, View and Tools menus, every control at its designed place
-// (the map box takes whatever room the window has beyond its default size, ClientStretch),
-// and the level overview tool window. It owns
+// The editor's main window `Main`: the map box (MapView), the palette (PalettePanel), the tools,
+// options and warp panels (ToolsPanel, OptionsPanel, WarpPanel), the status line (StatusLine)
+// and the File, Edit, View and Tools menus, every control at its designed place (the map box
+// takes whatever room the window has beyond its default size, ClientStretch), and the level
+// overview tool window. It creates the panels, wires their signals and keeps the menus. It owns
 // the document and the window's state (view, scroll bars, tools, selection, options, status
 // line) for the whole run; its handlers hand each piece to the editing and command logic that
 // reads or changes it, inside a change of the window's state. Whatever a frame, a caption or
@@ -86,6 +87,8 @@ class MainWindow : public QMainWindow {
     // Before the first showing: the place and size remembered from the last run, maximised if
     // it was, or else the default size centred on the screen.
     void PlaceOnScreen();
+    // Shows the tool windows left open at the end of the last run too, after this window.
+    void setVisible(bool visible) override;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -139,7 +142,7 @@ class MainWindow : public QMainWindow {
     void BuildSelectionItems(QMenu* edit);
     void ShowSelectionItems();
     void ShowPasteItem();
-    bool MapBoxEvent(QEvent* event);
+    bool MapViewEvent(QEvent* event);
     void CopyClicked();
     void CutClicked();
     void PasteClicked();
@@ -194,7 +197,7 @@ class MainWindow : public QMainWindow {
     bool ending_ = false;
 
     QTimer* highlightTimer_ = nullptr;
-    MapBox* mapBox_ = nullptr;
+    MapView* mapView_ = nullptr;
     // The panels, each owning its controls; the window wires their signals.
     PalettePanel* palette_ = nullptr;
     ToolsPanel* toolsPanel_ = nullptr;

@@ -42,13 +42,14 @@ void MainWindow::BuildScreenPreview(QMenu* view) {
             PlaceToolWindow(screen_, frameGeometry().topRight() + QPoint(1, 0));
             placed = true;
         }
-        screen_->setVisible(open);
+        screen_->setVisible(open && isVisible());  // else it opens with this window
         // Closed, it heard nothing of the background: it takes the map's as it opens.
         ShowScreenAtPointer();
         ShowScreenColumn();
         QSettings().setValue(kScreenOpenKey, open);
         if (!open) {
             SaveScreenPreview();
+            QSettings().setValue(kScreenGeometryKey, screen_->saveGeometry());
         }
     });
     screen_->SetClosedByUser([this] {
@@ -70,7 +71,11 @@ void MainWindow::BuildScreenPreview(QMenu* view) {
 void MainWindow::SaveScreenPreview() {
     QSettings settings;
     settings.setValue(kScreenOpenKey, screenItem_->isChecked());
-    settings.setValue(kScreenGeometryKey, screen_->saveGeometry());
+    // Only a preview placed in this run has a place to keep; one closed earlier in the run kept
+    // its own as it closed.
+    if (screenItem_->isChecked()) {
+        settings.setValue(kScreenGeometryKey, screen_->saveGeometry());
+    }
     settings.setValue(kScreenScaleKey, screen_->Options().scale);
     settings.setValue(kScreenColourKey, screen_->Options().colour);
 }

@@ -14,7 +14,7 @@
 #include "qt/BlockClipboard.h"
 #include "qt/CaptionFrame.h"
 #include "qt/MainWindow.h"
-#include "qt/MapBox.h"
+#include "qt/MapView.h"
 #include "qt/PieceChooserDialog.h"
 
 namespace zmap {
@@ -82,21 +82,16 @@ void MainWindow::BuildSelectionItems(QMenu* edit) {
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
             &MainWindow::ShowPasteItem);
     connect(edit, &QMenu::aboutToShow, this, &MainWindow::ShowPasteItem);
-    // A key pressed in the map box is matched against the items' shortcuts only after the box
-    // has been asked about it: Paste is brought up to date with the clipboard first.
-    mapBox_->installEventFilter(this);
+    // A key pressed in the map box reaches the tools (Esc) before the items' shortcuts.
+    mapView_->installEventFilter(this);
     ShowSelectionItems();
     ShowPasteItem();
 }
 
-bool MainWindow::MapBoxEvent(QEvent* event) {
-    if (ToolKeyEvent(event)) {
-        return true;
-    }
-    if (event->type() == QEvent::ShortcutOverride) {
-        ShowPasteItem();
-    }
-    return false;
+bool MainWindow::MapViewEvent(QEvent* event) {
+    // Paste follows the clipboard's own notices (and the Edit menu's opening); asking the
+    // clipboard on every key would cost a round trip to the window system per key.
+    return ToolKeyEvent(event);
 }
 
 // Paste can act on anything the clipboard offers as a block or as text; text that is no block

@@ -6,13 +6,13 @@
 #include <algorithm>
 
 #include "qt/MainWindow.h"
-#include "qt/MapBox.h"
+#include "qt/MapView.h"
 #include "qt/WindowPlace.h"
 
 namespace zmap {
 
 void MainWindow::FitSurfaceToBox() {
-    const QSize surface = mapBox_->contentsRect().size();
+    const QSize surface = mapView_->contentsRect().size();
     const int width = std::max(zmap::kSurfaceWidth, surface.width());
     const int height = std::max(zmap::kSurfaceHeight, surface.height());
     if (state_.view.surfaceWidth == width && state_.view.surfaceHeight == height) {

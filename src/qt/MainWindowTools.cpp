@@ -16,7 +16,7 @@
 #include "qt/BlockClipboard.h"
 #include "qt/CaptionFrame.h"
 #include "qt/MainWindow.h"
-#include "qt/MapBox.h"
+#include "qt/MapView.h"
 #include "qt/PieceChooserDialog.h"
 #include "qt/ToolsPanel.h"
 
@@ -61,7 +61,7 @@ void MainWindow::BuildToolMenu(QMenu* tools) {
         item->setActionGroup(group);
         // The bare letters act only while the map has the focus, never in a text box.
         item->setShortcutContext(Qt::WidgetShortcut);
-        mapBox_->addAction(item);
+        mapView_->addAction(item);
         const int16_t chosen = tool.tool;
         connect(item, &QAction::triggered, this, [this, chosen] { ChooseToolClicked(chosen); });
         toolItems_[i] = item;

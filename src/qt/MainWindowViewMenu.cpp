@@ -8,8 +8,11 @@
 
 #include "editing/OverviewNavigation.h"
 #include "editing/ZoomCommands.h"
+#include "qt/CalcScreenPreview.h"
 #include "qt/LevelOverview.h"
 #include "qt/MainWindow.h"
+#include "qt/MapView.h"
+#include "qt/Settings.h"
 #include "qt/WindowPlace.h"
 
 namespace zmap {
@@ -53,7 +56,7 @@ void MainWindow::BuildViewMenu() {
             PlaceToolWindow(overview_, frameGeometry().bottomLeft() + QPoint(0, 1));
             placed = true;
         }
-        overview_->setVisible(open);
+        overview_->setVisible(open && isVisible());  // else it opens with this window
         QSettings remembered;
         remembered.setValue(kOverviewOpenKey, open);
         if (!open) {
@@ -81,6 +84,7 @@ void MainWindow::BuildViewMenu() {
     connect(fitRows, &QAction::triggered, this, [this] {
         const zmap::WindowState::Change change(state_);
         zmap::FitRows(state_.view);
+        mapView_->FollowView();
     });
 
     // The keys work while the overview is the active window as well.
@@ -94,11 +98,26 @@ void MainWindow::BuildViewMenu() {
     BuildScreenPreview(view);
 }
 
+// A window manager keeps a tool window above this one only when this one was there first, so
+// the tool windows that open as the run starts wait for it.
+void MainWindow::setVisible(bool visible) {
+    QMainWindow::setVisible(visible);
+    if (visible) {
+        overview_->setVisible(overviewItem_->isChecked());
+        screen_->setVisible(screenItem_->isChecked());
+    }
+}
+
 void MainWindow::SaveViewWindows() {
+    KeepSettingsFileSafe();  // the file may have become a pipe or a huge one since the start
     StoreWindowPlace(*this);
     QSettings settings;
     settings.setValue(kOverviewOpenKey, overviewItem_->isChecked());
-    settings.setValue(kOverviewGeometryKey, overview_->saveGeometry());
+    // Only a window that was placed in this run has a place to keep; one closed earlier in the
+    // run kept its own as it closed.
+    if (overviewItem_->isChecked()) {
+        settings.setValue(kOverviewGeometryKey, overview_->saveGeometry());
+    }
     SaveScreenPreview();
 }
 

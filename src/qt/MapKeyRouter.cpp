@@ -5,7 +5,7 @@
 #include <QKeyEvent>
 
 #include "qt/ClickableLabel.h"
-#include "qt/MapBox.h"
+#include "qt/MapView.h"
 #include "qt/TextEntry.h"
 
 namespace zmap {
@@ -34,8 +34,9 @@ bool IsModifierKey(int key) {
 
 }  // namespace
 
-MapKeyRouter::MapKeyRouter(MapBox* mapBox, QWidget* mainWindow, QWidget* companion, QObject* parent)
-    : QObject(parent), mapBox_(mapBox), mainWindow_(mainWindow), companion_(companion) {
+MapKeyRouter::MapKeyRouter(MapView* mapBox, QWidget* mainWindow, QWidget* companion,
+                           QObject* parent)
+    : QObject(parent), mapView_(mapBox), mainWindow_(mainWindow), companion_(companion) {
     QCoreApplication::instance()->installEventFilter(this);
 }
 
@@ -72,46 +73,46 @@ bool MapKeyRouter::eventFilter(QObject* watched, QEvent* event) {
 // A key press reaches the focused control and then its parents, so each event can be seen more
 // than once here; every call below does no harm a second time.
 void MapKeyRouter::FollowModifiers(const QEvent* event) {
-    if (mapBox_ == nullptr) {
+    if (mapView_ == nullptr) {
         return;
     }
     const auto* key = static_cast<const QKeyEvent*>(event);
     if (event->type() == QEvent::KeyRelease) {
         if (key->key() == Qt::Key_Control) {
-            mapBox_->CtrlWentUp();
+            mapView_->CtrlWentUp();
         }
         return;
     }
     if (!IsModifierKey(key->key())) {
         if (key->modifiers().testFlag(Qt::ControlModifier)) {
-            mapBox_->KeyWentDownWithCtrl();
+            mapView_->KeyWentDownWithCtrl();
         }
         return;
     }
     if (event->type() == QEvent::KeyPress && key->key() == Qt::Key_Control &&
         !key->isAutoRepeat() && InOurWindows(QApplication::activeWindow())) {
-        mapBox_->CtrlWentDown(key->modifiers());
+        mapView_->CtrlWentDown(key->modifiers());
     }
     // Shift starts a stroke at the cell under the pointer, unless it is typing a capital.
     if (event->type() == QEvent::KeyPress && key->key() == Qt::Key_Shift && !key->isAutoRepeat() &&
         InOurWindows(QApplication::activeWindow()) && !IsTextEntry(QApplication::focusWidget())) {
-        mapBox_->ShiftWentDown(key->modifiers());
+        mapView_->ShiftWentDown(key->modifiers());
     }
 }
 
 bool MapKeyRouter::RouteKey(QObject* watched, QEvent* event) {
     auto* receiver = qobject_cast<QWidget*>(watched);
-    if (mapBox_ == nullptr || receiver == nullptr || receiver == mapBox_ ||
+    if (mapView_ == nullptr || receiver == nullptr || receiver == mapView_ ||
         !InOurWindows(receiver) || IsTextEntry(QApplication::focusWidget())) {
         return false;
     }
     auto* key = static_cast<QKeyEvent*>(event);
-    return mapBox_->TakeKey(key);
+    return mapView_->TakeKey(key);
 }
 
 void MapKeyRouter::FocusMapAfterClick(QObject* watched) {
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (mapBox_ == nullptr || widget == nullptr) {
+    if (mapView_ == nullptr || widget == nullptr) {
         return;
     }
     const bool onCompanion = companion_ != nullptr && widget->window() == companion_;
@@ -123,7 +124,7 @@ void MapKeyRouter::FocusMapAfterClick(QObject* watched) {
     if (onCompanion && mainWindow_ != nullptr && companion_->isActiveWindow()) {
         mainWindow_->activateWindow();
     }
-    mapBox_->setFocus(Qt::MouseFocusReason);
+    mapView_->setFocus(Qt::MouseFocusReason);
 }
 
 }  // namespace zmap

@@ -6,7 +6,7 @@
 
 namespace zmap {
 
-class MapBox;
+class MapView;
 
 // Makes the map's keys work whenever one of the editor's windows is active and no text box is
 // being typed in, whichever control has the focus: a key that no menu item took and that the
@@ -21,7 +21,7 @@ class MapKeyRouter : public QObject {
   public:
     // mainWindow holds the map box; companion is a tool window whose keys count as the main
     // window's (the level overview).
-    MapKeyRouter(MapBox* mapBox, QWidget* mainWindow, QWidget* companion, QObject* parent);
+    MapKeyRouter(MapView* mapBox, QWidget* mainWindow, QWidget* companion, QObject* parent);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -33,7 +33,7 @@ class MapKeyRouter : public QObject {
     void FollowModifiers(const QEvent* event);
     void FocusMapAfterClick(QObject* watched);
 
-    QPointer<MapBox> mapBox_;
+    QPointer<MapView> mapView_;
     QPointer<QWidget> mainWindow_;
     QPointer<QWidget> companion_;
 };

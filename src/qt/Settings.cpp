@@ -122,6 +122,7 @@ std::string KeepSettingsFileSafe() {
 }
 
 FileHistory LoadFileHistory() {
+    KeepSettingsFileSafe();  // read and written afresh each time, so looked at each time
     const QSettings settings;
     // A value of the wrong type converts to an empty list or text; FileHistory drops whatever
     // is no absolute path.
@@ -130,17 +131,20 @@ FileHistory LoadFileHistory() {
 }
 
 void StoreFileHistory(const FileHistory& history) {
+    KeepSettingsFileSafe();  // read and written afresh each time, so looked at each time
     QSettings settings;
     settings.setValue(kRecentKey, StoredList(history.Recent()));
     settings.setValue(kLastFolderKey, Stored(history.LastFolder()));
 }
 
 MapOptionsMemory LoadMapOptionsMemory() {
+    KeepSettingsFileSafe();  // read and written afresh each time, so looked at each time
     const QSettings settings;
     return MapOptionsMemory::FromLines(LoadedList(settings.value(kMapOptionsKey)));
 }
 
 void StoreMapOptionsMemory(const MapOptionsMemory& memory) {
+    KeepSettingsFileSafe();  // read and written afresh each time, so looked at each time
     QSettings settings;
     settings.setValue(kMapOptionsKey, StoredList(memory.Lines()));
 }

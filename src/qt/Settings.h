@@ -18,7 +18,8 @@ inline constexpr std::int64_t kMaxSettingsBytes = std::int64_t{1} << 20;
 // keeps its values in a fresh file of a private temporary folder instead, gone at the end of
 // the run: the settings read as their defaults and the file is left exactly as it is. Returns
 // the status line's report of that, or an empty text when the file is used (or does not exist
-// yet). Called before the run's first QSettings.
+// yet). Called before the run's first QSettings, and again before the settings that are read
+// and written afresh during the run (a file replaced by a pipe meanwhile is then left alone too).
 std::string KeepSettingsFileSafe();
 
 // The recent maps and the folder last used, kept between runs in the application's settings

@@ -73,6 +73,15 @@ failures)
     [ -e "$work/out.png" ] && fail "a junk map left an output file"
     expect_status 1 greys "$work/missing.zmp"
     [ -s "$work/out" ] && fail "greys printed a list for a missing map"
+    # The drawing commands say what they could not read as every command that reads a map does.
+    for command in screen render greys export text; do
+        case $command in
+        greys | text) expect_status 1 "$command" "$work/missing.zmp" ;;
+        *) expect_status 1 "$command" "$work/missing.zmp" "$work/out.png" ;;
+        esac
+        grep -qx "zmap: cannot load $work/missing.zmp: No such file or directory" "$work/err" ||
+            fail "$command: $(cat "$work/err")"
+    done
     # An unwritable output: status 1, nothing created.
     expect_status 1 screen "$work/level.zmp" "$work/no/such/folder/out.png"
     grep -q "no/such/folder/out.png" "$work/err" || fail "the message does not name the output"

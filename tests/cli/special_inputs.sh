@@ -19,9 +19,8 @@ zero_link) ln -s /dev/zero "$work/input" && input=$work/input reason="not a regu
 esac
 
 case $4 in
-text | info) expect_status 1 "$4" "$input" 3>&- ;;
-save | export | convert) expect_status 1 "$4" "$input" "$work/output" 3>&- ;;
-render) expect_status 1 render "$input" "$work/output" 3>&- ;;
+text | info | greys) expect_status 1 "$4" "$input" 3>&- ;;
+save | export | convert | render | screen) expect_status 1 "$4" "$input" "$work/output" 3>&- ;;
 *) fail "unknown command $4" ;;
 esac
 grep -q ": $reason\$" "$work/err" || fail "zmap $4 of a $3: $(cat "$work/err")"

@@ -89,5 +89,27 @@ TEST_F(LargeBoxMouseTest, TabDragsTravelTheWholeTroughSlowlyOrQuickly) {
     EXPECT_EQ(view.scrollY, 0);
 }
 
+// The pan is a gesture over the map, not a drag of the tabs along their longer troughs: it
+// moves the view one column (and one unit of the vertical tab) a pixel, as in the default box.
+TEST_F(LargeBoxMouseTest, ACtrlPanMovesTheViewAsFarAsInTheDefaultBox) {
+    view.scrollX = 200;
+    view.scrollY = 40;
+    const auto pan = [&](float x, float y) { MouseMove(Target(), kNone, kCtrlKey, x, y); };
+    pan(800, 300);  // the pan begins here
+    struct Step {
+        float x, y;
+        int scrollX, scrollY;
+    };
+    for (const Step& step :
+         {Step{900, 330, 300, 70}, Step{901, 331, 301, 71}, Step{850, 300, 250, 40},
+          Step{1500, 500, 471, 130}, Step{1400, 400, 371, 30}, Step{0, 0, 0, 0}}) {
+        pan(step.x, step.y);
+        EXPECT_EQ(view.scrollX, step.scrollX) << step.x;
+        EXPECT_EQ(view.scrollY, step.scrollY) << step.y;
+    }
+    Move(kNone, 300, 300);  // Ctrl up: the pan ends and the tabs keep the trough's scale
+    EXPECT_FALSE(bars.Dragging());
+}
+
 }  // namespace
 }  // namespace zmap

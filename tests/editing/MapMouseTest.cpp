@@ -66,7 +66,7 @@ TEST_F(MapMouseTest, CoordinatesCaptionCountsFromTheFirstVisibleColumnAndRow) {
     view.scrollY = 16;  // RowOffset 2
     Move(kNone, kNone, 40, 24);
     EXPECT_EQ(captions.xyPos, "12, 3");
-    EXPECT_EQ(captions.status, kMapBoxHint);
+    EXPECT_EQ(captions.status, kMapHint);
 
     // Just below the map area is the horizontal bar strip: no cursor update there.
     Move(kNone, kNone, 100, 256.5f);

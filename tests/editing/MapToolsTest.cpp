@@ -70,7 +70,7 @@ TEST_F(MapToolsTest, FillClicksFillRegionsAndTheReportOutlastsTheHintUntilTheNex
     EXPECT_EQ(Corner(), (Picture{"eeb...", "bbb...", "..b..."}));
     ClearReportAfter(captions, kCellsChanged | kHistoryChanged);  // as the window does
     MouseMove(Target(), 0, 0, X(5), Y(2));
-    EXPECT_EQ(captions.status, kMapBoxHint);
+    EXPECT_EQ(captions.status, kMapHint);
 
     // Inside a selection the fill stays inside; whole level in one click otherwise.
     selection.area = CellArea{2, 3, 1, 2};

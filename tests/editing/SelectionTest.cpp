@@ -466,5 +466,21 @@ TEST(SelectionTest, EndingAGestureDropsAMoveInProgressAsItsRelease) {
     EXPECT_EQ(document.Grid().Get(3, 3), 7);
 }
 
+// A move drag is a change before its drop: Undo is offered for it even with an empty history
+// (as after a load); a drag back to where it started carries nothing.
+TEST(SelectionTest, AMoveDragInProgressCanBeUndone) {
+    Document document;
+    document.SetCell(3, 3, 7);
+    document.ResetHistory();
+    Selection selection;
+    SelectArea(selection, {3, 3, 1, 1});
+    EXPECT_FALSE(CanUndo(document, selection));
+    SelectionPress(selection, 3, 3);
+    SelectionDrag(selection, 3, 6);
+    EXPECT_TRUE(CanUndo(document, selection));
+    SelectionDrag(selection, 3, 3);
+    EXPECT_FALSE(CanUndo(document, selection)) << "back at its start the drag carries nothing";
+}
+
 }  // namespace
 }  // namespace zmap

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace zmap {
@@ -95,6 +96,25 @@ TEST_F(WindowStateTest, NestedChangesAnnounceOnceAndUnchangedStateNotAtAll) {
         state.showGrid = true;
     }
     EXPECT_TRUE(heard.empty());
+}
+
+// A listener that removes another while it is told: the one removed hears nothing more, even of
+// the notice in progress (it may be gone already).
+TEST(WindowStateListenersTest, AListenerRemovedWhileAnotherIsToldHearsNoMore) {
+    WindowState state;
+    std::vector<std::string> heard;
+    int second = 0;
+    state.Subscribe([&](unsigned) {
+        heard.push_back("first");
+        state.Unsubscribe(second);
+    });
+    second = state.Subscribe([&](unsigned) { heard.push_back("second"); });
+    state.Subscribe([&](unsigned) { heard.push_back("third"); });
+    {
+        const WindowState::Change change(state);
+        state.showGrid = true;
+    }
+    EXPECT_EQ(heard, (std::vector<std::string>{"first", "third"}));
 }
 
 }  // namespace

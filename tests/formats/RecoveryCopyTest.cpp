@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
+#include "model/FileStamp.h"
 #include "model/MapText.h"
 
 namespace zmap {
@@ -72,6 +74,20 @@ TEST(RecoveryCopyTest, TheMapFieldIsTheTextThatSaveWrites) {
     EXPECT_NE(bytes.find("\nmap " + std::to_string(MapTextOf(SomeCopy().grid).size()) + "\n" +
                          MapTextOf(SomeCopy().grid) + "\ncheck 16\n"),
               std::string::npos);
+}
+
+// The check is FNV-1a over everything before it, as the file stamp's sum is (the standard test
+// values of the 64-bit sum), written as 16 hex digits.
+TEST(RecoveryCopyTest, TheCheckIsTheContentChecksumOfTheBytesBeforeIt) {
+    EXPECT_EQ(ContentChecksum(""), 0xcbf29ce484222325ull);
+    EXPECT_EQ(ContentChecksum("a"), 0xaf63dc4c8601ec8cull);
+    const std::string bytes = RecoveryCopyBytes(SomeCopy());
+    const std::size_t check = bytes.rfind("check 16\n");
+    ASSERT_NE(check, std::string::npos);
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx",
+                  static_cast<unsigned long long>(ContentChecksum(bytes.substr(0, check))));
+    EXPECT_EQ(bytes.substr(check, 26), "check 16\n" + std::string(hex) + "\n");
 }
 
 // A copy cut off anywhere, or with any byte changed, is refused and changes nothing.

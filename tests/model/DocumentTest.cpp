@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace zmap {
@@ -122,6 +123,31 @@ TEST_F(DocumentTest, AnUnsubscribedListenerHearsNothingMore) {
     document.Unsubscribe(id);
     document.MarkClean();
     EXPECT_EQ(heard, 1);
+}
+
+// A listener may change the listeners while it is told: one that leaves is told no more, the
+// others are all told; one that joins hears from the next notice on.
+TEST_F(DocumentTest, ListenersThatLeaveOrJoinWhileToldMissNoOtherListener) {
+    std::vector<std::string> heard;
+    int first = 0, joined = 0;
+    first = document.Subscribe([&](unsigned) {
+        heard.push_back("first");
+        document.Unsubscribe(first);
+        if (joined == 0) {
+            joined = document.Subscribe([&](unsigned) { heard.push_back("joined"); });
+        }
+    });
+    int second = 0;
+    second = document.Subscribe([&](unsigned) {
+        heard.push_back("second");
+        document.Unsubscribe(second);
+    });
+    document.Subscribe([&](unsigned) { heard.push_back("third"); });
+    document.NoteOptionChanged();
+    EXPECT_EQ(heard, (std::vector<std::string>{"first", "second", "third"}));
+    heard.clear();
+    document.MarkClean();
+    EXPECT_EQ(heard, (std::vector<std::string>{"third", "joined"}));
 }
 
 // One command that writes a cell.

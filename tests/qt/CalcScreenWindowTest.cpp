@@ -25,6 +25,7 @@
 #include "support/QtTestEnvironment.h"
 #include "support/TempFolder.h"
 #include "support/WindowDriving.h"
+#include "support/WindowRun.h"
 #include "view/CalcScreen.h"
 #include "view/DrawScreenExtent.h"
 #include "view/GreyLookalikes.h"
@@ -32,30 +33,10 @@
 
 namespace {
 
-class CalcScreenWindowTest : public ::testing::Test {
+class CalcScreenWindowTest : public zmap::test_support::WindowRunTest {
   protected:
-    void SetUp() override {
-        zmap::test_support::UseIsolatedSettings();
-        Start();
-    }
-    void Start() {
-        window = std::make_unique<zmap::MainWindow>(platform);
-        window->show();
-    }
-    // Ends the run as the user does, so that what it remembers is written.
-    void Restart() {
-        window->close();
-        window.reset();
-        Start();
-    }
-
-    template <typename W = QWidget>
-    W* Find(const char* name) {
-        return zmap::test_support::FindNamed<W>(window.get(), name);
-    }
     QWidget* MapBox() { return Find("MapBox"); }
     zmap::CalcScreenPreview* Screen() { return Find<zmap::CalcScreenPreview>("CalcScreen"); }
-    QAction* Item(const char* name) { return Find<QAction>(name); }
     zmap::Document& document() { return window->document(); }
     int Column() { return Screen()->Options().column; }
 
@@ -84,9 +65,7 @@ class CalcScreenWindowTest : public ::testing::Test {
                           b.Pixels());
     }
 
-    zmap::test_support::FakePlatform platform;
     zmap::test_support::TempFolder folder;
-    std::unique_ptr<zmap::MainWindow> window;
 };
 
 TEST_F(CalcScreenWindowTest, OpensFromTheViewMenuAndRemembersWhereAndHow) {
@@ -208,6 +187,11 @@ TEST_F(CalcScreenWindowTest, EditsUndoAndTheBackgroundShowAtOnce) {
     Find<QComboBox>("Drop_MapBGColor")->setEditText(QStringLiteral("Dark Gry"));
     Item("CalcScreenItm")->trigger();
     EXPECT_EQ(Screen()->Picture().At(10, 290), zmap::kScreenLightGrey) << "128: light grey";
+
+    // One that opens as the next run starts shows that run's background from the start.
+    Restart();
+    ASSERT_TRUE(Screen()->isVisible());
+    EXPECT_EQ(Screen()->Picture().At(10, 290), white);
 }
 
 TEST_F(CalcScreenWindowTest, ThePreviewIsWhatTheToolWritesPixelForPixel) {

@@ -154,6 +154,20 @@ TEST_F(FrameNoticesTest, EveryStepShowsTheFrameOfTheStateItLeft) {
              Move(Cell(2, 12), Qt::NoButton, Qt::ShiftModifier);
              Move(Cell(8, 12), Qt::NoButton, Qt::ShiftModifier);
          }},
+        {"the stroke ends", [&] { Move(Cell(8, 11)); }},
+        {"the rectangle tool", [&] { Trigger("ToolRectangleItm"); }},
+        {"a rectangle dragged",
+         [&] {
+             QTest::mousePress(Box(), Qt::LeftButton, Qt::NoModifier, Cell(10, 2));
+             Move(Cell(14, 5), Qt::LeftButton);
+         }},
+        {"the rectangle drawn",
+         [&] { QTest::mouseRelease(Box(), Qt::LeftButton, Qt::NoModifier, Cell(14, 5)); }},
+        {"the pointer leaves the map",
+         [&] {
+             QEvent leave(QEvent::Leave);
+             QApplication::sendEvent(Box(), &leave);
+         }},
     };
     ExpectShownFrameIsCurrent("start");
     for (const Step& step : steps) {

@@ -154,7 +154,7 @@ TEST_F(MainWindowTest, PaletteClickThenMapClickPlacesThePiece) {
     EXPECT_EQ(document().Grid().Get(4, 3), 9);
     EXPECT_TRUE(Title().endsWith(QStringLiteral("[Untitled]*")));
     EXPECT_EQ(Find<QLabel>("Lbl_XYPos")->text(), QStringLiteral("3, 4"));
-    EXPECT_EQ(Find<QLabel>("Lbl_Status")->text().toStdString(), zmap::kMapBoxHint);
+    EXPECT_EQ(Find<QLabel>("Lbl_Status")->text().toStdString(), zmap::kMapHint);
 
     // A slot of the other panel takes Sel with it; the " W" caption picks the white piece.
     QTest::mouseClick(Tile(57), Qt::LeftButton);

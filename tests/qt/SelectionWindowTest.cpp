@@ -347,26 +347,40 @@ TEST_F(SelectionWindowTest, EveryWayAMapArrivesClearsTheSelectionAndTheStatusNam
 }
 
 // Ctrl+Z in the middle of a move drag: the drag ends (its drop one step), the undo takes it
-// back, and the rest of the drag and its release move nothing.
+// back, and the rest of the drag and its release move nothing. Also when the drag is the only
+// change, as after a load: Undo is offered while the drag carries the cells.
 TEST_F(SelectionWindowTest, AnUndoDuringAMoveDragEndsTheDragFirst) {
-    Editor& e = *editor;
-    e.document().SetCell(2, 2, 5);
-    e.document().MarkClean();
-    e.EditMode();
-    e.Focus();
-    e.Drag(Cell(2, 2), Cell(2, 2));  // selects the one cell
-    ASSERT_EQ(e.selected(), (CellArea{2, 2, 1, 1}));
-    QTest::mousePress(e.MapBox(), Qt::LeftButton, Qt::NoModifier, Cell(2, 2));
-    zmap::test_support::SendMove(e.MapBox(), Cell(6, 4), Qt::LeftButton);
-    e.Key(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(e.grid().Get(2, 2), 5);
-    EXPECT_EQ(e.grid().Get(4, 6), zmap::kEmptyCell);
-    EXPECT_FALSE(e.document().IsDirty());
-    zmap::test_support::SendMove(e.MapBox(), Cell(8, 5), Qt::LeftButton);
-    QTest::mouseRelease(e.MapBox(), Qt::LeftButton, Qt::NoModifier, Cell(8, 5));
-    EXPECT_EQ(e.grid().Get(2, 2), 5) << "the drag was over";
-    EXPECT_EQ(e.grid().Get(5, 8), zmap::kEmptyCell);
-    EXPECT_TRUE(e.document().CanRedo()) << "the dropped move can be redone";
+    struct Start {
+        const char* name;
+        bool editBefore;  // a step in the history before the drag
+    };
+    for (const Start start : {Start{"after an edit", true}, Start{"after a load", false}}) {
+        SCOPED_TRACE(start.name);
+        Editor e(folder);
+        e.document().SetCell(2, 2, 5);
+        if (start.editBefore) {
+            e.document().MarkClean();
+        } else {
+            e.document().ResetHistory();
+        }
+        e.EditMode();
+        e.Focus();
+        e.Drag(Cell(2, 2), Cell(2, 2));  // selects the one cell
+        ASSERT_EQ(e.selected(), (CellArea{2, 2, 1, 1}));
+        QTest::mousePress(e.MapBox(), Qt::LeftButton, Qt::NoModifier, Cell(2, 2));
+        zmap::test_support::SendMove(e.MapBox(), Cell(6, 4), Qt::LeftButton);
+        EXPECT_TRUE(e.Item("UndoItm")->isEnabled());
+        e.Key(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(e.grid().Get(2, 2), 5);
+        EXPECT_EQ(e.grid().Get(4, 6), zmap::kEmptyCell);
+        EXPECT_FALSE(e.document().IsDirty());
+        zmap::test_support::SendMove(e.MapBox(), Cell(8, 5), Qt::LeftButton);
+        QTest::mouseRelease(e.MapBox(), Qt::LeftButton, Qt::NoModifier, Cell(8, 5));
+        EXPECT_EQ(e.grid().Get(2, 2), 5) << "the drag was over";
+        EXPECT_EQ(e.grid().Get(5, 8), zmap::kEmptyCell);
+        EXPECT_TRUE(e.document().CanRedo()) << "the dropped move can be redone";
+        EXPECT_EQ(e.Item("UndoItm")->isEnabled(), start.editBefore);
+    }
 }
 
 }  // namespace

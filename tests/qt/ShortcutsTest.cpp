@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "qt/MainWindow.h"
-#include "qt/MapBox.h"
+#include "qt/MapView.h"
 #include "support/FakePlatform.h"
 #include "support/IsolatedSettings.h"
 #include "support/QtTestEnvironment.h"
@@ -58,7 +58,7 @@ class ShortcutsTest : public ::testing::Test {
                 }
             }
         }
-        for (const QKeySequence& keys : zmap::MapBox::OwnKeys()) {
+        for (const QKeySequence& keys : zmap::MapView::OwnKeys()) {
             add(keys, QStringLiteral("MapBox"));
         }
         return owners;

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "commands/FileCommands.h"
+#include "model/MapText.h"
 #include "qt/MainWindow.h"
 #include "support/FakePlatform.h"
 #include "support/QtTestEnvironment.h"
@@ -128,6 +129,18 @@ TEST_F(SpecialSettingsFileTest, ASettingsFileThatIsNoSmallRegularFileGivesTheDef
     zmap::MainWindow window(platform);
     EXPECT_EQ(window.captions().status, "");
     EXPECT_TRUE(window.findChild<QAction*>(QStringLiteral("ShowGridItm"))->isChecked());
+
+    // Replaced by a pipe while the editor runs: opening a map (which records it among the
+    // recent ones) and the exit leave the pipe alone.
+    fs::remove(settingsFile);
+    ASSERT_EQ(::mkfifo(settingsFile.c_str(), 0600), 0);
+    const std::string map = special.File("level.zmp");
+    zmap::test_support::WriteBytes(map, zmap::MapFileContent(zmap::MapTextOf(zmap::Map{})));
+    platform.openPaths.push_back(map);
+    window.findChild<QAction*>(QStringLiteral("OpenItm"))->trigger();
+    EXPECT_EQ(window.document().FilePath(), map);
+    window.close();
+    EXPECT_TRUE(fs::is_fifo(settingsFile));
 }
 
 }  // namespace

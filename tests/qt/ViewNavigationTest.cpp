@@ -21,34 +21,15 @@
 #include "support/IsolatedSettings.h"
 #include "support/QtTestEnvironment.h"
 #include "support/WindowDriving.h"
+#include "support/WindowRun.h"
 #include "view/OverviewRender.h"
 
 namespace {
 
-class ViewNavigationTest : public ::testing::Test {
+class ViewNavigationTest : public zmap::test_support::WindowRunTest {
   protected:
-    void SetUp() override {
-        zmap::test_support::UseIsolatedSettings();
-        Start();
-    }
-    void Start() {
-        window = std::make_unique<zmap::MainWindow>(platform);
-        window->show();
-    }
-    // Ends the run as the user does, so that what it remembers is written.
-    void Restart() {
-        window->close();
-        window.reset();
-        Start();
-    }
-
-    template <typename W = QWidget>
-    W* Find(const char* name) {
-        return zmap::test_support::FindNamed<W>(window.get(), name);
-    }
     QWidget* MapBox() { return Find("MapBox"); }
     zmap::LevelOverview* Overview() { return Find<zmap::LevelOverview>("LevelOverview"); }
-    QAction* Item(const char* name) { return Find<QAction>(name); }
     const zmap::ViewState& view() { return window->view(); }
     zmap::Document& document() { return window->document(); }
 
@@ -61,9 +42,6 @@ class ViewNavigationTest : public ::testing::Test {
     void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(MapBox(), static_cast<Qt::Key>(key), modifiers);
     }
-
-    zmap::test_support::FakePlatform platform;
-    std::unique_ptr<zmap::MainWindow> window;
 };
 
 TEST_F(ViewNavigationTest, TheOverviewOpensFromTheViewMenuAndIsRememberedOpenAndWhere) {

@@ -20,30 +20,15 @@
 #include "support/IsolatedSettings.h"
 #include "support/QtTestEnvironment.h"
 #include "support/WindowDriving.h"
+#include "support/WindowRun.h"
 #include "view/MapArea.h"
 #include "view/OverviewRender.h"
 
 namespace {
 
-class WindowSizeTest : public ::testing::Test {
+class WindowSizeTest : public zmap::test_support::WindowRunTest {
   protected:
-    void SetUp() override {
-        zmap::test_support::UseIsolatedSettings();
-        Start();
-    }
-    void Start() {
-        window = std::make_unique<zmap::MainWindow>(platform);
-        window->PlaceOnScreen();
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    }
-    void Restart() {
-        window->close();
-        window.reset();
-        Start();
-    }
     QWidget* Client() { return window->centralWidget(); }
-    QWidget* Find(const char* name) { return zmap::test_support::FindNamed(window.get(), name); }
     // Grows (or shrinks) the window until its client area has the size asked for, or the
     // smallest it may have.
     void ResizeClient(QSize client) {
@@ -63,9 +48,6 @@ class WindowSizeTest : public ::testing::Test {
         }
         return places;
     }
-
-    zmap::test_support::FakePlatform platform;
-    std::unique_ptr<zmap::MainWindow> window;
 };
 
 TEST_F(WindowSizeTest, TheMapBoxTakesTheRoomAndThePanelsKeepTheirPlacesBesideIt) {
@@ -133,6 +115,20 @@ TEST_F(WindowSizeTest, FitRowsFillsTheMapAreasHeightWithTheSixteenRows) {
     EXPECT_EQ(window->view().zoomSize, 36);
     EXPECT_EQ(window->view().scrollY, 0);
     EXPECT_EQ(zmap::CellsShown(window->view()).rows, 16);
+
+    // Under a pointer resting over the map, the cursor and the coordinates follow the new zoom
+    // at once, as they do after the zoom keys.
+    {
+        const zmap::WindowState::Change change(window->state());
+        window->state().view.zoomSize = 16;
+    }
+    zmap::test_support::SendMove(Find("MapBox"), zmap::test_support::MapCell(10, 3));
+    ASSERT_EQ(Find("Lbl_XYPos")->property("text").toString(), QStringLiteral("10, 3"));
+    fitRows->trigger();
+    // The pointer at 175, 63 in the drawing surface: (175 - 8) / 36 and (63 - 8) / 36, rounded.
+    EXPECT_EQ(Find("Lbl_XYPos")->property("text").toString(), QStringLiteral("5, 2"));
+    EXPECT_EQ(window->view().cursorX, 5);
+    EXPECT_EQ(window->view().cursorY, 2);
 }
 
 TEST_F(WindowSizeTest, TheOverviewFramesTheLargerAreaAndItsClickStillCentresTheView) {
@@ -214,6 +210,50 @@ TEST_F(WindowSizeTest, ToolWindowsOpenedBesideAMaximisedWindowStayOnTheScreen) {
             EXPECT_LE(frame.right(), screen.right() + margin) << tool;
             EXPECT_LE(frame.bottom(), screen.bottom() + margin) << tool;
         }
+    }
+}
+
+// A tool window that a run never opened has no place of its own to remember: the next run
+// opens it where the first run would have, beside the main window, not at the screen's corner.
+TEST_F(WindowSizeTest, AToolWindowARunNeverOpenedOpensBesideTheWindowInTheNextRun) {
+    const std::pair<const char*, const char*> tools[] = {{"LevelOverviewItm", "LevelOverview"},
+                                                         {"CalcScreenItm", "CalcScreen"}};
+    std::map<std::string, QPoint> first;
+    for (const auto& [item, tool] : tools) {
+        zmap::test_support::FindNamed<QAction>(window.get(), item)->trigger();
+        first[tool] = Find(tool)->pos();
+    }
+    window->close();
+    window.reset();
+    QSettings().clear();
+    Start();
+    Restart();  // the run before ended without opening either
+    for (const auto& [item, tool] : tools) {
+        zmap::test_support::FindNamed<QAction>(window.get(), item)->trigger();
+        EXPECT_EQ(Find(tool)->pos(), first[tool]) << tool;
+    }
+}
+
+// Tool windows open at the end of the last run open again only once the main window shows:
+// a window manager keeps a tool window above its main window only when the main window was
+// there first, and a maximised main window would hide them for good.
+TEST_F(WindowSizeTest, ToolWindowsRememberedOpenShowAfterTheMainWindow) {
+    const std::pair<const char*, const char*> tools[] = {{"LevelOverviewItm", "LevelOverview"},
+                                                         {"CalcScreenItm", "CalcScreen"}};
+    for (const auto& [item, tool] : tools) {
+        zmap::test_support::FindNamed<QAction>(window.get(), item)->trigger();
+    }
+    window->close();
+    window.reset();
+    window = std::make_unique<zmap::MainWindow>(platform);
+    window->PlaceOnScreen();
+    for (const auto& [item, tool] : tools) {
+        EXPECT_TRUE(zmap::test_support::FindNamed<QAction>(window.get(), item)->isChecked());
+        EXPECT_FALSE(Find(tool)->isVisible()) << tool;
+    }
+    window->show();
+    for (const auto& [item, tool] : tools) {
+        EXPECT_TRUE(Find(tool)->isVisible()) << tool;
     }
 }
 

@@ -1,4 +1,4 @@
-#include "qt/MapBox.h"
+#include "qt/MapView.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -57,8 +57,8 @@ std::optional<zmap::MapKey> MapKeyOf(const QKeyEvent& event) {
 
 }  // namespace
 
-MapBox::MapBox(zmap::MapMouseTarget target, zmap::WindowState& state, const zmap::Canvas& buffer,
-               QWidget* parent)
+MapView::MapView(zmap::MapMouseTarget target, zmap::WindowState& state, const zmap::Canvas& buffer,
+                 QWidget* parent)
     : QFrame(parent), target_(target), state_(state), buffer_(buffer) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(kFrameWidth);
@@ -72,7 +72,7 @@ MapBox::MapBox(zmap::MapMouseTarget target, zmap::WindowState& state, const zmap
     autoScroll_ = new AutoScroller(target_, state_, this);
 }
 
-QList<QKeySequence> MapBox::OwnKeys() {
+QList<QKeySequence> MapView::OwnKeys() {
     QList<QKeySequence> keys{QKeySequence(Qt::Key_I)};  // the eyedropper; the arrows nudge too
     for (const MapKeyBinding& binding : kMapKeys) {
         keys.append(binding.withCtrl ? QKeySequence(Qt::CTRL | binding.key)
@@ -81,16 +81,16 @@ QList<QKeySequence> MapBox::OwnKeys() {
     return keys;
 }
 
-void MapBox::SetKeyActions(zmap::Dialogs& dialogs, std::function<void()> pickPiece) {
+void MapView::SetKeyActions(zmap::Dialogs& dialogs, std::function<void()> pickPiece) {
     dialogs_ = &dialogs;
     pickPiece_ = std::move(pickPiece);
 }
 
-void MapBox::SetComposer(std::function<void()> compose) {
+void MapView::SetComposer(std::function<void()> compose) {
     compose_ = std::move(compose);
 }
 
-void MapBox::paintEvent(QPaintEvent* event) {
+void MapView::paintEvent(QPaintEvent* event) {
     if (compose_) {
         compose_();
     }
@@ -103,7 +103,7 @@ void MapBox::paintEvent(QPaintEvent* event) {
 
 // Qt keeps sending moves and the release to the box while a button pressed in it is held, with
 // positions relative to the box, so a drag that leaves the box goes on as the handlers expect.
-void MapBox::mousePressEvent(QMouseEvent* event) {
+void MapView::mousePressEvent(QMouseEvent* event) {
     // Buttons without a bit (Back, Forward and the like) do nothing on the map.
     if (zmap::ButtonBits(event->button()) == 0) {
         event->ignore();
@@ -117,7 +117,7 @@ void MapBox::mousePressEvent(QMouseEvent* event) {
     event->accept();
 }
 
-void MapBox::mouseMoveEvent(QMouseEvent* event) {
+void MapView::mouseMoveEvent(QMouseEvent* event) {
     const zmap::WindowState::Change change(state_);
     const QPointF at = event->position() - QPointF(kFrameWidth, kFrameWidth);
     pointer_ = at;
@@ -137,7 +137,7 @@ void MapBox::mouseMoveEvent(QMouseEvent* event) {
                         zmap::ModifierBits(event->modifiers()));
 }
 
-void MapBox::mouseReleaseEvent(QMouseEvent* event) {
+void MapView::mouseReleaseEvent(QMouseEvent* event) {
     if (zmap::ButtonBits(event->button()) == 0) {
         event->ignore();
         return;
@@ -157,7 +157,7 @@ void MapBox::mouseReleaseEvent(QMouseEvent* event) {
 // Wheel down (towards the user) scrolls right, or down with Shift; wheel up with Ctrl zooms
 // in. A sideways delta (a tilted wheel, a trackpad) counts the same way, which also covers
 // systems that turn Shift+wheel into a sideways turn.
-void MapBox::wheelEvent(QWheelEvent* event) {
+void MapView::wheelEvent(QWheelEvent* event) {
     const Qt::KeyboardModifiers modifiers = event->modifiers();
     const WheelAction action = modifiers.testFlag(Qt::ControlModifier) ? WheelAction::Zoom
                                : modifiers.testFlag(Qt::ShiftModifier) ? WheelAction::ScrollDown
@@ -187,7 +187,7 @@ void MapBox::wheelEvent(QWheelEvent* event) {
 // With no button and no modifier but Ctrl the move handler writes no cell; Ctrl stays in, so
 // that the move neither ends a Ctrl held off by a shortcut (such as Ctrl+=) nor starts a pan
 // after it. During a drag it is left out, as it would move the tab.
-void MapBox::FollowPointer(QPointF at, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
+void MapView::FollowPointer(QPointF at, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
     if (buttons != Qt::NoButton || target_.scrollBar.Dragging()) {
         return;
     }
@@ -197,13 +197,13 @@ void MapBox::FollowPointer(QPointF at, Qt::MouseButtons buttons, Qt::KeyboardMod
 
 // The keys move the view only, unless edit mode's selection takes the arrows; none of the view's
 // keys writes a cell or marks the map changed.
-void MapBox::keyPressEvent(QKeyEvent* event) {
+void MapView::keyPressEvent(QKeyEvent* event) {
     if (!TakeKey(event)) {
         QFrame::keyPressEvent(event);
     }
 }
 
-bool MapBox::TakeKey(QKeyEvent* event) {
+bool MapView::TakeKey(QKeyEvent* event) {
     const zmap::WindowState::Change change(state_);
     if (HandleSelectionKey(event)) {
         event->accept();
@@ -230,7 +230,7 @@ bool MapBox::TakeKey(QKeyEvent* event) {
     return false;
 }
 
-void MapBox::ShiftWentDown(Qt::KeyboardModifiers modifiers) {
+void MapView::ShiftWentDown(Qt::KeyboardModifiers modifiers) {
     if (!pointerOverMap_) {
         return;
     }
@@ -241,7 +241,7 @@ void MapBox::ShiftWentDown(Qt::KeyboardModifiers modifiers) {
                     static_cast<float>(pointer_.y()));
 }
 
-void MapBox::CtrlWentDown(Qt::KeyboardModifiers modifiers) {
+void MapView::CtrlWentDown(Qt::KeyboardModifiers modifiers) {
     if (pointerInBox_) {
         const zmap::WindowState::Change change(state_);
         zmap::CtrlDown(target_, zmap::ModifierBits(modifiers), static_cast<float>(pointer_.x()),
@@ -249,17 +249,24 @@ void MapBox::CtrlWentDown(Qt::KeyboardModifiers modifiers) {
     }
 }
 
-void MapBox::CtrlWentUp() {
+void MapView::CtrlWentUp() {
     const zmap::WindowState::Change change(state_);
     zmap::CtrlUp(target_.scrollBar);
 }
 
-void MapBox::KeyWentDownWithCtrl() {
+void MapView::KeyWentDownWithCtrl() {
     const zmap::WindowState::Change change(state_);
     zmap::KeyWithCtrl(target_.view, target_.scrollBar);
 }
 
-bool MapBox::HandleSelectionKey(QKeyEvent* event) {
+void MapView::FollowView() {
+    if (pointerOverMap_) {
+        FollowPointer(pointer_, QGuiApplication::mouseButtons(),
+                      QGuiApplication::keyboardModifiers());
+    }
+}
+
+bool MapView::HandleSelectionKey(QKeyEvent* event) {
     zmap::Selection* selection = target_.selection;
     if (selection == nullptr || !selection->area || target_.tools.InBuildMode() ||
         (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier ||
@@ -289,7 +296,7 @@ bool MapBox::HandleSelectionKey(QKeyEvent* event) {
 }
 
 // The pointer is no longer over the map: a paste goes to the selection or the view.
-void MapBox::leaveEvent(QEvent* event) {
+void MapView::leaveEvent(QEvent* event) {
     const zmap::WindowState::Change change(state_);
     if (target_.pointer != nullptr) {
         target_.pointer->overMap.reset();

@@ -23,14 +23,14 @@ class Dialogs;
 // pointer; they reach the box with the focus, and from the rest of the window through
 // MapKeyRouter. A release that leaves no button held ends the gesture's edit step, and so does a
 // bare move without Shift after a Shift stroke.
-class MapBox : public QFrame {
+class MapView : public QFrame {
     Q_OBJECT
 
   public:
     static constexpr int kFrameWidth = 2;
 
-    MapBox(zmap::MapMouseTarget target, zmap::WindowState& state, const zmap::Canvas& buffer,
-           QWidget* parent);
+    MapView(zmap::MapMouseTarget target, zmap::WindowState& state, const zmap::Canvas& buffer,
+            QWidget* parent);
 
     // What brings the buffer up to date before a paint.
     void SetComposer(std::function<void()> compose);
@@ -50,6 +50,9 @@ class MapBox : public QFrame {
     void CtrlWentDown(Qt::KeyboardModifiers modifiers);
     void CtrlWentUp();
     void KeyWentDownWithCtrl();
+    // The view moved under a still pointer by a window command (a menu item or its key): the
+    // cursor and the coordinates caption follow, as they do after the map's own keys.
+    void FollowView();
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,0 +1,252 @@
+// The bounded read of another program's clipboard under X11, against a scripted owner on a
+// connection of its own: the offered size is checked before anything is fetched, and an
+// incremental transfer is given up once it passes the bound. Runs on an X server
+// (qt_X11ClipboardTest_on_x11); elsewhere it is skipped.
+#include "qt/X11Clipboard.h"
+
+#include <xcb/xcb.h>
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QProcess>
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "model/Block.h"
+#include "qt/BlockClipboard.h"
+#include "support/QtTestEnvironment.h"
+
+namespace {
+
+constexpr std::size_t kBound = 4u << 20;
+constexpr std::size_t kBlock = 64u << 10;
+
+xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name),
+        nullptr);
+    const xcb_atom_t atom = reply != nullptr ? reply->atom : 0;
+    std::free(reply);
+    return atom;
+}
+
+// What the owner offers in UTF8_STRING: the whole content at once, or an incremental transfer
+// that announces a size and then sends blocks (blocks < 0: without end).
+struct Offer {
+    bool incremental = false;
+    std::string content;          // all of it, or each block's
+    std::uint32_t announced = 0;  // incremental: the lower bound it announces
+    int blocks = 0;
+};
+
+// Owns CLIPBOARD on its own connection and answers requests from a thread of its own.
+class ScriptedOwner {
+  public:
+    explicit ScriptedOwner(Offer offer) : offer_(std::move(offer)) {
+        connection_ = xcb_connect(nullptr, nullptr);
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
+        window_ = xcb_generate_id(connection_);
+        xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window_, screen->root, 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+        clipboard_ = Atom(connection_, "CLIPBOARD");
+        text_ = Atom(connection_, "UTF8_STRING");
+        incr_ = Atom(connection_, "INCR");
+        targets_ = Atom(connection_, "TARGETS");
+        xcb_set_selection_owner(connection_, window_, clipboard_, XCB_CURRENT_TIME);
+        free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+        thread_ = std::thread([this] { Serve(); });
+    }
+    ~ScriptedOwner() {
+        stop_ = true;
+        thread_.join();
+        xcb_disconnect(connection_);
+    }
+    ScriptedOwner(const ScriptedOwner&) = delete;
+    ScriptedOwner& operator=(const ScriptedOwner&) = delete;
+
+    int BlocksSent() const { return sent_; }
+
+  private:
+    void Serve() {
+        while (!stop_) {
+            xcb_generic_event_t* event = xcb_poll_for_event(connection_);
+            if (event == nullptr) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                continue;
+            }
+            const int type = event->response_type & ~0x80;
+            if (type == XCB_SELECTION_REQUEST) {
+                Answer(*reinterpret_cast<xcb_selection_request_event_t*>(event));
+            } else if (type == XCB_PROPERTY_NOTIFY) {
+                const auto* notify = reinterpret_cast<xcb_property_notify_event_t*>(event);
+                if (transferring_ && notify->window == requestor_ && notify->atom == property_ &&
+                    notify->state == XCB_PROPERTY_DELETE) {
+                    NextBlock();
+                }
+            }
+            std::free(event);
+            xcb_flush(connection_);
+        }
+    }
+    void Answer(const xcb_selection_request_event_t& request) {
+        xcb_selection_notify_event_t notify{};
+        notify.response_type = XCB_SELECTION_NOTIFY;
+        notify.time = request.time;
+        notify.requestor = request.requestor;
+        notify.selection = request.selection;
+        notify.target = request.target;
+        notify.property = request.target == text_ || request.target == targets_
+                              ? request.property
+                              : xcb_atom_t{XCB_ATOM_NONE};
+        if (request.target == targets_) {
+            const xcb_atom_t offered[] = {targets_, text_};
+            xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, request.requestor,
+                                request.property, XCB_ATOM_ATOM, 32, 2, offered);
+        } else if (request.target == text_ && !offer_.incremental) {
+            xcb_change_property(
+                connection_, XCB_PROP_MODE_REPLACE, request.requestor, request.property, text_, 8,
+                static_cast<uint32_t>(offer_.content.size()), offer_.content.data());
+        } else if (request.target == text_) {
+            const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+            xcb_change_window_attributes(connection_, request.requestor, XCB_CW_EVENT_MASK,
+                                         &events);
+            xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, request.requestor,
+                                request.property, incr_, 32, 1, &offer_.announced);
+            requestor_ = request.requestor;
+            property_ = request.property;
+            transferring_ = true;
+        }
+        xcb_send_event(connection_, 0, request.requestor, 0, reinterpret_cast<char*>(&notify));
+    }
+    void NextBlock() {
+        const bool more = offer_.blocks < 0 || sent_ < offer_.blocks;
+        const std::string& block = more ? offer_.content : empty_;
+        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, requestor_, property_, text_, 8,
+                            static_cast<uint32_t>(block.size()), block.data());
+        if (more) {
+            ++sent_;
+        } else {
+            transferring_ = false;
+        }
+    }
+
+    Offer offer_;
+    const std::string empty_;
+    xcb_connection_t* connection_ = nullptr;
+    xcb_window_t window_ = 0;
+    xcb_atom_t clipboard_ = 0, text_ = 0, incr_ = 0, targets_ = 0;
+    xcb_window_t requestor_ = 0;
+    xcb_atom_t property_ = 0;
+    bool transferring_ = false;
+    std::atomic<int> sent_{0};
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+class X11ClipboardTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+            GTEST_SKIP() << "not on an X server";
+        }
+    }
+};
+
+TEST_F(X11ClipboardTest, ReadsWhatFitsAndRefusesWhatIsOfferedLargerBeforeFetchingIt) {
+    struct Case {
+        const char* what;
+        Offer offer;
+        zmap::ClipboardReadOutcome outcome;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"a short text", {false, "{1,2},", 0, 0}, zmap::ClipboardReadOutcome::Read, "{1,2},"},
+        {"a text past the bound",
+         {false, std::string(kBound + 1, '1'), 0, 0},
+         zmap::ClipboardReadOutcome::TooLarge,
+         ""},
+        {"a transfer in blocks",
+         {true, "{1,2},", 6, 3},
+         zmap::ClipboardReadOutcome::Read,
+         "{1,2},{1,2},{1,2},"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ScriptedOwner owner(c.offer);
+        const std::optional<zmap::ClipboardRead> read =
+            zmap::ReadX11Clipboard("UTF8_STRING", kBound);
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(read->outcome, c.outcome);
+        EXPECT_EQ(read->bytes, c.bytes);
+    }
+    const ScriptedOwner owner(Offer{false, "text", 0, 0});
+    const std::optional<zmap::ClipboardRead> other =
+        zmap::ReadX11Clipboard("application/x-zmapedit-block", kBound);
+    ASSERT_TRUE(other.has_value());
+    EXPECT_EQ(other->outcome, zmap::ClipboardReadOutcome::NotOffered);
+}
+
+TEST_F(X11ClipboardTest, AnIncrementalTransferStopsAtTheBoundPlusOneBlock) {
+    {
+        // 100 MB announced: refused before the first block.
+        const ScriptedOwner owner(Offer{true, std::string(kBlock, '1'), 100000000, -1});
+        const std::optional<zmap::ClipboardRead> read =
+            zmap::ReadX11Clipboard("UTF8_STRING", kBound);
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(read->outcome, zmap::ClipboardReadOutcome::TooLarge);
+        EXPECT_EQ(owner.BlocksSent(), 0);
+    }
+    // A small size announced, then blocks without end.
+    const ScriptedOwner owner(Offer{true, std::string(kBlock, '1'), 1000, -1});
+    const std::optional<zmap::ClipboardRead> read = zmap::ReadX11Clipboard("UTF8_STRING", kBound);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->outcome, zmap::ClipboardReadOutcome::TooLarge);
+    EXPECT_TRUE(read->bytes.empty());
+    EXPECT_LE(owner.BlocksSent(), static_cast<int>(kBound / kBlock) + 1);
+}
+
+TEST_F(X11ClipboardTest, PasteRefusesAHugeClipboardOfAnotherProgramWithoutFetchingIt) {
+    {
+        const ScriptedOwner owner(Offer{true, std::string(kBlock, '1'), 100000000, -1});
+        QCoreApplication::processEvents();
+        zmap::Block block;
+        EXPECT_EQ(zmap::ReadBlockFromClipboard(block).error,
+                  "the clipboard text is too long for a block of tiles");
+        EXPECT_EQ(owner.BlocksSent(), 0);
+    }
+    const ScriptedOwner owner(Offer{false, "{1,2},\r\n{3,4}", 0, 0});
+    QCoreApplication::processEvents();
+    zmap::Block block;
+    EXPECT_TRUE(zmap::ReadBlockFromClipboard(block).ok());
+    EXPECT_EQ(block.rows, 2);
+}
+
+TEST_F(X11ClipboardTest, ABlockCopiedInAnotherEditorPastesInItsOwnForm) {
+    QProcess other;
+    other.start(QStringLiteral(ZMAP_CLIPBOARD_OWNER), {});
+    ASSERT_TRUE(other.waitForStarted(5000));
+    ASSERT_TRUE(other.waitForReadyRead(10000));
+    ASSERT_EQ(other.readLine().trimmed(), "ready");
+    QCoreApplication::processEvents();
+
+    const std::optional<zmap::ClipboardRead> own =
+        zmap::ReadX11Clipboard("application/x-zmapedit-block", kBound);
+    ASSERT_TRUE(own.has_value());
+    EXPECT_EQ(own->outcome, zmap::ClipboardReadOutcome::Read);
+    zmap::Block block;
+    EXPECT_TRUE(zmap::ReadBlockFromClipboard(block).ok());
+    EXPECT_EQ(block.rows, 2);
+    EXPECT_EQ(block.columns, 3);
+    EXPECT_EQ(block.cells, (std::vector<int16_t>{1, 2, 3, 4, 5, -1}));
+
+    other.closeWriteChannel();
+    EXPECT_TRUE(other.waitForFinished(5000));
+}
+
+}  // namespace
