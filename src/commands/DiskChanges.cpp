@@ -32,6 +32,15 @@ std::optional<FileStamp> StampOf(const std::string& path) {
     return stamp;
 }
 
+namespace {
+
+bool IsGone(const std::string& path) {
+    std::error_code error;
+    return fs::symlink_status(path, error).type() == fs::file_type::not_found;
+}
+
+}  // namespace
+
 void RecordFileRead(Document& document, const std::optional<FileStamp>& stamp) {
     document.SetFileOnDisk(stamp);
 }
@@ -51,9 +60,11 @@ bool MayOverwriteFile(const Document& document, Dialogs& dialogs) {
         return true;
     }
     const std::optional<FileStamp> now = StampOf(document.FilePath());
-    if (!now || now == document.FileOnDisk()) {
-        return true;
+    if (now == document.FileOnDisk() || (!now && IsGone(document.FilePath()))) {
+        return true;  // as last read or written, or gone: nothing of anyone else's is lost
     }
+    // Changed, or something stands there that no stamp can be taken of (too large for the
+    // readers, no regular file): either way not what this editor last saw.
     return dialogs.ShowMessage(
                "The Map File Has Changed On Disk Since It Was Loaded Or Saved. Overwrite It?\n" +
                    document.FilePath(),

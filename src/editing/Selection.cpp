@@ -220,10 +220,6 @@ bool CanUndo(const Document& document, const Selection& selection) {
     return document.CanUndo() || selection.IsMoving();
 }
 
-bool CanRedo(const Document& document, const Selection& selection) {
-    return document.CanRedo() && !selection.IsMoving();
-}
-
 std::string SelectionHint(const CellArea& area, bool editMode) {
     std::string hint = SelectionCaption(area);
     if (editMode) {

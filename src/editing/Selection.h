@@ -85,10 +85,9 @@ void SelectionRelease(Document& document, Selection& selection);
 // cells moved over a grid that is no longer the one it started on.
 void EndSelectionGesture(Document& document, Selection& selection);
 
-// Undo and Redo as the Edit menu offers them. A move drag that carries cells is a change
-// already: Undo takes back the drop that ends it, so it is offered even with nothing in the
-// history (as after a load), and Redo is not, since that drop ends every redo.
+// Undo as the Edit menu offers it. A move drag that carries cells is a change already: Undo
+// takes back the drop that ends it, so it is offered even with nothing in the history (as after
+// a load).
 bool CanUndo(const Document& document, const Selection& selection);
-bool CanRedo(const Document& document, const Selection& selection);
 
 }  // namespace zmap

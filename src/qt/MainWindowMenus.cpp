@@ -213,11 +213,11 @@ void MainWindow::ShowRecentItems() {
     recentMenu_->menuAction()->setEnabled(!history.Recent().empty());
 }
 
-// An edit or a move drag still in progress can be undone already (Undo ends it first), and it
-// ends any redo.
+// An edit or a move drag still in progress can be undone already (Undo ends it first); an edit
+// in progress ends any redo.
 void MainWindow::ShowEditItems() {
     const bool canUndo = zmap::CanUndo(document_, state_.selection);
-    const bool canRedo = zmap::CanRedo(document_, state_.selection);
+    const bool canRedo = document_.CanRedo();
     if (undoItem_->isEnabled() != canUndo) {
         undoItem_->setEnabled(canUndo);
     }

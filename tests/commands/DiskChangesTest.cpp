@@ -8,6 +8,7 @@
 
 #include "commands/FileCommands.h"
 #include "model/MapText.h"
+#include "storage/Files.h"
 #include "support/FakePlatform.h"
 #include "support/TempFolder.h"
 
@@ -149,6 +150,41 @@ TEST_F(DiskChangesTest, AFileThatDisappearsIsNoErrorAndSaveWritesItAgain) {
     ASSERT_TRUE(SaveMap(document, platform));
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(ReadBytes(path), MapFileContent(MapTextOf(document.Grid())));
+}
+
+// Something else stands at the path now that no stamp can be taken of (too large for the
+// readers, or no regular file): that is a change too, and Save asks before it writes over it.
+TEST_F(DiskChangesTest, AFileThatCannotBeStampedAnyMoreIsAskedAboutBeforeItIsOverwritten) {
+    const struct {
+        const char* what;
+        void (*put)(const std::string& path);
+    } cases[] = {
+        {"a file larger than the readers take",
+         [](const std::string& at) { WriteBytes(at, std::string(kMaxInputBytes + 1, 'x')); }},
+        {"a link to a device",
+         [](const std::string& at) {
+             fs::remove(at);
+             fs::create_symlink("/dev/null", at);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(path);
+        WriteBytes(path, MapFileContent(MapTextOf(MapWith(1))));
+        ASSERT_TRUE(LoadAsOpenMap(document, platform, path));
+        platform.messages.clear();
+        c.put(path);
+        Edit();
+        const fs::file_status before = fs::symlink_status(path);
+        const auto size = fs::is_regular_file(before) ? fs::file_size(path) : 0;
+        EXPECT_FALSE(SaveMap(document, platform));  // No, as the empty queue answers
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_EQ(platform.messages[0].title, "Save Map?");
+        EXPECT_EQ(fs::symlink_status(path).type(), before.type());
+        if (fs::is_regular_file(before)) {
+            EXPECT_EQ(fs::file_size(path), size);
+        }
+    }
 }
 
 }  // namespace

@@ -467,9 +467,8 @@ TEST(SelectionTest, EndingAGestureDropsAMoveInProgressAsItsRelease) {
 }
 
 // A move drag is a change before its drop: Undo is offered for it even with an empty history
-// (as after a load), Redo is not (the drop ends every redo); a drag back to where it started
-// carries nothing.
-TEST(SelectionTest, AMoveDragInProgressCanBeUndoneButEndsRedo) {
+// (as after a load); a drag back to where it started carries nothing.
+TEST(SelectionTest, AMoveDragInProgressCanBeUndone) {
     Document document;
     document.SetCell(3, 3, 7);
     document.ResetHistory();
@@ -481,14 +480,6 @@ TEST(SelectionTest, AMoveDragInProgressCanBeUndoneButEndsRedo) {
     EXPECT_TRUE(CanUndo(document, selection));
     SelectionDrag(selection, 3, 3);
     EXPECT_FALSE(CanUndo(document, selection)) << "back at its start the drag carries nothing";
-
-    document.SetCell(0, 0, 1);
-    document.EndStep();
-    ASSERT_TRUE(document.Undo());
-    EXPECT_TRUE(CanRedo(document, selection));
-    SelectionDrag(selection, 4, 3);
-    EXPECT_FALSE(CanRedo(document, selection));
-    EXPECT_TRUE(CanUndo(document, selection));
 }
 
 }  // namespace

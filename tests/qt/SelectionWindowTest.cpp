@@ -348,7 +348,7 @@ TEST_F(SelectionWindowTest, EveryWayAMapArrivesClearsTheSelectionAndTheStatusNam
 
 // Ctrl+Z in the middle of a move drag: the drag ends (its drop one step), the undo takes it
 // back, and the rest of the drag and its release move nothing. Also when the drag is the only
-// change, as after a load: Undo is offered while the drag carries the cells, Redo is not.
+// change, as after a load: Undo is offered while the drag carries the cells.
 TEST_F(SelectionWindowTest, AnUndoDuringAMoveDragEndsTheDragFirst) {
     struct Start {
         const char* name;
@@ -370,7 +370,6 @@ TEST_F(SelectionWindowTest, AnUndoDuringAMoveDragEndsTheDragFirst) {
         QTest::mousePress(e.MapBox(), Qt::LeftButton, Qt::NoModifier, Cell(2, 2));
         zmap::test_support::SendMove(e.MapBox(), Cell(6, 4), Qt::LeftButton);
         EXPECT_TRUE(e.Item("UndoItm")->isEnabled());
-        EXPECT_FALSE(e.Item("RedoItm")->isEnabled());
         e.Key(Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(e.grid().Get(2, 2), 5);
         EXPECT_EQ(e.grid().Get(4, 6), zmap::kEmptyCell);
