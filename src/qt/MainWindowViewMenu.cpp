@@ -12,6 +12,7 @@
 #include "qt/LevelOverview.h"
 #include "qt/MainWindow.h"
 #include "qt/MapView.h"
+#include "qt/MenuItems.h"
 #include "qt/Settings.h"
 #include "qt/ToolWindowItem.h"
 #include "qt/WindowPlace.h"
@@ -26,9 +27,7 @@ const QString kShowGridKey = QStringLiteral("view/showGrid");
 
 QAction* AddCheckItem(QMenu* menu, const char* name, const char* caption,
                       const QKeySequence& shortcut) {
-    QAction* item = menu->addAction(QString::fromLatin1(caption));
-    item->setObjectName(QString::fromLatin1(name));
-    item->setShortcut(shortcut);
+    QAction* item = AddMenuItem(menu, name, caption, shortcut);
     item->setCheckable(true);
     return item;
 }
