@@ -356,7 +356,7 @@ void MainWindow::ShowPieceUnderPointer() {
 }
 
 void MainWindow::ShowTool() {
-    ShowSelection();
+    palette_->ShowSelection(state_.tools);
     ShowToolItems();
     mapView_->setCursor(state_.tools.currentTool == zmap::kEditTool ? Qt::CrossCursor
                                                                     : Qt::ArrowCursor);
@@ -393,10 +393,6 @@ void MainWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange) {
         ShowHighlight();
     }
-}
-
-void MainWindow::ShowSelection() {
-    palette_->ShowSelection(state_.tools);
 }
 
 void MainWindow::TileClicked(int slot) {

@@ -163,7 +163,6 @@ class MainWindow : public QMainWindow {
 
     // What follows the notices besides the frame.
     void RequestFrame();
-    void ShowSelection();
     void ShowTitle();
     void ShowMapLabel();
     void ShowBackground();
