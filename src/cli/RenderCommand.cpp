@@ -9,8 +9,7 @@
 
 #include "cli/Commands.h"
 #include "cli/LevelInputs.h"
-#include "pictures/PictureLoader.h"
-#include "view/Backgrounds.h"
+#include "cli/PictureOutput.h"
 #include "view/LevelRender.h"
 
 namespace zmap::cli {
@@ -40,7 +39,7 @@ std::optional<int> ZoomFromPercent(const std::string& text) {
 struct RenderOptions {
     std::string map, out;
     int zoom = 16;
-    std::string background = "White";
+    Pixel background = Rgb(255, 255, 255);
 };
 
 // Parses MAP OUT [--zoom PERCENT] [--bg COLOUR], the options in any order after the command;
@@ -65,12 +64,11 @@ std::optional<RenderOptions> Parse(const Arguments& args, std::ostream& err) {
                 }
                 options.zoom = *zoom;
             } else {
-                if (!BackgroundColourNamed(value)) {
-                    err << "zmap: --bg takes White, \"Light Gry\", \"Dark Gry\" or Black, not '"
-                        << value << "'\n";
+                const std::optional<Pixel> colour = BackgroundOption(value, err);
+                if (!colour) {
                     return std::nullopt;
                 }
-                options.background = value;
+                options.background = *colour;
             }
         } else {
             positional.push_back(arg);
@@ -96,14 +94,8 @@ int RunRender(const Arguments& args, std::ostream&, std::ostream& err) {
     if (!LoadLevel(options->map, grid, pictures, err)) {
         return kFailed;
     }
-    std::string error;
-    const Canvas level =
-        RenderLevel(grid, pictures, options->zoom, *BackgroundColourNamed(options->background));
-    if (!SavePng(level, options->out, error)) {
-        err << "zmap: " << error << '\n';
-        return kFailed;
-    }
-    return kOk;
+    const Canvas level = RenderLevel(grid, pictures, options->zoom, options->background);
+    return WritePng(level, options->out, err) ? kOk : kFailed;
 }
 
 }  // namespace zmap::cli

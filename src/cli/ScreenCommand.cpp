@@ -8,9 +8,8 @@
 
 #include "cli/Commands.h"
 #include "cli/LevelInputs.h"
+#include "cli/PictureOutput.h"
 #include "model/TileCatalogue.h"
-#include "pictures/PictureLoader.h"
-#include "view/Backgrounds.h"
 #include "view/CalcScreen.h"
 #include "view/GreyLookalikes.h"
 
@@ -70,10 +69,8 @@ std::optional<ScreenRequest> ParseScreen(const Arguments& args, std::ostream& er
             }
             request.screen.scale = *scale;
         } else {
-            const std::optional<Pixel> colour = BackgroundColourNamed(value);
+            const std::optional<Pixel> colour = BackgroundOption(value, err);
             if (!colour) {
-                err << "zmap: --bg takes White, \"Light Gry\", \"Dark Gry\" or Black, not '"
-                    << value << "'\n";
                 return std::nullopt;
             }
             request.background = *colour;
@@ -100,12 +97,7 @@ int RunScreen(const Arguments& args, std::ostream&, std::ostream& err) {
         return kFailed;
     }
     const Canvas screen = CalcScreen(grid, pictures, request->background, request->screen);
-    std::string error;
-    if (!SavePng(screen, request->out, error)) {
-        err << "zmap: " << error << '\n';
-        return kFailed;
-    }
-    return kOk;
+    return WritePng(screen, request->out, err) ? kOk : kFailed;
 }
 
 // Prints, one tab-separated line each, first every pair of palette pieces that look alike in

@@ -1,0 +1,26 @@
+#include "cli/PictureOutput.h"
+
+#include "pictures/PictureLoader.h"
+#include "view/Backgrounds.h"
+
+namespace zmap::cli {
+
+std::optional<Pixel> BackgroundOption(const std::string& value, std::ostream& err) {
+    const std::optional<Pixel> colour = BackgroundColourNamed(value);
+    if (!colour) {
+        err << "zmap: --bg takes White, \"Light Gry\", \"Dark Gry\" or Black, not '" << value
+            << "'\n";
+    }
+    return colour;
+}
+
+bool WritePng(const Canvas& picture, const std::string& path, std::ostream& err) {
+    std::string error;
+    if (!SavePng(picture, path, error)) {
+        err << "zmap: " << error << '\n';
+        return false;
+    }
+    return true;
+}
+
+}  // namespace zmap::cli
