@@ -1,7 +1,6 @@
 #include "qt/CalcScreenPreview.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -173,13 +172,6 @@ void CalcScreenPreview::keyPressEvent(QKeyEvent* event) {
             return;
     }
     event->accept();
-}
-
-void CalcScreenPreview::closeEvent(QCloseEvent* event) {
-    QWidget::closeEvent(event);
-    if (closedByUser_) {
-        closedByUser_();
-    }
 }
 
 }  // namespace zmap

@@ -40,16 +40,14 @@ class CalcScreenPreview : public QWidget {
     void SetColumn(int column);
 
     // Called when the first column, the scale or the greys change (for the map's frame and for
-    // what is remembered), and when the user closes the window by its title bar.
+    // what is remembered).
     void SetChanged(std::function<void()> changed) { changed_ = std::move(changed); }
-    void SetClosedByUser(std::function<void()> closed) { closedByUser_ = std::move(closed); }
 
     // The picture as it is shown, composed if out of date (for the window and its tests).
     const zmap::Canvas& Picture();
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
   private:
     class Surface;
@@ -60,7 +58,6 @@ class CalcScreenPreview : public QWidget {
     zmap::Document& document_;
     const zmap::Pictures& pictures_;
     std::function<void()> changed_;
-    std::function<void()> closedByUser_;
     int subscription_ = 0;
 
     zmap::ScreenOptions options_{.column = 0, .scale = 3, .colour = false};

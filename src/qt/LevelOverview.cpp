@@ -1,13 +1,12 @@
 #include "qt/LevelOverview.h"
 
-#include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
 
 #include "pictures/PictureLoader.h"
-#include "view/DrawSelection.h"
 #include "view/DrawPieceMarks.h"
+#include "view/DrawSelection.h"
 #include "view/OverviewRender.h"
 
 namespace zmap {
@@ -114,13 +113,6 @@ void LevelOverview::mouseMoveEvent(QMouseEvent* event) {
         CentreOn(event->position());
     }
     event->accept();
-}
-
-void LevelOverview::closeEvent(QCloseEvent* event) {
-    QWidget::closeEvent(event);
-    if (closedByUser_) {
-        closedByUser_();
-    }
 }
 
 }  // namespace zmap

@@ -35,8 +35,6 @@ class LevelOverview : public QWidget {
     void ShowSelection(const std::optional<zmap::CellArea>& selected);
     // Find Piece's marking; the window repaints only when it differs from the last.
     void ShowMarks(const zmap::PieceMarks& marks);
-    // Called when the user closes the window by its title bar.
-    void SetClosedByUser(std::function<void()> closed) { closedByUser_ = std::move(closed); }
 
     // The picture as it is shown, composed if out of date (for the window and its tests).
     const zmap::Canvas& Picture();
@@ -45,7 +43,6 @@ class LevelOverview : public QWidget {
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
   private:
     void CentreOn(QPointF at);
@@ -53,7 +50,6 @@ class LevelOverview : public QWidget {
     zmap::Document& document_;
     const zmap::Pictures& pictures_;
     CentreRequest centreOn_;
-    std::function<void()> closedByUser_;
     int subscription_ = 0;
 
     zmap::ViewState view_;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QPixmap>
 #include <QPointer>
 #include <array>
 #include <memory>
@@ -13,27 +12,19 @@
 #include "editing/WindowState.h"
 #include "model/Document.h"
 #include "model/FileStamp.h"
-#include "model/TileCatalogue.h"
 #include "raster/Canvas.h"
 #include "view/DrawMap.h"
 #include "view/Highlight.h"
 #include "view/Pictures.h"
 
 class QAction;
-class QComboBox;
-class QFrame;
 class QLabel;
-class QLineEdit;
 class QMenu;
 class QTimer;
 
 namespace zmap {
 
-class SelectionRing;
-
 class BuilderDialog;
-class CaptionFrame;
-class ClickableLabel;
 class CrashRecovery;
 class FileWatch;
 class CalcScreenPreview;
@@ -44,6 +35,7 @@ class OptionsPanel;
 class PalettePanel;
 class StatusLine;
 class ToolsPanel;
+class ToolWindowItem;
 
 class Platform;
 
@@ -105,7 +97,7 @@ class MainWindow : public QMainWindow {
     void BuildViewMenu();
     void SaveViewWindows();
     void BuildScreenPreview(QMenu* view);
-    void SaveScreenPreview();
+    void SaveScreenOptions();  // its scale and greys or colour
     void OpenGreyCheck();
     // The first column of the screen preview's frame on the map, while the preview is open.
     std::optional<int> ScreenPreviewColumn() const;
@@ -220,9 +212,11 @@ class MainWindow : public QMainWindow {
     std::optional<zmap::FileStamp> optionsStamp_;  // the file as the options were last kept for
     LevelOverview* overview_ = nullptr;
     QAction* overviewItem_ = nullptr;
+    ToolWindowItem* overviewWindow_ = nullptr;
     QAction* gridItem_ = nullptr;
     CalcScreenPreview* screen_ = nullptr;
     QAction* screenItem_ = nullptr;
+    ToolWindowItem* screenWindow_ = nullptr;
     QPointer<GreyCheckWindow> greyCheck_;
     zmap::TabSizes mapTabs_;
     QMenu* recentMenu_ = nullptr;

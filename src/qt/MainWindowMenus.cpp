@@ -14,39 +14,17 @@
 #include "qt/FileWatch.h"
 #include "qt/MainWindow.h"
 #include "qt/MapView.h"
+#include "qt/MenuItems.h"
 #include "qt/Settings.h"
 
 namespace zmap {
 
-namespace {
-
-QAction* AddItem(QMenu* menu, const char* name, const char* caption,
-                 const QKeySequence& shortcut = QKeySequence()) {
-    QAction* item = menu->addAction(QString::fromLatin1(caption));
-    item->setObjectName(QString::fromLatin1(name));
-    item->setShortcut(shortcut);
-    return item;
-}
-
-// The shortcuts of an item: first, then the platform's keys for key, without repeating first.
-QList<QKeySequence> WithSystemKeys(const QKeySequence& first, QKeySequence::StandardKey key) {
-    QList<QKeySequence> keys{first};
-    for (const QKeySequence& system : QKeySequence::keyBindings(key)) {
-        if (!keys.contains(system)) {
-            keys.append(system);
-        }
-    }
-    return keys;
-}
-
-}  // namespace
-
 void MainWindow::BuildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
     file->setObjectName(QStringLiteral("FileMenu"));
-    connect(AddItem(file, "NewItm", "&New", QKeySequence(Qt::CTRL | Qt::Key_N)),
+    connect(AddMenuItem(file, "NewItm", "&New", QKeySequence(Qt::CTRL | Qt::Key_N)),
             &QAction::triggered, this, &MainWindow::NewClicked);
-    connect(AddItem(file, "OpenItm", "&Open", QKeySequence(Qt::CTRL | Qt::Key_O)),
+    connect(AddMenuItem(file, "OpenItm", "&Open", QKeySequence(Qt::CTRL | Qt::Key_O)),
             &QAction::triggered, this, &MainWindow::OpenClicked);
     recentMenu_ = file->addMenu(QStringLiteral("Open &Recent"));
     recentMenu_->setObjectName(QStringLiteral("OpenRecentMenu"));
@@ -55,31 +33,33 @@ void MainWindow::BuildMenus() {
     ShowRecentItems();
     file->addSeparator();
     // Save asks first when the file was changed on disk by something else.
-    connect(AddItem(file, "SaveItm", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S)),
+    connect(AddMenuItem(file, "SaveItm", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S)),
             &QAction::triggered, this, &MainWindow::SaveClicked);
-    connect(AddItem(file, "SaveAsItm", "S&ave As...", QKeySequence(Qt::CTRL | Qt::Key_D)),
+    connect(AddMenuItem(file, "SaveAsItm", "S&ave As...", QKeySequence(Qt::CTRL | Qt::Key_D)),
             &QAction::triggered, this, &MainWindow::SaveAsClicked);
     file->addSeparator();
-    connect(AddItem(file, "ExportItm", "&Export To 89e"), &QAction::triggered, this,
+    connect(AddMenuItem(file, "ExportItm", "&Export To 89e"), &QAction::triggered, this,
             [this] { zmap::ExportMap(document_, state_.options.calcName, platform_); });
     file->addSeparator();
     // Exit closes the window, which asks before losing changes and then ends the editor.
-    connect(AddItem(file, "ExitItm", "E&xit"), &QAction::triggered, this, &QWidget::close);
+    connect(AddMenuItem(file, "ExitItm", "E&xit"), &QAction::triggered, this, &QWidget::close);
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
     edit->setObjectName(QStringLiteral("EditMenu"));
     // Ctrl+Z and Ctrl+Y first, so they are the captions' shortcuts everywhere, then the
     // system's own keys for the two.
-    undoItem_ = AddItem(edit, "UndoItm", "&Undo");
-    undoItem_->setShortcuts(WithSystemKeys(QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence::Undo));
+    undoItem_ =
+        AddMenuItem(edit, "UndoItm", "&Undo",
+                    WithSystemKeys(QKeySequence::Undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)}));
     // A move drag in progress ends first, as the release would end it.
     connect(undoItem_, &QAction::triggered, this, [this] {
         const zmap::WindowState::Change change(state_);
         zmap::EndSelectionGesture(document_, state_.selection);
         document_.Undo();
     });
-    redoItem_ = AddItem(edit, "RedoItm", "&Redo");
-    redoItem_->setShortcuts(WithSystemKeys(QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence::Redo));
+    redoItem_ =
+        AddMenuItem(edit, "RedoItm", "&Redo",
+                    WithSystemKeys(QKeySequence::Redo, {QKeySequence(Qt::CTRL | Qt::Key_Y)}));
     connect(redoItem_, &QAction::triggered, this, [this] {
         const zmap::WindowState::Change change(state_);
         zmap::EndSelectionGesture(document_, state_.selection);
@@ -95,12 +75,12 @@ void MainWindow::BuildMenus() {
     tools->setObjectName(QStringLiteral("ToolsMenu"));
     BuildToolMenu(tools);
     tools->addSeparator();
-    connect(AddItem(tools, "BuildGroundItm", "Build &Ground"), &QAction::triggered, this,
+    connect(AddMenuItem(tools, "BuildGroundItm", "Build &Ground"), &QAction::triggered, this,
             [this] { OpenBuilder(zmap::Strip::Ground); });
-    connect(AddItem(tools, "BuildCeilingItm", "Build &Ceiling"), &QAction::triggered, this,
+    connect(AddMenuItem(tools, "BuildCeilingItm", "Build &Ceiling"), &QAction::triggered, this,
             [this] { OpenBuilder(zmap::Strip::Ceiling); });
     tools->addSeparator();
-    connect(AddItem(tools, "ZoomStdItm", "&Zoom Standard"), &QAction::triggered, this, [this] {
+    connect(AddMenuItem(tools, "ZoomStdItm", "&Zoom Standard"), &QAction::triggered, this, [this] {
         const zmap::WindowState::Change change(state_);
         zmap::ZoomStandard(state_.view);
         mapView_->FollowView();
@@ -110,7 +90,7 @@ void MainWindow::BuildMenus() {
     zoom->setObjectName(QStringLiteral("ZoomMenu"));
     int index = 0;
     for (const zmap::ZoomItem& item : zmap::ZoomItems()) {
-        QAction* action = AddItem(zoom, item.objectName, item.caption);
+        QAction* action = AddMenuItem(zoom, item.objectName, item.caption);
         action->setCheckable(true);
         const int16_t size = item.zoom;
         connect(action, &QAction::triggered, this, [this, size] {
@@ -120,7 +100,7 @@ void MainWindow::BuildMenus() {
         });
         zoomItems_[index++] = action;
     }
-    QAction* other = AddItem(zoom, "ZoomOtherItm", "&Other...");
+    QAction* other = AddMenuItem(zoom, "ZoomOtherItm", "&Other...");
     other->setCheckable(true);
     connect(other, &QAction::triggered, this, [this] {
         const zmap::WindowState::Change change(state_);
@@ -130,14 +110,14 @@ void MainWindow::BuildMenus() {
     zoomItems_[zmap::kZoomOtherItem] = other;
 
     tools->addSeparator();
-    connect(AddItem(tools, "CheckGreysItm", "Check G&reys"), &QAction::triggered, this,
+    connect(AddMenuItem(tools, "CheckGreysItm", "Check G&reys"), &QAction::triggered, this,
             &MainWindow::OpenGreyCheck);
     // Build Matrix Code stays the menu's last visible item.
-    connect(AddItem(tools, "BuildMatrixCodeItm", "Build &Matrix Code"), &QAction::triggered, this,
-            [this] { zmap::BuildMatrixCode(document_, platform_); });
+    connect(AddMenuItem(tools, "BuildMatrixCodeItm", "Build &Matrix Code"), &QAction::triggered,
+            this, [this] { zmap::BuildMatrixCode(document_, platform_); });
     // The old-map converter is built in, but its item and separator stay hidden.
     tools->addSeparator()->setVisible(false);
-    QAction* convert = AddItem(tools, "ConvertItm", "&Convert KT 1.2 Map...");
+    QAction* convert = AddMenuItem(tools, "ConvertItm", "&Convert KT 1.2 Map...");
     convert->setVisible(false);
     connect(convert, &QAction::triggered, this, &MainWindow::OpenConverter);
 
@@ -212,7 +192,7 @@ void MainWindow::ShowRecentItems() {
         connect(item, &QAction::triggered, this, [this, path] { OpenRecent(path); });
     }
     recentMenu_->addSeparator();
-    connect(AddItem(recentMenu_, "ClearRecentItm", "&Clear"), &QAction::triggered, this,
+    connect(AddMenuItem(recentMenu_, "ClearRecentItm", "&Clear"), &QAction::triggered, this,
             &MainWindow::ClearRecent);
     recentMenu_->menuAction()->setEnabled(!history.Recent().empty());
 }

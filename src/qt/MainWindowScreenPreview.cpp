@@ -10,6 +10,7 @@
 #include "qt/GreyCheckWindow.h"
 #include "qt/LevelOverview.h"
 #include "qt/MainWindow.h"
+#include "qt/ToolWindowItem.h"
 
 namespace zmap {
 
@@ -25,7 +26,6 @@ const QString kScreenColourKey = QStringLiteral("view/screenColour");
 void MainWindow::BuildScreenPreview(QMenu* view) {
     const QSettings settings;
     screen_ = new CalcScreenPreview(document_, pictures_, this);
-    bool placed = screen_->restoreGeometry(settings.value(kScreenGeometryKey).toByteArray());
     // A damaged value reads as the default: scale 3, greys.
     bool isNumber = false;
     const int scale = settings.value(kScreenScaleKey).toInt(&isNumber);
@@ -36,25 +36,17 @@ void MainWindow::BuildScreenPreview(QMenu* view) {
     screenItem_->setObjectName(QStringLiteral("CalcScreenItm"));
     screenItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     screenItem_->setCheckable(true);
-    connect(screenItem_, &QAction::toggled, this, [this, placed](bool open) mutable {
-        if (open && !placed) {
-            // First opened without a remembered place: beside the main window, right of the map.
-            PlaceToolWindow(screen_, frameGeometry().topRight() + QPoint(1, 0));
-            placed = true;
-        }
-        screen_->setVisible(open && isVisible());  // else it opens with this window
+    screenWindow_ = new ToolWindowItem(
+        screenItem_, screen_, {kScreenOpenKey, kScreenGeometryKey},
+        // First opened without a remembered place: beside the main window, right of the map.
+        [this] { PlaceToolWindow(screen_, frameGeometry().topRight() + QPoint(1, 0)); },
+        [this] { return ending_; }, this);
+    connect(screenItem_, &QAction::toggled, this, [this](bool open) {
         // Closed, it heard nothing of the background: it takes the map's as it opens.
         ShowScreenAtPointer();
         ShowScreenColumn();
-        QSettings().setValue(kScreenOpenKey, open);
         if (!open) {
-            SaveScreenPreview();
-            QSettings().setValue(kScreenGeometryKey, screen_->saveGeometry());
-        }
-    });
-    screen_->SetClosedByUser([this] {
-        if (!ending_) {  // closed as the run ends: still open next time
-            screenItem_->setChecked(false);
+            SaveScreenOptions();
         }
     });
     // Its first column moves with its keys, with the pointer and with the grey check.
@@ -65,17 +57,11 @@ void MainWindow::BuildScreenPreview(QMenu* view) {
         screen_->addAction(item);
     }
     overview_->addAction(screenItem_);
-    screenItem_->setChecked(settings.value(kScreenOpenKey, false).toBool());
+    screenWindow_->RestoreOpen();
 }
 
-void MainWindow::SaveScreenPreview() {
+void MainWindow::SaveScreenOptions() {
     QSettings settings;
-    settings.setValue(kScreenOpenKey, screenItem_->isChecked());
-    // Only a preview placed in this run has a place to keep; one closed earlier in the run kept
-    // its own as it closed.
-    if (screenItem_->isChecked()) {
-        settings.setValue(kScreenGeometryKey, screen_->saveGeometry());
-    }
     settings.setValue(kScreenScaleKey, screen_->Options().scale);
     settings.setValue(kScreenColourKey, screen_->Options().colour);
 }

@@ -15,68 +15,44 @@
 #include "qt/CaptionFrame.h"
 #include "qt/MainWindow.h"
 #include "qt/MapView.h"
+#include "qt/MenuItems.h"
 #include "qt/PieceChooserDialog.h"
 
 namespace zmap {
 
-namespace {
-
-QAction* AddSelectionItem(QMenu* menu, const char* name, const QString& caption,
-                          const QList<QKeySequence>& shortcuts = {}) {
-    QAction* item = menu->addAction(caption);
-    item->setObjectName(QString::fromLatin1(name));
-    item->setShortcuts(shortcuts);
-    return item;
-}
-
-// The standard keys of an action, with extra ones first where the platform has none or others.
-QList<QKeySequence> KeysOf(QKeySequence::StandardKey key, const QList<QKeySequence>& first = {}) {
-    QList<QKeySequence> keys = first;
-    for (const QKeySequence& system : QKeySequence::keyBindings(key)) {
-        if (!keys.contains(system)) {
-            keys.append(system);
-        }
-    }
-    return keys;
-}
-
-}  // namespace
-
 void MainWindow::BuildSelectionItems(QMenu* edit) {
     edit->addSeparator();
-    cutItem_ = AddSelectionItem(edit, "CutItm", QStringLiteral("Cu&t"), KeysOf(QKeySequence::Cut));
+    cutItem_ = AddMenuItem(edit, "CutItm", "Cu&t", WithSystemKeys(QKeySequence::Cut));
     connect(cutItem_, &QAction::triggered, this, &MainWindow::CutClicked);
-    copyItem_ =
-        AddSelectionItem(edit, "CopyItm", QStringLiteral("&Copy"), KeysOf(QKeySequence::Copy));
+    copyItem_ = AddMenuItem(edit, "CopyItm", "&Copy", WithSystemKeys(QKeySequence::Copy));
     connect(copyItem_, &QAction::triggered, this, &MainWindow::CopyClicked);
-    pasteItem_ =
-        AddSelectionItem(edit, "PasteItm", QStringLiteral("&Paste"), KeysOf(QKeySequence::Paste));
+    pasteItem_ = AddMenuItem(edit, "PasteItm", "&Paste", WithSystemKeys(QKeySequence::Paste));
     connect(pasteItem_, &QAction::triggered, this, &MainWindow::PasteClicked);
     // Del and Backspace only: the desktop's own list for Delete can hold Ctrl+D, which is Save
     // As here.
-    deleteItem_ = AddSelectionItem(edit, "DeleteItm", QStringLiteral("&Delete"),
-                                   {QKeySequence(Qt::Key_Delete), QKeySequence(Qt::Key_Backspace)});
+    deleteItem_ = AddMenuItem(edit, "DeleteItm", "&Delete",
+                              {QKeySequence(Qt::Key_Delete), QKeySequence(Qt::Key_Backspace)});
     connect(deleteItem_, &QAction::triggered, this, &MainWindow::DeleteClicked);
     edit->addSeparator();
-    QAction* selectAll = AddSelectionItem(edit, "SelectAllItm", QStringLiteral("Select &All"),
-                                          KeysOf(QKeySequence::SelectAll));
+    QAction* selectAll =
+        AddMenuItem(edit, "SelectAllItm", "Select &All", WithSystemKeys(QKeySequence::SelectAll));
     connect(selectAll, &QAction::triggered, this, [this] {
         const zmap::WindowState::Change change(state_);
         zmap::SelectAll(state_.selection);
     });
     deselectItem_ =
-        AddSelectionItem(edit, "DeselectItm", QStringLiteral("D&eselect"),
-                         KeysOf(QKeySequence::Deselect, {QKeySequence(Qt::Key_Escape)}));
+        AddMenuItem(edit, "DeselectItm", "D&eselect",
+                    WithSystemKeys(QKeySequence::Deselect, {QKeySequence(Qt::Key_Escape)}));
     connect(deselectItem_, &QAction::triggered, this, [this] {
         const zmap::WindowState::Change change(state_);
         zmap::Deselect(state_.selection);
     });
     edit->addSeparator();
-    QAction* replace = AddSelectionItem(edit, "ReplaceTilesItm", QStringLiteral("Replace Tiles…"),
-                                        {QKeySequence(Qt::CTRL | Qt::Key_H)});
+    QAction* replace = AddMenuItem(edit, "ReplaceTilesItm", "Replace Tiles…",
+                                   {QKeySequence(Qt::CTRL | Qt::Key_H)});
     connect(replace, &QAction::triggered, this, [this] { ChoosePieces(true); });
-    fillItem_ = AddSelectionItem(edit, "FillSelectionItm", QStringLiteral("Fill Selection"),
-                                 {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F)});
+    fillItem_ = AddMenuItem(edit, "FillSelectionItm", "Fill Selection",
+                            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F)});
     connect(fillItem_, &QAction::triggered, this, [this] { ChoosePieces(false); });
 
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,

@@ -17,6 +17,7 @@
 #include "qt/CaptionFrame.h"
 #include "qt/MainWindow.h"
 #include "qt/MapView.h"
+#include "qt/MenuItems.h"
 #include "qt/PieceChooserDialog.h"
 #include "qt/ToolsPanel.h"
 
@@ -39,14 +40,6 @@ constexpr ToolItem kToolItems[] = {
     {"ToolRectangleItm", "&Rectangle", Qt::Key_R, zmap::kRectangleTool},
 };
 
-QAction* AddToolsItem(QMenu* menu, const char* name, const char* caption,
-                      const QKeySequence& shortcut) {
-    QAction* item = menu->addAction(QString::fromUtf8(caption));
-    item->setObjectName(QString::fromLatin1(name));
-    item->setShortcut(shortcut);
-    return item;
-}
-
 }  // namespace
 
 void MainWindow::BuildToolMenu(QMenu* tools) {
@@ -56,7 +49,7 @@ void MainWindow::BuildToolMenu(QMenu* tools) {
     group->setExclusive(true);
     for (std::size_t i = 0; i < std::size(kToolItems); ++i) {
         const ToolItem& tool = kToolItems[i];
-        QAction* item = AddToolsItem(menu, tool.objectName, tool.caption, QKeySequence(tool.key));
+        QAction* item = AddMenuItem(menu, tool.objectName, tool.caption, QKeySequence(tool.key));
         item->setCheckable(true);
         item->setActionGroup(group);
         // The bare letters act only while the map has the focus, never in a text box.
@@ -76,15 +69,15 @@ void MainWindow::BuildToolMenu(QMenu* tools) {
 
 void MainWindow::BuildToolItems(QMenu* edit) {
     edit->addSeparator();
-    connect(AddToolsItem(edit, "UseBrushItm", "Use Clipboard As &Brush",
-                         QKeySequence(Qt::CTRL | Qt::Key_B)),
+    connect(AddMenuItem(edit, "UseBrushItm", "Use Clipboard As &Brush",
+                        QKeySequence(Qt::CTRL | Qt::Key_B)),
             &QAction::triggered, this, &MainWindow::UseBrushClicked);
-    connect(AddToolsItem(edit, "FindPieceItm", "&Find Piece…", QKeySequence(Qt::CTRL | Qt::Key_F)),
+    connect(AddMenuItem(edit, "FindPieceItm", "&Find Piece…", QKeySequence(Qt::CTRL | Qt::Key_F)),
             &QAction::triggered, this, &MainWindow::FindPieceClicked);
-    connect(AddToolsItem(edit, "FindNextItm", "Find &Next", QKeySequence(Qt::Key_F3)),
+    connect(AddMenuItem(edit, "FindNextItm", "Find &Next", QKeySequence(Qt::Key_F3)),
             &QAction::triggered, this, [this] { FindNextClicked(true); });
-    connect(AddToolsItem(edit, "FindPreviousItm", "Find Pre&vious",
-                         QKeySequence(Qt::SHIFT | Qt::Key_F3)),
+    connect(AddMenuItem(edit, "FindPreviousItm", "Find Pre&vious",
+                        QKeySequence(Qt::SHIFT | Qt::Key_F3)),
             &QAction::triggered, this, [this] { FindNextClicked(false); });
 }
 

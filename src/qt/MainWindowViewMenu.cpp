@@ -12,7 +12,9 @@
 #include "qt/LevelOverview.h"
 #include "qt/MainWindow.h"
 #include "qt/MapView.h"
+#include "qt/MenuItems.h"
 #include "qt/Settings.h"
+#include "qt/ToolWindowItem.h"
 #include "qt/WindowPlace.h"
 
 namespace zmap {
@@ -25,9 +27,7 @@ const QString kShowGridKey = QStringLiteral("view/showGrid");
 
 QAction* AddCheckItem(QMenu* menu, const char* name, const char* caption,
                       const QKeySequence& shortcut) {
-    QAction* item = menu->addAction(QString::fromLatin1(caption));
-    item->setObjectName(QString::fromLatin1(name));
-    item->setShortcut(shortcut);
+    QAction* item = AddMenuItem(menu, name, caption, shortcut);
     item->setCheckable(true);
     return item;
 }
@@ -46,28 +46,13 @@ void MainWindow::BuildViewMenu() {
             zmap::CentreViewOn(state_.view, mapTabs_, column, row);
         },
         this);
-    bool placed = overview_->restoreGeometry(settings.value(kOverviewGeometryKey).toByteArray());
-
     overviewItem_ = AddCheckItem(view, "LevelOverviewItm", "&Level Overview",
                                  QKeySequence(Qt::CTRL | Qt::Key_L));
-    connect(overviewItem_, &QAction::toggled, this, [this, placed](bool open) mutable {
-        if (open && !placed) {
-            // First opened without a remembered place: just below the main window.
-            PlaceToolWindow(overview_, frameGeometry().bottomLeft() + QPoint(0, 1));
-            placed = true;
-        }
-        overview_->setVisible(open && isVisible());  // else it opens with this window
-        QSettings remembered;
-        remembered.setValue(kOverviewOpenKey, open);
-        if (!open) {
-            remembered.setValue(kOverviewGeometryKey, overview_->saveGeometry());
-        }
-    });
-    overview_->SetClosedByUser([this] {
-        if (!ending_) {
-            overviewItem_->setChecked(false);
-        }
-    });
+    overviewWindow_ = new ToolWindowItem(
+        overviewItem_, overview_, {kOverviewOpenKey, kOverviewGeometryKey},
+        // First opened without a remembered place: just below the main window.
+        [this] { PlaceToolWindow(overview_, frameGeometry().bottomLeft() + QPoint(0, 1)); },
+        [this] { return ending_; }, this);
 
     gridItem_ = AddCheckItem(view, "ShowGridItm", "Show &Grid", QKeySequence(Qt::CTRL | Qt::Key_G));
     connect(gridItem_, &QAction::toggled, this, [this](bool on) {
@@ -93,7 +78,7 @@ void MainWindow::BuildViewMenu() {
     overview_->addAction(fitRows);
 
     // A damaged value reads as the default: closed, no grid.
-    overviewItem_->setChecked(settings.value(kOverviewOpenKey, false).toBool());
+    overviewWindow_->RestoreOpen();
     gridItem_->setChecked(settings.value(kShowGridKey, false).toBool());
     BuildScreenPreview(view);
 }
@@ -103,22 +88,17 @@ void MainWindow::BuildViewMenu() {
 void MainWindow::setVisible(bool visible) {
     QMainWindow::setVisible(visible);
     if (visible) {
-        overview_->setVisible(overviewItem_->isChecked());
-        screen_->setVisible(screenItem_->isChecked());
+        overviewWindow_->ShowWithOwner();
+        screenWindow_->ShowWithOwner();
     }
 }
 
 void MainWindow::SaveViewWindows() {
     KeepSettingsFileSafe();  // the file may have become a pipe or a huge one since the start
     StoreWindowPlace(*this);
-    QSettings settings;
-    settings.setValue(kOverviewOpenKey, overviewItem_->isChecked());
-    // Only a window that was placed in this run has a place to keep; one closed earlier in the
-    // run kept its own as it closed.
-    if (overviewItem_->isChecked()) {
-        settings.setValue(kOverviewGeometryKey, overview_->saveGeometry());
-    }
-    SaveScreenPreview();
+    overviewWindow_->Save();
+    screenWindow_->Save();
+    SaveScreenOptions();
 }
 
 }  // namespace zmap

@@ -3,56 +3,13 @@
 # Return for its default Yes, Save, and the file compared byte for byte with the same edit saved
 # by an editor that was never killed. The windows are driven with xdotool, as a user would.
 # Usage: crash_recovery.sh ZMAPEDIT SAMPLE.zmp WORKDIR. Exit 77 (skipped) without Xvfb or xdotool.
-editor=$1
-sample=$2
-for tool in xvfb-run xdotool; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
-if [ -z "$ZMAP_INSIDE_XVFB" ]; then
-    ZMAP_INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash "$0" "$@"
-fi
+. "$(dirname "$0")/x_session.sh" crash "$@"
 
-work=$(mktemp -d -p "$3" zmapedit-crash-XXXXXX) || exit 1
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill -9 "$pid" 2>/dev/null; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-# A user of their own: the recovery folder lives below their data folder.
-export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb
+# The recovery folder lives below the test user's data folder.
 recovery="$XDG_DATA_HOME/zmapedit/zmapedit/recovery"
 cp "$sample" "$work/saved.zmp"
 cp "$sample" "$work/crashed.zmp"
 
-start() {
-    "$editor" "$1" >>"$work/editor.log" 2>&1 &
-    pids+=($!)
-    last_pid=$!
-}
-# The id of the first visible window whose title matches, waiting up to 20 s.
-window() {
-    local id
-    for _ in $(seq 100); do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.2
-    done
-    return 1
-}
-# Waits up to 20 s for a condition.
-wait_for() {
-    for _ in $(seq 100); do
-        eval "$1" && return 0
-        sleep 0.2
-    done
-    return 1
-}
 # The same edit in both runs: slot 0 (selected at start) placed with a left click at the same
 # place of the map, then Ctrl+S.
 edit() {

@@ -16,61 +16,9 @@
 #                       placed lands where 100 presses of Right put it in another editor.
 # A case is a function named case_NAME, run in the order of CASES; add one by adding both.
 # Usage: no_silent_loss.sh ZMAPEDIT SAMPLE.zmp WORKDIR. Exit 77 (skipped) without Xvfb or xdotool.
-editor=$1
-sample=$2
 CASES=(new_is_untitled undo_after_load changed_elsewhere ctrl_pan)
-for tool in xvfb-run xdotool; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
-if [ -z "$ZMAP_INSIDE_XVFB" ]; then
-    ZMAP_INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash "$0" "$@"
-fi
+. "$(dirname "$0")/x_session.sh" loss "$@"
 
-work=$(mktemp -d -p "$3" zmapedit-loss-XXXXXX) || exit 1
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill -9 "$pid" 2>/dev/null; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb
-
-start() {
-    "$editor" "$1" >>"$work/editor.log" 2>&1 &
-    pids+=($!)
-    last_pid=$!
-}
-# Ends an editor and waits until it is gone, so its window is never taken for the next one's.
-stop() {
-    kill "$1" 2>/dev/null
-    wait "$1" 2>/dev/null
-}
-# The id of the first visible window whose title matches, waiting up to 20 s.
-window() {
-    local id
-    for _ in $(seq 100); do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.2
-    done
-    return 1
-}
-# Waits up to 20 s for a condition.
-wait_for() {
-    for _ in $(seq 100); do
-        eval "$1" && return 0
-        sleep 0.2
-    done
-    return 1
-}
-shown() {
-    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1
-}
 keys() {
     xdotool windowfocus --sync "$1" sleep 0.2 key --delay 150 "${@:2}" sleep 0.3
 }

@@ -2,35 +2,11 @@
 # The editor as a process under an X server, given a map whose file name is not valid UTF-8 on
 # its command line: it opens that file (no load error), and Save writes to the same bytes.
 # Usage: non_utf8_name.sh ZMAPEDIT SAMPLE.zmp WORKDIR. Exit 77 (skipped) without Xvfb or xdotool.
-editor=$1
-sample=$2
-for tool in xvfb-run xdotool; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
-if [ -z "$ZMAP_INSIDE_XVFB" ]; then
-    ZMAP_INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash "$0" "$@"
-fi
+. "$(dirname "$0")/x_session.sh" names "$@"
 
-work=$(mktemp -d -p "$3" zmapedit-names-XXXXXX) || exit 1
-trap 'kill -9 "$pid" 2>/dev/null; rm -rf "$work"' EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    cat "$work/editor.log" >&2
-    exit 1
-}
-wait_for() {
-    for _ in $(seq 150); do
-        eval "$1" && return 0
-        sleep 0.2
-    done
-    return 1
-}
-
-export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb
 map=$work/$'bad\xff.zmp'
 cp "$sample" "$map"
-"$editor" "$map" >"$work/editor.log" 2>&1 &
-pid=$!
+start "$map"
 wait_for '[ -n "$(xdotool search --onlyvisible --name "bad" 2>/dev/null)" ] ||
           [ -n "$(xdotool search --onlyvisible --name "Error" 2>/dev/null)" ]' ||
     fail "no window appeared"

@@ -1,0 +1,68 @@
+# The part every process test of the real window shares, sourced as its first step:
+#   . "$(dirname "$0")/x_session.sh" NAME "$@"
+# with the script's own arguments ZMAPEDIT SAMPLE.zmp WORKDIR. It skips the test (exit 77)
+# without Xvfb or xdotool, runs the script again inside an X server of its own, and gives it
+#   editor, sample   the first two arguments;
+#   work             a folder of its own below WORKDIR (zmapedit-NAME-XXXXXX), removed at the end
+#                    with every editor started in it, and a user of its own whose data and
+#                    settings live there;
+#   start PATH       starts an editor on PATH (its pid in last_pid), output to $work/editor.log;
+#   stop PID         ends an editor and waits until it is gone, so its window is never taken for
+#                    the next one's;
+#   window TITLE     the id of the first visible window whose title matches, waiting up to 20 s;
+#   shown TITLE      whether such a window is there now;
+#   wait_for COND    waits up to 30 s for a shell condition;
+#   fail TEXT        ends the test as failed, with the editors' output.
+for tool in xvfb-run xdotool; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+if [ -z "$ZMAP_INSIDE_XVFB" ]; then
+    # No reset between clients: an editor started just after another ended finds the display.
+    ZMAP_INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash "$0" "${@:2}"
+fi
+
+editor=$2
+sample=$3
+work=$(mktemp -d -p "$4" "zmapedit-$1-XXXXXX") || exit 1
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill -9 "$pid" 2>/dev/null; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    cat "$work/editor.log" >&2 2>/dev/null
+    exit 1
+}
+
+export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb
+
+start() {
+    "$editor" "$1" >>"$work/editor.log" 2>&1 &
+    pids+=($!)
+    last_pid=$!
+}
+stop() {
+    kill "$1" 2>/dev/null
+    wait "$1" 2>/dev/null
+}
+window() {
+    local id
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.2
+    done
+    return 1
+}
+shown() {
+    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1
+}
+wait_for() {
+    for _ in $(seq 150); do
+        eval "$1" && return 0
+        sleep 0.2
+    done
+    return 1
+}
