@@ -357,7 +357,7 @@ void MainWindow::ShowPieceUnderPointer() {
 
 void MainWindow::ShowTool() {
     ShowSelection();
-    ShowActiveTool();
+    ShowToolItems();
     mapView_->setCursor(state_.tools.currentTool == zmap::kEditTool ? Qt::CrossCursor
                                                                     : Qt::ArrowCursor);
     toolsPanel_->ShowTool(state_.tools);

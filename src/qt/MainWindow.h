@@ -151,7 +151,7 @@ class MainWindow : public QMainWindow {
     void FindNextClicked(bool forward);
     bool ToolKeyEvent(QEvent* event);
     bool EscapeHasWork() const;
-    void ShowActiveTool();
+    void ShowToolItems();  // the active tool checked in the Tool submenu
 
     // The map's options kept per map file (MainWindowMapOptions.cpp).
     zmap::MapOptions TypedOptions() const;
@@ -207,8 +207,7 @@ class MainWindow : public QMainWindow {
     QAction* deselectItem_ = nullptr;
     QAction* fillItem_ = nullptr;
     std::array<QAction*, 4> toolItems_{};  // the Tool submenu: build, edit, fill, rectangle
-    QLabel* activeTool_ = nullptr;
-    bool mapOptionsDue_ = false;  // a map arrived whose options are yet to be shown
+    bool mapOptionsDue_ = false;           // a map arrived whose options are yet to be shown
     std::optional<zmap::FileStamp> optionsStamp_;  // the file as the options were last kept for
     LevelOverview* overview_ = nullptr;
     QAction* overviewItem_ = nullptr;

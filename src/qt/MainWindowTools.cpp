@@ -1,10 +1,9 @@
 // The tools beyond the four buttons of the Tools frame: the Tool submenu with the tools' keys,
-// the active tool's name, the clipboard brush, Find Piece and what Esc ends over the map.
+// the clipboard brush, Find Piece and what Esc ends over the map.
 #include <QAction>
 #include <QActionGroup>
 #include <QKeyEvent>
 #include <QKeySequence>
-#include <QLabel>
 #include <QMenu>
 
 #include "editing/FindPiece.h"
@@ -59,12 +58,6 @@ void MainWindow::BuildToolMenu(QMenu* tools) {
         connect(item, &QAction::triggered, this, [this, chosen] { ChooseToolClicked(chosen); });
         toolItems_[i] = item;
     }
-
-    activeTool_ = new QLabel(toolsPanel_);
-    activeTool_->setObjectName(QStringLiteral("Lbl_ActiveTool"));
-    activeTool_->setGeometry(16, 106, 51, 13);
-    activeTool_->setAlignment(Qt::AlignCenter);
-    ShowActiveTool();
 }
 
 void MainWindow::BuildToolItems(QMenu* edit) {
@@ -166,12 +159,7 @@ bool MainWindow::ToolKeyEvent(QEvent* event) {
     return true;
 }
 
-void MainWindow::ShowActiveTool() {
-    if (activeTool_ == nullptr) {
-        return;
-    }
-    const std::string name = zmap::ToolName(state_.tools);
-    activeTool_->setText(QString::fromStdString(name));
+void MainWindow::ShowToolItems() {
     for (std::size_t i = 0; i < std::size(kToolItems); ++i) {
         toolItems_[i]->setChecked(kToolItems[i].tool == state_.tools.currentTool);
     }

@@ -1,8 +1,10 @@
 #include "qt/ToolsPanel.h"
 
 #include <QFrame>
+#include <QLabel>
 #include <QPainter>
 
+#include "editing/ToolChoice.h"
 #include "qt/ClickableLabel.h"
 #include "qt/WidgetPlacement.h"
 
@@ -55,6 +57,10 @@ ToolsPanel::ToolsPanel(QWidget* client, QObject* hints)
                 [this, i](Qt::KeyboardModifiers modifiers) { emit toolClicked(i, modifiers); });
         buttons_[i] = tool;
     }
+    name_ = new QLabel(this);
+    name_->setObjectName(QStringLiteral("Lbl_ActiveTool"));
+    name_->setGeometry(16, 106, 51, 13);
+    name_->setAlignment(Qt::AlignCenter);
 }
 
 void ToolsPanel::LoadFaces() {
@@ -89,6 +95,7 @@ void ToolsPanel::ShowTool(const zmap::ToolState& tools) {
     const bool hasButton =
         tools.currentTool == zmap::kBuildTool || tools.currentTool == zmap::kEditTool;
     marker_->setVisible(hasButton);
+    name_->setText(QString::fromStdString(zmap::ToolName(tools)));
 }
 
 }  // namespace zmap

@@ -7,6 +7,7 @@
 #include "qt/CaptionFrame.h"
 
 class QFrame;
+class QLabel;
 
 namespace zmap {
 
@@ -14,7 +15,8 @@ class ClickableLabel;
 
 // The panel `Frm_Tools` ("Tools:"): the buttons Tool_0..Tool_3 (build, edit, zoom in, zoom
 // out), each showing its pressed face while the button is held, and the frame around the
-// button of the active mode (Frm_ActiveTool). A click is reported with the keyboard's
+// button of the active mode (Frm_ActiveTool), with the active tool's name below the buttons
+// (Lbl_ActiveTool). A click is reported with the keyboard's
 // modifiers at the click (Shift zooms by four steps).
 class ToolsPanel : public CaptionFrame {
     Q_OBJECT
@@ -23,7 +25,8 @@ class ToolsPanel : public CaptionFrame {
     // The buttons' hover hints go to hints, which filters their events.
     ToolsPanel(QWidget* client, QObject* hints);
 
-    // The marker around the active mode's button; none for the tools without a button.
+    // The marker around the active mode's button (none for the tools without a button) and the
+    // active tool's name.
     void ShowTool(const zmap::ToolState& tools);
 
   signals:
@@ -36,6 +39,7 @@ class ToolsPanel : public CaptionFrame {
     std::array<QPixmap, 4> pressed_;
     std::array<QPixmap, 4> released_;
     QFrame* marker_ = nullptr;
+    QLabel* name_ = nullptr;
 };
 
 }  // namespace zmap
