@@ -122,10 +122,19 @@ bool ToolRelease(const MapMouseTarget& target, int buttons, std::optional<GridCe
     if (!target.tools.StampsBrush() || !Places(buttons)) {
         return false;
     }
-    if (here) {
-        const int changed = StampOnce(target.document, *target.tools.brush, *here, selection);
-        Report(target.captions, StampedMessage(changed));
+    if (!here) {
+        return true;
     }
+    if (target.pointer != nullptr && target.pointer->strokeEnd) {
+        // The release ends a Shift stroke dragged with the button held: its cell belongs to the
+        // stroke, which stamps nothing over its own stamps and counts as a whole.
+        gestures->stampStrokeCells += StampAlong(target.document, *target.tools.brush,
+                                                 gestures->stampStroke, {*here}, selection);
+        Report(target.captions, StampedMessage(gestures->stampStrokeCells));
+        return true;
+    }
+    const int changed = StampOnce(target.document, *target.tools.brush, *here, selection);
+    Report(target.captions, StampedMessage(changed));
     return true;
 }
 

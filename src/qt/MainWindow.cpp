@@ -404,6 +404,7 @@ void MainWindow::ToolClicked(int index, Qt::KeyboardModifiers modifiers) {
     const zmap::WindowState::Change change(state_);
     zmap::ToolClick(state_.tools, state_.view, platform_, index,
                     modifiers.testFlag(Qt::ShiftModifier));
+    mapView_->FollowView();
 }
 
 void MainWindow::OpenBuilder(zmap::Strip strip) {

@@ -13,6 +13,7 @@
 #include "qt/ConvertDialog.h"
 #include "qt/FileWatch.h"
 #include "qt/MainWindow.h"
+#include "qt/MapView.h"
 #include "qt/MenuItems.h"
 #include "qt/Settings.h"
 
@@ -82,6 +83,7 @@ void MainWindow::BuildMenus() {
     connect(AddMenuItem(tools, "ZoomStdItm", "&Zoom Standard"), &QAction::triggered, this, [this] {
         const zmap::WindowState::Change change(state_);
         zmap::ZoomStandard(state_.view);
+        mapView_->FollowView();
     });
 
     QMenu* zoom = tools->addMenu(QStringLiteral("Zoom"));
@@ -94,6 +96,7 @@ void MainWindow::BuildMenus() {
         connect(action, &QAction::triggered, this, [this, size] {
             const zmap::WindowState::Change change(state_);
             zmap::ZoomTo(state_.view, size);
+            mapView_->FollowView();
         });
         zoomItems_[index++] = action;
     }
@@ -102,6 +105,7 @@ void MainWindow::BuildMenus() {
     connect(other, &QAction::triggered, this, [this] {
         const zmap::WindowState::Change change(state_);
         zmap::ZoomOther(state_.view, platform_);
+        mapView_->FollowView();
     });
     zoomItems_[zmap::kZoomOtherItem] = other;
 

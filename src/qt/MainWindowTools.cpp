@@ -128,7 +128,9 @@ void MainWindow::FindNextClicked(bool forward) {
     if (!zmap::FindNext(state_.pieceMarks, document_, state_.view, mapTabs_, forward,
                         state_.captions)) {
         FindPieceClicked();
+        return;
     }
+    mapView_->FollowView();
 }
 
 bool MainWindow::EscapeHasWork() const {

@@ -149,6 +149,27 @@ TEST_F(MapToolsTest, TheBrushStampsOnClickAlongAShiftStrokeAndTheRightButtonEras
     EXPECT_TRUE(document.Undo());
     EXPECT_FALSE(document.CanUndo());
 
+    // The same stroke dragged with the button held: the release ends the stroke without a stamp
+    // over the stroke's own, the status line counts the whole stroke, and it is one step.
+    document.ResetHistory();
+    MouseDown(Target(), kLeftButton, kShiftKey, X(0), Y(1));
+    for (int column = 1; column <= 5; ++column) {
+        MouseMove(Target(), kLeftButton, kShiftKey, X(column), Y(1));
+    }
+    MouseUp(Target(), kLeftButton, kShiftKey, X(5), Y(1));
+    EndMapGesture(document);
+    EXPECT_EQ(Corner(), (Picture{"ab....", "ababab", "cdcdcd"}));
+    EXPECT_EQ(captions.status, "Stamped 12 cells.");
+    EXPECT_TRUE(document.Undo());
+    EXPECT_FALSE(document.CanUndo());
+    EXPECT_EQ(Corner(), (Picture{"ab....", "c.....", "......"}));
+    // A Shift click stamps once and says so.
+    Click(kLeftButton, 3, 1, kShiftKey);
+    EXPECT_EQ(Corner(), (Picture{"ab....", "c..ab.", "...cd."}));
+    EXPECT_EQ(captions.status, "Stamped 4 cells.");
+    EXPECT_TRUE(document.Undo());
+    EXPECT_FALSE(document.CanUndo());
+
     // A palette click or Esc goes back to the single piece.
     SelectSlot(tools, 3);
     EXPECT_FALSE(tools.StampsBrush());

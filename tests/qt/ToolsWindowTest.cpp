@@ -271,7 +271,9 @@ TEST_F(ToolsWindowTest, FindPieceMarksEveryCellAndF3BringsEachIntoView) {
     Item("FindPreviousItm")->trigger();
     EXPECT_EQ(Status(), QStringLiteral("Spider: 2 of 4"));
 
+    // F3 moved the cursor with the view under the still pointer; back where the frame was taken.
     Set([](zmap::WindowState& s) { s.view.scrollX = 0; });
+    Hover(Cell(3, 6));
     Key(Qt::Key_Escape);
     EXPECT_EQ(Frame(), plain) << "no marking: the frame as before";
     EXPECT_NE(overview->Picture().At(2 * 200, 2 * 6), zmap::kPieceMarkColour);

@@ -8,11 +8,13 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTest>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "editing/FindPiece.h"
 #include "qt/LevelOverview.h"
 #include "qt/MainWindow.h"
 #include "qt/WindowPlace.h"
@@ -129,6 +131,53 @@ TEST_F(WindowSizeTest, FitRowsFillsTheMapAreasHeightWithTheSixteenRows) {
     EXPECT_EQ(Find("Lbl_XYPos")->property("text").toString(), QStringLiteral("5, 2"));
     EXPECT_EQ(window->view().cursorX, 5);
     EXPECT_EQ(window->view().cursorY, 2);
+}
+
+// Every command that moves or zooms the view brings the cursor and the coordinates caption up
+// to date under a pointer resting over the map: what they show is what a move to the same place
+// would show. (A click in the overview has the pointer over the overview, not the map.)
+TEST_F(WindowSizeTest, EveryViewCommandBringsTheCaptionUpToDateUnderAStillPointer) {
+    QWidget* box = Find("MapBox");
+    const int16_t piece = 5;
+    window->document().SetCell(6, 300, piece);
+    const struct {
+        const char* what;
+        int16_t zoomSize;
+        std::function<void()> command;
+    } cases[] = {
+        {"Tools > Zoom Standard", 32, [&] { Item("ZoomStdItm")->trigger(); }},
+        {"a Tools > Zoom item", 16, [&] { Item("Zoom200Itm")->trigger(); }},
+        {"the Zoom + button", 16, [&] { QTest::mouseClick(Find("Tool_2"), Qt::LeftButton); }},
+        {"the Zoom - button", 16, [&] { QTest::mouseClick(Find("Tool_3"), Qt::LeftButton); }},
+        {"Find Next", 16,
+         [&] {
+             zmap::StartFinding(window->state().pieceMarks, window->document(), piece, std::nullopt,
+                                window->state().captions);
+             Item("FindNextItm")->trigger();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            const zmap::WindowState::Change change(window->state());
+            window->state().view.zoomSize = c.zoomSize;
+            window->state().view.scrollX = 0;
+            window->state().view.scrollY = 0;
+        }
+        const QPoint at = zmap::test_support::MapCell(30, 10);
+        zmap::test_support::SendMove(box, at);
+        const std::string before = Find("Lbl_XYPos")->property("text").toString().toStdString();
+        c.command();
+        const std::string shown = Find("Lbl_XYPos")->property("text").toString().toStdString();
+        const int cursorX = window->view().cursorX;
+        const int cursorY = window->view().cursorY;
+        zmap::test_support::SendMove(box, at);
+        EXPECT_NE(Find("Lbl_XYPos")->property("text").toString().toStdString(), before)
+            << "the command moved the cells under the pointer";
+        EXPECT_EQ(shown, Find("Lbl_XYPos")->property("text").toString().toStdString());
+        EXPECT_EQ(cursorX, window->view().cursorX);
+        EXPECT_EQ(cursorY, window->view().cursorY);
+    }
 }
 
 TEST_F(WindowSizeTest, TheOverviewFramesTheLargerAreaAndItsClickStillCentresTheView) {

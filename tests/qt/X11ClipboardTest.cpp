@@ -8,8 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QProcess>
 #include <atomic>
 #include <cstdlib>
@@ -34,6 +37,23 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
     const xcb_atom_t atom = reply != nullptr ? reply->atom : 0;
     std::free(reply);
     return atom;
+}
+
+// Qt learns of a new clipboard owner from an X event that its reader thread hands over some time
+// later; until then it answers from what the previous owner offered. A person never pastes that
+// fast, a test does: it waits until Qt sees the new owner's form.
+bool QtSeesClipboardForm(const char* mimeType) {
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 5000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        if (data != nullptr && data->hasFormat(QString::fromLatin1(mimeType))) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
 }
 
 // What the owner offers in UTF8_STRING: the whole content at once, or an incremental transfer
@@ -214,14 +234,14 @@ TEST_F(X11ClipboardTest, AnIncrementalTransferStopsAtTheBoundPlusOneBlock) {
 TEST_F(X11ClipboardTest, PasteRefusesAHugeClipboardOfAnotherProgramWithoutFetchingIt) {
     {
         const ScriptedOwner owner(Offer{true, std::string(kBlock, '1'), 100000000, -1});
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(QtSeesClipboardForm("text/plain"));
         zmap::Block block;
         EXPECT_EQ(zmap::ReadBlockFromClipboard(block).error,
                   "the clipboard text is too long for a block of tiles");
         EXPECT_EQ(owner.BlocksSent(), 0);
     }
     const ScriptedOwner owner(Offer{false, "{1,2},\r\n{3,4}", 0, 0});
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(QtSeesClipboardForm("text/plain"));
     zmap::Block block;
     EXPECT_TRUE(zmap::ReadBlockFromClipboard(block).ok());
     EXPECT_EQ(block.rows, 2);
@@ -233,7 +253,7 @@ TEST_F(X11ClipboardTest, ABlockCopiedInAnotherEditorPastesInItsOwnForm) {
     ASSERT_TRUE(other.waitForStarted(5000));
     ASSERT_TRUE(other.waitForReadyRead(10000));
     ASSERT_EQ(other.readLine().trimmed(), "ready");
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(QtSeesClipboardForm("application/x-zmapedit-block"));
 
     const std::optional<zmap::ClipboardRead> own =
         zmap::ReadX11Clipboard("application/x-zmapedit-block", kBound);
