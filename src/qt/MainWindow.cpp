@@ -1,10 +1,8 @@
 #include "qt/MainWindow.h"
 
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -26,7 +24,6 @@
 #include "qt/BuilderDialog.h"
 #include "qt/CalcScreenPreview.h"
 #include "qt/CaptionFrame.h"
-#include "qt/ClickableLabel.h"
 #include "qt/ClientStretch.h"
 #include "qt/CrashRecovery.h"
 #include "qt/FileWatch.h"
@@ -35,11 +32,9 @@
 #include "qt/MapKeyRouter.h"
 #include "qt/MapView.h"
 #include "qt/OptionsPanel.h"
-#include "qt/PaletteLayout.h"
 #include "qt/PalettePanel.h"
 #include "qt/PathBytes.h"
 #include "qt/QuitWatcher.h"
-#include "qt/SelectionRing.h"
 #include "qt/Settings.h"
 #include "qt/ShiftReleaseWatcher.h"
 #include "qt/StatusLine.h"
