@@ -272,7 +272,7 @@ void HandleMove(const MapMouseTarget& target, int buttons, int modifiers, double
             : std::string();
     ShowMapHint(target.captions, !selected.empty()             ? selected.c_str()
                                  : SelectingInEditMode(target) ? kEditModeHint
-                                                               : kMapHint);
+                                                               : BuildModeHint(target.tools));
     // Only a stroke write keeps the stroke going; any other move ends it.
     std::optional<GridCell> strokeEnd;
     if (target.pointer != nullptr) {

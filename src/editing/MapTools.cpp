@@ -12,6 +12,10 @@ namespace zmap {
 namespace {
 
 constexpr const char* kChooseAPiece = "Choose a piece in the palette first.";
+constexpr const char* kFillHint =
+    "Left Click: Fill The Area --- Right Click: Empty The Area --- Ctrl To PAN";
+constexpr const char* kRectangleHint =
+    "Drag: Fill A Rectangle --- Right Drag: Empty A Rectangle --- Esc: Cancel --- Ctrl To PAN";
 
 std::optional<CellArea> SelectedArea(const MapMouseTarget& target) {
     return target.selection != nullptr ? target.selection->area : std::nullopt;
@@ -136,6 +140,17 @@ bool ToolRelease(const MapMouseTarget& target, int buttons, std::optional<GridCe
     const int changed = StampOnce(target.document, *target.tools.brush, *here, selection);
     Report(target.captions, StampedMessage(changed));
     return true;
+}
+
+const char* BuildModeHint(const ToolState& tools) {
+    switch (tools.currentTool) {
+        case kFillTool:
+            return kFillHint;
+        case kRectangleTool:
+            return kRectangleHint;
+        default:
+            return kMapHint;
+    }
 }
 
 void ToolDragAbandoned(const MapMouseTarget& target) {

@@ -30,6 +30,10 @@ bool ToolRelease(const MapMouseTarget& target, int buttons, std::optional<GridCe
 // A release that ended a pan or a scroll bar drag: a rectangle drag ends without writing.
 void ToolDragAbandoned(const MapMouseTarget& target);
 
+// The map's hint in build mode: the fill and rectangle tools name their own gestures, since
+// the single piece's Shift painting does nothing there.
+const char* BuildModeHint(const ToolState& tools);
+
 // What the frame shows of the active tool: the rectangle being dragged, or the brush at the
 // pointer's cell while the pointer is over the map.
 std::optional<ToolPreview> ToolPreviewOf(const ToolState& tools, const ToolGestures& gestures,

@@ -15,6 +15,7 @@
 #include "commands/FileCommands.h"
 #include "commands/RecentFiles.h"
 #include "editing/MapMouse.h"
+#include "editing/MapTools.h"
 #include "editing/Palette.h"
 #include "editing/PiecePicking.h"
 #include "editing/Selection.h"
@@ -280,7 +281,7 @@ void MainWindow::StateChanged(unsigned changes) {
         overview_->ShowSelection(state_.selection.area);
         // The status line names the selection while there is one.
         const char* mapHint = !state_.pointer.overMap      ? ""
-                              : state_.tools.InBuildMode() ? zmap::kMapHint
+                              : state_.tools.InBuildMode() ? zmap::BuildModeHint(state_.tools)
                                                            : zmap::kEditModeHint;
         const zmap::WindowState::Change change(state_);
         zmap::FollowSelectionInStatus(state_.captions, state_.selection, namedSelection_,

@@ -70,7 +70,9 @@ TEST_F(MapToolsTest, FillClicksFillRegionsAndTheReportOutlastsTheHintUntilTheNex
     EXPECT_EQ(Corner(), (Picture{"eeb...", "bbb...", "..b..."}));
     ClearReportAfter(captions, kCellsChanged | kHistoryChanged);  // as the window does
     MouseMove(Target(), 0, 0, X(5), Y(2));
-    EXPECT_EQ(captions.status, kMapHint);
+    EXPECT_EQ(captions.status,
+              "Left Click: Fill The Area --- Right Click: Empty The Area --- Ctrl To PAN")
+        << "the fill's own hint, not the single piece's";
 
     // Inside a selection the fill stays inside; whole level in one click otherwise.
     selection.area = CellArea{2, 3, 1, 2};
@@ -87,6 +89,9 @@ TEST_F(MapToolsTest, RectangleDragsPreviewAndFillOnReleaseAndEscCancels) {
     tools.selectedSlot = 2;
     MouseDown(Target(), kLeftButton, 0, X(1), Y(0));
     MouseMove(Target(), kLeftButton, 0, X(3), Y(1));
+    EXPECT_EQ(captions.status,
+              "Drag: Fill A Rectangle --- Right Drag: Empty A Rectangle --- Esc: "
+              "Cancel --- Ctrl To PAN");
     const std::optional<ToolPreview> preview =
         ToolPreviewOf(tools, gestures, selection.area, pointer.overMap);
     ASSERT_TRUE(preview.has_value());
