@@ -117,14 +117,29 @@ void MapView::mousePressEvent(QMouseEvent* event) {
     event->accept();
 }
 
-void MapView::mouseMoveEvent(QMouseEvent* event) {
-    const zmap::WindowState::Change change(state_);
-    const QPointF at = event->position() - QPointF(kFrameWidth, kFrameWidth);
+// Where the pointer is, in the drawing surface's coordinates, from a position in the box's.
+QPointF MapView::TrackPointer(QPointF inBox) {
+    const QPointF at = inBox - QPointF(kFrameWidth, kFrameWidth);
     pointer_ = at;
-    pointerInBox_ = contentsRect().contains(event->position().toPoint());
+    pointerInBox_ = contentsRect().contains(inBox.toPoint());
     const zmap::ViewGeometry geometry = zmap::GeometryOf(target_.view, target_.tabs);
     pointerOverMap_ = at.x() >= 0 && at.y() >= 0 && at.x() < geometry.MapAreaWidth() &&
                       at.y() < geometry.MapAreaHeight();
+    return at;
+}
+
+// The pointer back over the box without a move (a question that opened under it has closed):
+// the cursor and the coordinates follow it at once, so a key that moves the view next finds it.
+void MapView::enterEvent(QEnterEvent* event) {
+    const zmap::WindowState::Change change(state_);
+    TrackPointer(event->position());
+    FollowView();
+    QFrame::enterEvent(event);
+}
+
+void MapView::mouseMoveEvent(QMouseEvent* event) {
+    const zmap::WindowState::Change change(state_);
+    const QPointF at = TrackPointer(event->position());
     zmap::MouseMove(target_, zmap::ButtonBits(event->buttons()),
                     zmap::ModifierBits(event->modifiers()), static_cast<float>(at.x()),
                     static_cast<float>(at.y()));

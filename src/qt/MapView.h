@@ -62,6 +62,7 @@ class MapView : public QFrame {
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
 
   private:
     // The arrow keys move the selection one cell in edit mode; true when the key was used.
@@ -72,6 +73,7 @@ class MapView : public QFrame {
     // After the view has moved under a still pointer: a bare move at the same place brings the
     // cursor and the coordinates caption up to date.
     void FollowPointer(QPointF at, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
+    QPointF TrackPointer(QPointF inBox);
 
     zmap::MapMouseTarget target_;
     zmap::WindowState& state_;

@@ -180,6 +180,28 @@ TEST_F(WindowSizeTest, EveryViewCommandBringsTheCaptionUpToDateUnderAStillPointe
     }
 }
 
+// A question that opened under the pointer takes it from the map; when it closes the pointer is
+// over the map again without a move, and the next view command must find it there.
+TEST_F(WindowSizeTest, ThePointerBackOverTheMapWithoutAMoveIsFollowedAtOnce) {
+    QWidget* box = Find("MapBox");
+    const QPoint at = zmap::test_support::MapCell(30, 10);
+    zmap::test_support::SendMove(box, at);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(box, &leave);
+    {
+        const zmap::WindowState::Change change(window->state());
+        window->state().view.scrollX = 100;
+    }
+    const QPointF where(at);
+    QEnterEvent enter(where, where, box->mapToGlobal(where));
+    QApplication::sendEvent(box, &enter);
+    EXPECT_EQ(Find("Lbl_XYPos")->property("text").toString(), QStringLiteral("130, 10"));
+    Item("Zoom200Itm")->trigger();
+    const QString shown = Find("Lbl_XYPos")->property("text").toString();
+    zmap::test_support::SendMove(box, at);
+    EXPECT_EQ(shown, Find("Lbl_XYPos")->property("text").toString());
+}
+
 TEST_F(WindowSizeTest, TheOverviewFramesTheLargerAreaAndItsClickStillCentresTheView) {
     ResizeClient(QSize(754 + 800, 580));  // map area 1425 wide: 89 whole columns at 100 %
     zmap::test_support::FindNamed<QAction>(window.get(), "LevelOverviewItm")->trigger();
