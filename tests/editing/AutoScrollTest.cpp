@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "MapMouseParts.h"
 #include "editing/MapTools.h"
 #include "editing/Selection.h"
 #include "editing/ToolChoice.h"
@@ -33,20 +34,8 @@ TEST(AutoScrollTest, TheStepGrowsTowardTheEdgeOfTheMapArea) {
     EXPECT_EQ(AutoScrollStepAt(large, 1225, 128), (AutoScrollStep{4, 0}));
 }
 
-class AutoScrollDragTest : public ::testing::Test {
+class AutoScrollDragTest : public ::testing::Test, public test_support::MapMouseParts {
   protected:
-    MapMouseTarget Target() {
-        return {document, view, bars, tools, captions, tabs, &selection, &pointer, &gestures};
-    }
-    Document document;
-    ViewState view;
-    ScrollBarState bars;
-    ToolState tools;
-    StatusCaptions captions;
-    TabSizes tabs;
-    Selection selection;
-    PointerTrack pointer;
-    ToolGestures gestures;
 };
 
 TEST_F(AutoScrollDragTest, SelectionsRectanglesAndShiftStrokesScrollAndReachTheCellsInView) {

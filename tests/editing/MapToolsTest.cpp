@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GridPicture.h"
+#include "MapMouseParts.h"
 #include "editing/MapMouse.h"
 #include "editing/Palette.h"
 #include "editing/StatusReport.h"
@@ -18,11 +19,8 @@ using test_support::PictureOf;
 
 // The tools driven through the map mouse, as the map box drives them, at 100 % from the
 // level's top-left corner.
-class MapToolsTest : public ::testing::Test {
+class MapToolsTest : public ::testing::Test, public test_support::MapMouseParts {
   protected:
-    MapMouseTarget Target() {
-        return {document, view, bars, tools, captions, tabs, &selection, &pointer, &gestures};
-    }
     static float X(int column) { return static_cast<float>(8 + 16 * column); }
     static float Y(int row) { return static_cast<float>(8 + 16 * row); }
     void Click(int button, int column, int row, int modifiers = 0) {
@@ -31,16 +29,6 @@ class MapToolsTest : public ::testing::Test {
         EndMapGesture(document);
     }
     Picture Corner() const { return PictureOf(document.Grid(), {0, 0, 3, 6}); }
-
-    Document document;
-    ViewState view;
-    ScrollBarState bars;
-    ToolState tools;
-    StatusCaptions captions;
-    TabSizes tabs;
-    Selection selection;
-    PointerTrack pointer;
-    ToolGestures gestures;
 };
 
 TEST_F(MapToolsTest, FillClicksFillRegionsAndTheReportOutlastsTheHintUntilTheNextEdit) {

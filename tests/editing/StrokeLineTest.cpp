@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "MapMouseParts.h"
 #include "editing/MapMouse.h"
 #include "editing/Selection.h"
 
@@ -35,23 +36,11 @@ TEST(StrokeLineTest, LinesReachEveryCellBetweenTheirEndsWithoutGaps) {
     }
 }
 
-class StrokeMouseTest : public ::testing::Test {
+class StrokeMouseTest : public ::testing::Test, public test_support::MapMouseParts {
   protected:
-    MapMouseTarget Target() {
-        return {document, view, bars, tools, captions, tabs, &selection, &pointer};
-    }
     // The surface position of the cursor cell's rule for column (fractional) and row at 100 %.
     static float X(double column) { return static_cast<float>(8 + 16 * column); }
     static float Y(int row) { return static_cast<float>(8 + 16 * row); }
-
-    Document document;
-    ViewState view;
-    ScrollBarState bars;
-    ToolState tools;
-    StatusCaptions captions;
-    TabSizes tabs;
-    Selection selection;
-    PointerTrack pointer;
 };
 
 TEST_F(StrokeMouseTest, AQuickShiftStrokePaintsEveryCellItCrosses) {
