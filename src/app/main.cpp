@@ -10,8 +10,8 @@
 #include "app/CommandLine.h"
 #include "base/StandardOutput.h"
 #include "base/Version.h"
-#include "qt/MainWindow.h"
-#include "qt/QtPlatform.h"
+#include "qt/system/QtPlatform.h"
+#include "qt/window/MainWindow.h"
 
 int main(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);  // a save past the size limit fails rather than ending us

@@ -30,7 +30,7 @@ inline constexpr int kHeadingCount = 11;
 // One palette slot: the tile code the calculator game knows it by (kNoTileCode for the three
 // slots without one), a short English name saying what its picture shows (unique, so tools and
 // scripts can refer to a piece by it), its picture size and the group it belongs to. Where the
-// palette shows it is the window's business (qt/PaletteLayout.h).
+// palette shows it is the window's business (qt/panels/PaletteLayout.h).
 struct TileSlot {
     int16_t code;
     std::string_view name;

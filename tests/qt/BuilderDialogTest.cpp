@@ -1,4 +1,4 @@
-#include "qt/BuilderDialog.h"
+#include "qt/dialogs/BuilderDialog.h"
 
 #include <gtest/gtest.h>
 

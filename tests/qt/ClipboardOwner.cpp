@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "model/Block.h"
-#include "qt/BlockClipboard.h"
+#include "qt/system/BlockClipboard.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

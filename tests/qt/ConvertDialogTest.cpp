@@ -1,4 +1,4 @@
-#include "qt/ConvertDialog.h"
+#include "qt/dialogs/ConvertDialog.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "model/MapText.h"
-#include "qt/MainWindow.h"
+#include "qt/window/MainWindow.h"
 #include "support/FakePlatform.h"
 #include "support/QtTestEnvironment.h"
 #include "support/TempFolder.h"

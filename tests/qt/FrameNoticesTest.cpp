@@ -18,7 +18,7 @@
 
 #include "editing/MapTools.h"
 #include "pictures/PictureLoader.h"
-#include "qt/MainWindow.h"
+#include "qt/window/MainWindow.h"
 #include "support/FakePlatform.h"
 #include "support/IsolatedSettings.h"
 #include "support/QtTestEnvironment.h"

@@ -14,8 +14,8 @@
 #include <QWheelEvent>
 #include <memory>
 
-#include "qt/LevelOverview.h"
-#include "qt/MainWindow.h"
+#include "qt/toolwindows/LevelOverview.h"
+#include "qt/window/MainWindow.h"
 #include "support/FakePlatform.h"
 #include "support/IsolatedSettings.h"
 #include "support/QtTestEnvironment.h"

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "model/MapText.h"
-#include "qt/MainWindow.h"
+#include "qt/window/MainWindow.h"
 #include "storage/MapFile.h"
 #include "support/FakePlatform.h"
 #include "support/QtTestEnvironment.h"

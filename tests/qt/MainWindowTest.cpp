@@ -1,7 +1,7 @@
 // End-to-end tests of the main window: the real window with a scripted platform, driven with
 // Qt Test's mouse helpers on its controls, checked through the editor state, the controls and
 // the files written.
-#include "qt/MainWindow.h"
+#include "qt/window/MainWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -30,10 +30,10 @@
 #include "editing/MapMouse.h"
 #include "editing/Palette.h"
 #include "model/TileCatalogue.h"
-#include "qt/BuilderDialog.h"
-#include "qt/ConvertDialog.h"
-#include "qt/PaletteLayout.h"
-#include "qt/SelectionRing.h"
+#include "qt/dialogs/BuilderDialog.h"
+#include "qt/dialogs/ConvertDialog.h"
+#include "qt/panels/PaletteLayout.h"
+#include "qt/panels/SelectionRing.h"
 #include "support/FakePlatform.h"
 #include "support/IsolatedSettings.h"
 #include "support/QtTestEnvironment.h"

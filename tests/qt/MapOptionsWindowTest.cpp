@@ -16,7 +16,7 @@
 #include <string>
 
 #include "commands/MapOptionsMemory.h"
-#include "qt/MainWindow.h"
+#include "qt/window/MainWindow.h"
 #include "support/FakePlatform.h"
 #include "support/QtTestEnvironment.h"
 #include "support/TempFolder.h"

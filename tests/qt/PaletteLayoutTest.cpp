@@ -1,5 +1,5 @@
 // Where the palette shows its slots, its headings and the ring, without a window.
-#include "qt/PaletteLayout.h"
+#include "qt/panels/PaletteLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Paths whose bytes are not valid UTF-8 through the Qt boundary: shown with the replacement
 // character, given back with their own bytes.
-#include "qt/PathBytes.h"
+#include "qt/system/PathBytes.h"
 
 #include <gtest/gtest.h>
 

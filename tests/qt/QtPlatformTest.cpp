@@ -1,6 +1,6 @@
 // The Qt platform's folders (whether one can be written, the user's private folder) and its
 // message boxes.
-#include "qt/QtPlatform.h"
+#include "qt/system/QtPlatform.h"
 
 #include <gtest/gtest.h>
 

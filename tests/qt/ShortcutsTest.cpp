@@ -12,8 +12,8 @@
 #include <map>
 #include <memory>
 
-#include "qt/MainWindow.h"
-#include "qt/MapView.h"
+#include "qt/map/MapView.h"
+#include "qt/window/MainWindow.h"
 #include "support/FakePlatform.h"
 #include "support/IsolatedSettings.h"
 #include "support/QtTestEnvironment.h"

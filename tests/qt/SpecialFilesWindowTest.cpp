@@ -16,7 +16,7 @@
 
 #include "commands/FileCommands.h"
 #include "model/MapText.h"
-#include "qt/MainWindow.h"
+#include "qt/window/MainWindow.h"
 #include "support/FakePlatform.h"
 #include "support/QtTestEnvironment.h"
 #include "support/SpecialFiles.h"

@@ -15,8 +15,8 @@
 #include <string>
 
 #include "editing/MapMouse.h"
-#include "qt/LevelOverview.h"
-#include "qt/MainWindow.h"
+#include "qt/toolwindows/LevelOverview.h"
+#include "qt/window/MainWindow.h"
 #include "support/FakePlatform.h"
 #include "support/IsolatedSettings.h"
 #include "support/QtTestEnvironment.h"

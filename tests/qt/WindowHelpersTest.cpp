@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "qt/MouseBits.h"
-#include "qt/QtFileFilter.h"
+#include "qt/map/MouseBits.h"
+#include "qt/system/QtFileFilter.h"
 
 namespace {
 

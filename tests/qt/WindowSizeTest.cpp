@@ -15,9 +15,9 @@
 #include <string>
 
 #include "editing/FindPiece.h"
-#include "qt/LevelOverview.h"
-#include "qt/MainWindow.h"
-#include "qt/WindowPlace.h"
+#include "qt/toolwindows/LevelOverview.h"
+#include "qt/window/MainWindow.h"
+#include "qt/window/WindowPlace.h"
 #include "support/FakePlatform.h"
 #include "support/IsolatedSettings.h"
 #include "support/QtTestEnvironment.h"

@@ -2,7 +2,7 @@
 // connection of its own: the offered size is checked before anything is fetched, and an
 // incremental transfer is given up once it passes the bound. Runs on an X server
 // (qt_X11ClipboardTest_on_x11); elsewhere it is skipped.
-#include "qt/X11Clipboard.h"
+#include "qt/system/X11Clipboard.h"
 
 #include <xcb/xcb.h>
 
@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "model/Block.h"
-#include "qt/BlockClipboard.h"
+#include "qt/system/BlockClipboard.h"
 #include "support/QtTestEnvironment.h"
 
 namespace {

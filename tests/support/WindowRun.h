@@ -9,7 +9,7 @@
 #include <QTest>
 #include <memory>
 
-#include "qt/MainWindow.h"
+#include "qt/window/MainWindow.h"
 #include "support/FakePlatform.h"
 #include "support/IsolatedSettings.h"
 #include "support/WindowDriving.h"

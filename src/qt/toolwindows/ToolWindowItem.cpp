@@ -1,0 +1,59 @@
+#include "qt/toolwindows/ToolWindowItem.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QSettings>
+#include <QWidget>
+#include <utility>
+
+namespace zmap {
+
+ToolWindowItem::ToolWindowItem(QAction* item, QWidget* window, Keys keys,
+                               std::function<void()> placeFirst, std::function<bool()> ending,
+                               QWidget* owner)
+    : QObject(owner),
+      item_(item),
+      window_(window),
+      keys_(std::move(keys)),
+      ending_(std::move(ending)) {
+    bool placed = window_->restoreGeometry(QSettings().value(keys_.geometry).toByteArray());
+    connect(item_, &QAction::toggled, this,
+            [this, owner, placed, place = std::move(placeFirst)](bool open) mutable {
+                if (open && !placed) {
+                    place();
+                    placed = true;
+                }
+                window_->setVisible(open && owner->isVisible());  // else it opens with the owner
+                QSettings remembered;
+                remembered.setValue(keys_.open, open);
+                if (!open) {
+                    remembered.setValue(keys_.geometry, window_->saveGeometry());
+                }
+            });
+    window_->installEventFilter(this);
+}
+
+void ToolWindowItem::RestoreOpen() {
+    item_->setChecked(QSettings().value(keys_.open, false).toBool());
+}
+
+void ToolWindowItem::ShowWithOwner() {
+    window_->setVisible(item_->isChecked());
+}
+
+void ToolWindowItem::Save() const {
+    QSettings settings;
+    settings.setValue(keys_.open, item_->isChecked());
+    if (item_->isChecked()) {
+        settings.setValue(keys_.geometry, window_->saveGeometry());
+    }
+}
+
+bool ToolWindowItem::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_ && event->type() == QEvent::Close && !ending_()) {
+        item_->setChecked(false);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace zmap

@@ -1,0 +1,130 @@
+#include "qt/window/MapKeyRouter.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QKeyEvent>
+
+#include "qt/map/MapView.h"
+#include "qt/panels/ClickableLabel.h"
+#include "qt/window/TextEntry.h"
+
+namespace zmap {
+
+namespace {
+
+bool IsModifierKey(int key) {
+    switch (key) {
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr:
+        case Qt::Key_Meta:
+        case Qt::Key_Super_L:
+        case Qt::Key_Super_R:
+        case Qt::Key_Hyper_L:
+        case Qt::Key_Hyper_R:
+        case Qt::Key_CapsLock:
+        case Qt::Key_NumLock:
+        case Qt::Key_unknown:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+MapKeyRouter::MapKeyRouter(MapView* mapBox, QWidget* mainWindow, QWidget* companion,
+                           QObject* parent)
+    : QObject(parent), mapView_(mapBox), mainWindow_(mainWindow), companion_(companion) {
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool MapKeyRouter::InOurWindows(const QWidget* widget) const {
+    if (widget == nullptr) {
+        return false;
+    }
+    const QWidget* window = widget->window();
+    return window == mainWindow_ || (companion_ != nullptr && window == companion_);
+}
+
+bool MapKeyRouter::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::KeyPress:
+            FollowModifiers(event);
+            if (RouteKey(watched, event)) {
+                return true;
+            }
+            break;
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyRelease:
+            FollowModifiers(event);
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+            FocusMapAfterClick(watched);
+            break;
+        default:
+            break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// A key press reaches the focused control and then its parents, so each event can be seen more
+// than once here; every call below does no harm a second time.
+void MapKeyRouter::FollowModifiers(const QEvent* event) {
+    if (mapView_ == nullptr) {
+        return;
+    }
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    if (event->type() == QEvent::KeyRelease) {
+        if (key->key() == Qt::Key_Control) {
+            mapView_->CtrlWentUp();
+        }
+        return;
+    }
+    if (!IsModifierKey(key->key())) {
+        if (key->modifiers().testFlag(Qt::ControlModifier)) {
+            mapView_->KeyWentDownWithCtrl();
+        }
+        return;
+    }
+    if (event->type() == QEvent::KeyPress && key->key() == Qt::Key_Control &&
+        !key->isAutoRepeat() && InOurWindows(QApplication::activeWindow())) {
+        mapView_->CtrlWentDown(key->modifiers());
+    }
+    // Shift starts a stroke at the cell under the pointer, unless it is typing a capital.
+    if (event->type() == QEvent::KeyPress && key->key() == Qt::Key_Shift && !key->isAutoRepeat() &&
+        InOurWindows(QApplication::activeWindow()) && !IsTextEntry(QApplication::focusWidget())) {
+        mapView_->ShiftWentDown(key->modifiers());
+    }
+}
+
+bool MapKeyRouter::RouteKey(QObject* watched, QEvent* event) {
+    auto* receiver = qobject_cast<QWidget*>(watched);
+    if (mapView_ == nullptr || receiver == nullptr || receiver == mapView_ ||
+        !InOurWindows(receiver) || IsTextEntry(QApplication::focusWidget())) {
+        return false;
+    }
+    auto* key = static_cast<QKeyEvent*>(event);
+    return mapView_->TakeKey(key);
+}
+
+void MapKeyRouter::FocusMapAfterClick(QObject* watched) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (mapView_ == nullptr || widget == nullptr) {
+        return;
+    }
+    const bool onCompanion = companion_ != nullptr && widget->window() == companion_;
+    const bool onControl =
+        qobject_cast<ClickableLabel*>(widget) != nullptr && widget->window() == mainWindow_;
+    if (!onCompanion && !onControl) {
+        return;
+    }
+    if (onCompanion && mainWindow_ != nullptr && companion_->isActiveWindow()) {
+        mainWindow_->activateWindow();
+    }
+    mapView_->setFocus(Qt::MouseFocusReason);
+}
+
+}  // namespace zmap
