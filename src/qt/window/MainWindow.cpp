@@ -126,6 +126,7 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
     layout()->setSizeConstraint(QLayout::SetMinimumSize);
 
     mapTabs_ = zmap::TabSizesOf(pictures_);
+    state_.tabs = mapTabs_;
     mapView_ =
         new MapView(zmap::MapMouseTarget{document_, state_.view, state_.scrollBar, state_.tools,
                                          state_.captions, mapTabs_, &state_.selection,
