@@ -78,6 +78,7 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
         platform_.ShowMessage(error, "Error:", zmap::MessageButtons::Ok);
     }
     mapTabs_ = zmap::TabSizesOf(pictures_);
+    state_.tabs = mapTabs_;
     QWidget* client = BuildClient();
     BuildPanels(client);
     // The map's frame hears of new cells before the level overview, which subscribes as the
@@ -354,7 +355,10 @@ void MainWindow::ShowTool() {
 void MainWindow::ShowHighlight() {
     const bool shows = state_.tools.InBuildMode();
     palette_->ShowRing(shows);
-    const bool moving = shows && zmap::HasSelection(state_.tools) && isVisible() && !isMinimized();
+    // In the background the ring keeps the colour it has: an editor nobody is using costs
+    // nothing while idle.
+    const bool moving = shows && zmap::HasSelection(state_.tools) && isVisible() &&
+                        !isMinimized() && isActiveWindow();
     if (moving != highlightTimer_->isActive()) {
         moving ? highlightTimer_->start() : highlightTimer_->stop();
     }
@@ -381,7 +385,7 @@ void MainWindow::hideEvent(QHideEvent* event) {
 
 void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange) {
+    if (event->type() == QEvent::WindowStateChange || event->type() == QEvent::ActivationChange) {
         ShowHighlight();
     }
 }
