@@ -9,7 +9,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
-#include <QSettings>
 #include <QUrl>
 #include <QWidget>
 #include <filesystem>

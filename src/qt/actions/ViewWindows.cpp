@@ -4,7 +4,6 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QScreen>
-#include <QSettings>
 #include <QWidget>
 
 #include "editing/OverviewNavigation.h"
@@ -62,7 +61,6 @@ QWidget* ViewWindows::Overview() const {
 }
 
 void ViewWindows::AddOverview(QMenu* view) {
-    const QSettings settings;
     overview_ = new LevelOverview(
         parts_.document, parts_.pictures,
         [this](int column, int row) {
@@ -87,7 +85,7 @@ void ViewWindows::AddOverview(QMenu* view) {
             const zmap::WindowState::Change change(parts_.state);
             parts_.state.showGrid = on;
         }
-        QSettings().setValue(kShowGridKey, on);
+        Settings().SetValue(kShowGridKey, on);
     });
 
     QAction* fitRows = view->addAction(QStringLiteral("Fit &Rows"));
@@ -106,17 +104,17 @@ void ViewWindows::AddOverview(QMenu* view) {
 
     // A damaged value reads as the default: closed, no grid.
     overviewWindow_->RestoreOpen();
-    grid->setChecked(settings.value(kShowGridKey, false).toBool());
+    grid->setChecked(Settings().Value(kShowGridKey, false).toBool());
 }
 
 void ViewWindows::AddScreenPreview(QMenu* view) {
-    const QSettings settings;
+    const Settings settings;
     screen_ = new CalcScreenPreview(parts_.document, parts_.pictures, window_);
     // A damaged value reads as the default: scale 3, greys.
     bool isNumber = false;
-    const int scale = settings.value(kScreenScaleKey).toInt(&isNumber);
+    const int scale = settings.Value(kScreenScaleKey).toInt(&isNumber);
     screen_->SetScale(isNumber ? scale : 3);
-    screen_->SetColour(settings.value(kScreenColourKey, false).toBool());
+    screen_->SetColour(settings.Value(kScreenColourKey, false).toBool());
 
     screenItem_ = view->addAction(QStringLiteral("&Calculator Screen"));
     screenItem_->setObjectName(QStringLiteral("CalcScreenItm"));
@@ -192,7 +190,6 @@ void ViewWindows::EndRun() {
 }
 
 void ViewWindows::Save() {
-    KeepSettingsFileSafe();  // the file may have become a pipe or a huge one since the start
     StoreWindowPlace(*window_);
     overviewWindow_->Save();
     screenWindow_->Save();
@@ -200,9 +197,9 @@ void ViewWindows::Save() {
 }
 
 void ViewWindows::SaveScreenOptions() {
-    QSettings settings;
-    settings.setValue(kScreenScaleKey, screen_->Options().scale);
-    settings.setValue(kScreenColourKey, screen_->Options().colour);
+    Settings settings;
+    settings.SetValue(kScreenScaleKey, screen_->Options().scale);
+    settings.SetValue(kScreenColourKey, screen_->Options().colour);
 }
 
 void ViewWindows::PlaceToolWindow(QWidget* tool, QPoint wanted) {

@@ -63,9 +63,8 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
                               Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       platform_(platform),
       buffer_(zmap::kSurfaceWidth, zmap::kSurfaceHeight) {
-    // Before anything reads a setting: a settings file that would block or never end is left
-    // alone, and the status line says so.
-    const std::string settingsProblem = zmap::KeepSettingsFileSafe();
+    // A settings file that would block or never end is left alone, and the status line says so.
+    const std::string settingsProblem = zmap::SettingsFileReport();
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(QString::fromStdString(zmap::ProgramCaption()));
     QFont small = font();

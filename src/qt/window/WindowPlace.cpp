@@ -3,9 +3,10 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
-#include <QSettings>
 #include <QWidget>
 #include <algorithm>
+
+#include "qt/system/Settings.h"
 
 namespace zmap {
 
@@ -17,10 +18,10 @@ const QString kMaximisedKey = QStringLiteral("window/maximised");
 }  // namespace
 
 std::optional<WindowPlace> LoadWindowPlace(QSize minimum, const QList<QRect>& screens) {
-    const QSettings settings;
-    const QVariant geometry = settings.value(kGeometryKey);
+    const Settings settings;
+    const QVariant geometry = settings.Value(kGeometryKey);
     // The settings file keeps the flag as text.
-    const QString maximised = settings.value(kMaximisedKey, false).toString();
+    const QString maximised = settings.Value(kMaximisedKey, false).toString();
     if (geometry.typeId() != QMetaType::QRect ||
         (maximised != QStringLiteral("true") && maximised != QStringLiteral("false"))) {
         return std::nullopt;
@@ -59,10 +60,10 @@ QPoint KeptOnScreen(QPoint wanted, QSize size, const QRect& available) {
 }
 
 void StoreWindowPlace(const QWidget& window) {
-    QSettings settings;
+    Settings settings;
     const bool maximised = window.isMaximized();
-    settings.setValue(kGeometryKey, maximised ? window.normalGeometry() : window.geometry());
-    settings.setValue(kMaximisedKey, maximised);
+    settings.SetValue(kGeometryKey, maximised ? window.normalGeometry() : window.geometry());
+    settings.SetValue(kMaximisedKey, maximised);
 }
 
 void PlaceOnScreen(QWidget& window) {
