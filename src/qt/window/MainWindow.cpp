@@ -101,7 +101,7 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
     }
     document_.Subscribe([this](unsigned changes) { DocumentChanged(changes); });
     state_.Subscribe([this](unsigned changes) { StateChanged(changes); });
-    optionsKeeper_ = new MapOptionsKeeper(document_, *optionsPanel_, this);
+    optionsKeeper_ = std::make_unique<MapOptionsKeeper>(document_, *optionsPanel_);
     // A Shift stroke lasts as long as Shift is held, wherever the keyboard focus is.
     new ShiftReleaseWatcher([this] { zmap::EndMapGesture(document_); }, this);
     // The map's keys work from the whole window; the lists change only with the focus in them,

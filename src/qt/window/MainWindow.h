@@ -116,12 +116,12 @@ class MainWindow : public QMainWindow {
     ToolsPanel* toolsPanel_ = nullptr;
     OptionsPanel* optionsPanel_ = nullptr;
     StatusLine* statusLine_ = nullptr;
-    MapOptionsKeeper* optionsKeeper_ = nullptr;
     FileActions* fileActions_ = nullptr;
     // Last, so they go before the document and the state they follow (the recovery is also a
     // child of the window, for its timer to be found by name; it leaves the window as it goes).
     std::unique_ptr<CrashRecovery> recovery_;
     std::unique_ptr<FileWatch> fileWatch_;
+    std::unique_ptr<MapOptionsKeeper> optionsKeeper_;
     std::unique_ptr<EditActions> editActions_;
     std::unique_ptr<ViewWindows> viewWindows_;
     std::unique_ptr<ToolsActions> toolsActions_;

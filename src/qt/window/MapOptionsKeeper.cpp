@@ -9,8 +9,8 @@
 
 namespace zmap {
 
-MapOptionsKeeper::MapOptionsKeeper(zmap::Document& document, OptionsPanel& panel, QObject* parent)
-    : QObject(parent), document_(document), panel_(panel) {
+MapOptionsKeeper::MapOptionsKeeper(zmap::Document& document, OptionsPanel& panel)
+    : document_(document), panel_(panel) {
     listener_ = document_.Subscribe([this](unsigned changes) {
         if ((changes & zmap::kMapReplaced) != 0) {
             Arrived();

@@ -14,7 +14,7 @@ class OptionsPanel;
 // file in the settings when the map is saved, and shown again when it is opened by any way.
 class MapOptionsKeeper : public QObject {
   public:
-    MapOptionsKeeper(zmap::Document& document, OptionsPanel& panel, QObject* parent);
+    MapOptionsKeeper(zmap::Document& document, OptionsPanel& panel);
     ~MapOptionsKeeper() override;
 
     // The map was saved: its options go with it.
