@@ -6,7 +6,6 @@
 #include <QMenu>
 #include <QWidget>
 
-#include "commands/FileCommands.h"
 #include "editing/RectangleTool.h"
 #include "editing/ToolChoice.h"
 #include "editing/WindowState.h"
@@ -61,7 +60,7 @@ ToolsActions::ToolsActions(QMenu* tools, zmap::Document& document, zmap::WindowS
             std::move(openGreyCheck));
     // Build Matrix Code stays the menu's last visible item.
     connect(AddMenuItem(tools, "BuildMatrixCodeItm", "Build &Matrix Code"), &QAction::triggered,
-            this, [this] { zmap::BuildMatrixCode(document_, platform_); });
+            this, [this] { matrixCode_.Build(document_, platform_); });
     // The old-map converter is built in, but its item and separator stay hidden.
     tools->addSeparator()->setVisible(false);
     QAction* convert = AddMenuItem(tools, "ConvertItm", "&Convert KT 1.2 Map...");
@@ -79,6 +78,10 @@ ToolsActions::ToolsActions(QMenu* tools, zmap::Document& document, zmap::WindowS
 
 ToolsActions::~ToolsActions() {
     state_.Unsubscribe(stateListener_);
+}
+
+void ToolsActions::EndRun() {
+    matrixCode_.RemoveWritten(platform_);
 }
 
 void ToolsActions::AddToolMenu(QMenu* tools, QWidget* mapBox) {

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <functional>
 
+#include "commands/MatrixCode.h"
 #include "editing/Builders.h"
 
 class QActionGroup;
@@ -31,6 +32,9 @@ class ToolsActions : public QObject {
                  std::function<void()> followView, std::function<void()> openGreyCheck);
     ~ToolsActions() override;
 
+    // The end of the run: Build Matrix Code's file goes, if it is still the one this run wrote.
+    void EndRun();
+
   private:
     void AddToolMenu(QMenu* tools, QWidget* mapBox);
     void AddZoomMenu(QMenu* tools);
@@ -53,6 +57,7 @@ class ToolsActions : public QObject {
     QPointer<BuilderDialog> groundBuilder_;
     QPointer<BuilderDialog> ceilingBuilder_;
     QPointer<QWidget> converter_;
+    zmap::MatrixCodeScratch matrixCode_;
 };
 
 }  // namespace zmap

@@ -7,7 +7,6 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "commands/FileCommands.h"
 #include "editing/MapMouse.h"
 #include "editing/MapTools.h"
 #include "editing/Palette.h"
@@ -397,7 +396,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     highlightTimer_->stop();
     recovery_->Discard();  // the changes, if any, were given up just now
     viewWindows_->EndRun();
-    zmap::ShutDown(platform_);
+    toolsActions_->EndRun();
     event->accept();
 }
 
