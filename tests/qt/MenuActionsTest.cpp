@@ -23,7 +23,7 @@
 #include "qt/actions/FileActions.h"
 #include "qt/actions/ToolsActions.h"
 #include "qt/actions/ViewWindows.h"
-#include "qt/system/Settings.h"
+#include "settings/Settings.h"
 #include "support/FakePlatform.h"
 #include "support/IsolatedSettings.h"
 #include "support/QtTestEnvironment.h"

@@ -18,7 +18,7 @@
 #include "platform/Platform.h"
 #include "qt/actions/MenuItems.h"
 #include "qt/system/PathBytes.h"
-#include "qt/system/Settings.h"
+#include "settings/Settings.h"
 
 namespace zmap {
 

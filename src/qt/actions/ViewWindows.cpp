@@ -10,12 +10,12 @@
 #include "editing/WindowState.h"
 #include "editing/ZoomCommands.h"
 #include "qt/actions/MenuItems.h"
-#include "qt/system/Settings.h"
 #include "qt/toolwindows/CalcScreenPreview.h"
 #include "qt/toolwindows/GreyCheckWindow.h"
 #include "qt/toolwindows/LevelOverview.h"
 #include "qt/toolwindows/ToolWindowItem.h"
 #include "qt/window/WindowPlace.h"
+#include "settings/Settings.h"
 
 namespace zmap {
 

@@ -32,10 +32,10 @@
 #include "qt/panels/WheelNeedsFocus.h"
 #include "qt/system/CrashRecovery.h"
 #include "qt/system/FileWatch.h"
-#include "qt/system/Settings.h"
 #include "qt/window/MapKeyRouter.h"
 #include "qt/window/MapOptionsKeeper.h"
 #include "qt/window/QuitWatcher.h"
+#include "settings/Settings.h"
 #include "view/Backgrounds.h"
 #include "view/ComposeFrame.h"
 

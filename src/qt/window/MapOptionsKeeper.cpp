@@ -5,7 +5,7 @@
 #include "commands/MapOptionsMemory.h"
 #include "model/Document.h"
 #include "qt/panels/OptionsPanel.h"
-#include "qt/system/Settings.h"
+#include "settings/Settings.h"
 
 namespace zmap {
 
