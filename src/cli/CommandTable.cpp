@@ -41,10 +41,12 @@ const std::vector<CommandSpec>& CommandTable() {
          "                                     \"beside A B COLUMN,COLUMN... NAME_A NAME_B\"\n",
          RunGreys},
         {"info", {"MAP"}, {},
-         "  zmap info MAP                      print the map's file name, the filled cells and the\n"
-         "                                     codes used as lines \"file name NAME\", \"filled COUNT\"\n"
-         "                                     and, per tile code in use, \"code CODE COUNT NAMES\" (the\n"
-         "                                     pieces' names, \" / \" between two that share the code)\n",
+         "  zmap info MAP                      print the map's file name, the calculator name the\n"
+         "                                     editor remembers for it (if it does), the filled cells\n"
+         "                                     and the codes used, as lines \"file name NAME\",\n"
+         "                                     \"calculator name NAME\", \"filled COUNT\" and, per tile\n"
+         "                                     code in use, \"code CODE COUNT NAMES\" (the pieces'\n"
+         "                                     names, \" / \" between two that share the code)\n",
          RunInfo},
         {"pieces", {}, {},
          "  zmap pieces                        print the palette, one line per slot, tab-separated:\n"
