@@ -180,7 +180,7 @@ TEST(ToolsActionsTest, TheSubmenusCheckTheActiveToolAndTheZoom) {
     EXPECT_TRUE(parts.Item("ToolBuildItm")->isChecked());
     {
         const zmap::WindowState::Change change(parts.state);
-        zmap::ChooseTool(parts.state.tools, zmap::kFillTool);
+        zmap::ChooseTool(parts.state.tools, zmap::Tool::Fill);
     }
     EXPECT_TRUE(parts.Item("ToolFillItm")->isChecked());
     EXPECT_FALSE(parts.Item("ToolBuildItm")->isChecked());
@@ -188,7 +188,7 @@ TEST(ToolsActionsTest, TheSubmenusCheckTheActiveToolAndTheZoom) {
     EXPECT_TRUE(parts.mapBox->actions().contains(parts.Item("ToolFillItm")));
 
     parts.Item("ToolRectangleItm")->trigger();
-    EXPECT_EQ(parts.state.tools.currentTool, zmap::kRectangleTool);
+    EXPECT_EQ(parts.state.tools.currentTool, zmap::Tool::Rectangle);
 
     parts.Item("ZoomStdItm")->trigger();
     EXPECT_EQ(parts.followed, 1);

@@ -8,13 +8,13 @@
 #include <QMenu>
 
 #include "editing/FindPiece.h"
-#include "editing/MapTools.h"
 #include "editing/Palette.h"
 #include "editing/Selection.h"
 #include "editing/StatusReport.h"
 #include "editing/ToolChoice.h"
 #include "editing/ToolEdit.h"
 #include "editing/WindowState.h"
+#include "editing/WindowTools.h"
 #include "model/Document.h"
 #include "qt/actions/MenuItems.h"
 #include "qt/dialogs/PieceChooserDialog.h"
@@ -223,18 +223,11 @@ void EditActions::UseBrush() {
     zmap::Block block;
     zmap::Result read = zmap::ReadBlockFromClipboard(block);
     if (read.ok()) {
-        read = zmap::UseAsBrush(state.tools, block);
+        read = zmap::MakeBrush(state, parts_.document, block);
     }
     if (!read.ok()) {
         zmap::Report(state.captions, "No brush: " + read.error + ".");
-        return;
     }
-    zmap::RectangleCancel(state.toolGestures.rectangle);
-    // The selection the block was most likely copied from would bound every stamp: it goes.
-    zmap::Deselect(state.selection);
-    zmap::Report(state.captions,
-                 "Brush: " + std::to_string(block.columns) + " × " + std::to_string(block.rows) +
-                     " cells. Click: Stamp --- Shift: Stamp Along --- Esc: Single Piece");
 }
 
 // The chooser starts on the piece under the pointer, else on the palette's piece.
@@ -277,7 +270,7 @@ void EditActions::FindNext(bool forward) {
 
 bool EditActions::EscapeHasWork() const {
     const zmap::WindowState& state = parts_.state;
-    return state.toolGestures.rectangle.Active() || state.tools.brush.has_value() ||
+    return state.toolSet.Active(state.tools).Status().Active() || state.tools.brush.has_value() ||
            state.pieceMarks.Active();
 }
 
@@ -300,7 +293,8 @@ bool EditActions::EscapeKey(QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         zmap::WindowState& state = parts_.state;
         const zmap::WindowState::Change change(state);
-        if (!zmap::CancelToolGesture(state.tools, state.toolGestures)) {
+        if (!zmap::CancelToolGesture(state.tools, state.toolSet,
+                                     zmap::ToolContextOf(state, parts_.document))) {
             zmap::EndFinding(state.pieceMarks);
         }
     }

@@ -6,8 +6,8 @@
 #include <QMenu>
 #include <QWidget>
 
-#include "editing/RectangleTool.h"
 #include "editing/ToolChoice.h"
+#include "editing/ToolTable.h"
 #include "editing/WindowState.h"
 #include "editing/ZoomCommands.h"
 #include "platform/Platform.h"
@@ -16,24 +16,6 @@
 #include "qt/dialogs/ConvertDialog.h"
 
 namespace zmap {
-
-namespace {
-
-struct ToolItem {
-    const char* objectName;
-    const char* caption;
-    Qt::Key key;
-    int16_t tool;
-};
-
-constexpr ToolItem kToolItems[] = {
-    {"ToolBuildItm", "&Build", Qt::Key_B, zmap::kBuildTool},
-    {"ToolEditItm", "&Edit", Qt::Key_E, zmap::kEditTool},
-    {"ToolFillItm", "&Fill", Qt::Key_F, zmap::kFillTool},
-    {"ToolRectangleItm", "&Rectangle", Qt::Key_R, zmap::kRectangleTool},
-};
-
-}  // namespace
 
 ToolsActions::ToolsActions(QMenu* tools, zmap::Document& document, zmap::WindowState& state,
                            zmap::Platform& platform, QWidget* mapBox, QWidget* window,
@@ -89,15 +71,24 @@ void ToolsActions::AddToolMenu(QMenu* tools, QWidget* mapBox) {
     menu->setObjectName(QStringLiteral("ToolMenu"));
     toolItems_ = new QActionGroup(menu);
     toolItems_->setExclusive(true);
-    for (const ToolItem& tool : kToolItems) {
-        QAction* item = AddMenuItem(menu, tool.objectName, tool.caption, QKeySequence(tool.key));
+    for (const zmap::ToolRow& tool : zmap::ToolRows()) {
+        if (tool.objectName == nullptr) {
+            continue;  // chosen otherwise, with no item of its own
+        }
+        QList<QKeySequence> keys;
+        for (const char* key = tool.keys; *key != '\0'; ++key) {
+            keys.append(QKeySequence(QString(QLatin1Char(*key))));
+        }
+        QAction* item = AddMenuItem(menu, tool.objectName, tool.menuText,
+                                    keys.isEmpty() ? QKeySequence() : keys.front());
+        item->setShortcuts(keys);
         item->setCheckable(true);
         item->setActionGroup(toolItems_);
-        item->setData(tool.tool);
+        item->setData(static_cast<int>(tool.tool));
         // The bare letters act only while the map has the focus, never in a text box.
         item->setShortcutContext(Qt::WidgetShortcut);
         mapBox->addAction(item);
-        const int16_t chosen = tool.tool;
+        const zmap::Tool chosen = tool.tool;
         connect(item, &QAction::triggered, this, [this, chosen] { ChooseTool(chosen); });
     }
 }
@@ -135,16 +126,17 @@ void ToolsActions::ShowZoomItems() {
     items[zmap::kZoomOtherItem]->setText(QString::fromStdString(marks.otherCaption));
 }
 
+// A tool without an item of its own shows as the one it belongs with.
 void ToolsActions::ShowToolItems() {
+    const int shown = static_cast<int>(zmap::RowOf(state_.tools.currentTool).shownAs);
     for (QAction* item : toolItems_->actions()) {
-        item->setChecked(item->data().toInt() == state_.tools.currentTool);
+        item->setChecked(item->data().toInt() == shown);
     }
 }
 
-void ToolsActions::ChooseTool(int16_t tool) {
+void ToolsActions::ChooseTool(zmap::Tool tool) {
     const zmap::WindowState::Change change(state_);
-    zmap::RectangleCancel(state_.toolGestures.rectangle);
-    zmap::ChooseTool(state_.tools, tool);
+    zmap::ChangeTool(state_.tools, state_.toolSet, zmap::ToolContextOf(state_, document_), tool);
 }
 
 // The builders and the converter are modeless; a second use brings the open one forward.

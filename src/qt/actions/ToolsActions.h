@@ -6,6 +6,7 @@
 
 #include "commands/MatrixCode.h"
 #include "editing/Builders.h"
+#include "editing/Tool.h"
 
 class QActionGroup;
 class QMenu;
@@ -40,7 +41,7 @@ class ToolsActions : public QObject {
     void AddZoomMenu(QMenu* tools);
     void ShowZoomItems();
     void ShowToolItems();
-    void ChooseTool(int16_t tool);
+    void ChooseTool(zmap::Tool tool);
     void OpenBuilder(zmap::Strip strip);
     void OpenConverter();
     // A change of the view's zoom, then the map box brought up to date.

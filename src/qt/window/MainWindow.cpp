@@ -8,11 +8,11 @@
 #include <algorithm>
 
 #include "editing/MapMouse.h"
-#include "editing/MapTools.h"
 #include "editing/Palette.h"
 #include "editing/PiecePicking.h"
 #include "editing/Selection.h"
 #include "editing/StatusReport.h"
+#include "editing/WindowTools.h"
 #include "pictures/PictureLoader.h"
 #include "platform/Platform.h"
 #include "qt/actions/EditActions.h"
@@ -148,11 +148,10 @@ QWidget* MainWindow::BuildClient() {
     setCentralWidget(client);
     layout()->setSizeConstraint(QLayout::SetMinimumSize);
 
-    mapView_ =
-        new MapView(zmap::MapMouseTarget{document_, state_.view, state_.scrollBar, state_.tools,
-                                         state_.captions, mapTabs_, &state_.selection,
-                                         &state_.pointer, &state_.toolGestures},
-                    state_, buffer_, client);
+    mapView_ = new MapView(
+        zmap::MapMouseTarget{document_, state_.view, state_.scrollBar, state_.tools, state_.toolSet,
+                             state_.captions, mapTabs_, &state_.selection, &state_.pointer},
+        state_, buffer_, client);
     mapView_->setObjectName(QStringLiteral("MapBox"));
     mapView_->SetKeyActions(
         platform_, [this] { zmap::PickPieceUnderCursor(state_.tools, document_, state_.view); });
@@ -264,9 +263,8 @@ void MainWindow::StateChanged(unsigned changes) {
     }
     if ((changes & zmap::kSelectionChanged) != 0) {
         // The status line names the selection while there is one.
-        const char* mapHint = !state_.pointer.overMap      ? ""
-                              : state_.tools.InBuildMode() ? zmap::BuildModeHint(state_.tools)
-                                                           : zmap::kEditModeHint;
+        const char* mapHint =
+            state_.pointer.overMap ? state_.toolSet.Active(state_.tools).Hint() : "";
         const zmap::WindowState::Change change(state_);
         zmap::FollowSelectionInStatus(state_.captions, state_.selection, namedSelection_,
                                       !state_.tools.InBuildMode(), mapHint);
@@ -292,8 +290,7 @@ void MainWindow::ComposePendingFrame() {
     }
     framePending_ = false;
     // The tool's preview follows from the tools, the drag, the selection and the pointer.
-    const std::optional<zmap::ToolPreview> preview = zmap::ToolPreviewOf(
-        state_.tools, state_.toolGestures, state_.selection.area, state_.pointer.overMap);
+    const std::optional<zmap::ToolPreview> preview = zmap::ToolPreviewOf(state_);
     const zmap::FrameSources sources{document_,
                                      state_.view,
                                      state_.scrollBar,
@@ -344,8 +341,8 @@ void MainWindow::ShowPieceUnderPointer() {
 
 void MainWindow::ShowTool() {
     palette_->ShowSelection(state_.tools);
-    mapView_->setCursor(state_.tools.currentTool == zmap::kEditTool ? Qt::CrossCursor
-                                                                    : Qt::ArrowCursor);
+    mapView_->setCursor(state_.tools.currentTool == zmap::Tool::Edit ? Qt::CrossCursor
+                                                                     : Qt::ArrowCursor);
     toolsPanel_->ShowTool(state_.tools);
     ShowHighlight();
 }
