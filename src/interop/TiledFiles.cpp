@@ -26,7 +26,7 @@ Result WriteTiledMap(const std::string& tmxPath, const Map& grid, const TmxWrite
                      const Pictures& pictures, const PngFileWriter& writePng) {
     const std::string folder = FolderOf(tmxPath);
     const std::string picturePath = folder + std::string(kTilesetPictureName);
-    if (Result r = Written(writePng(TilesetPicture(pictures), picturePath), picturePath); !r.ok()) {
+    if (Result r = writePng(TilesetPicture(pictures), picturePath); !r.ok()) {
         return r;
     }
     if (!options.embedTileset) {

@@ -12,8 +12,8 @@
 
 namespace zmap {
 
-// Writes picture as a PNG file at path, atomically (the caller's PNG writer: this layer has
-// Qt Core only).
+// Writes picture as a PNG file at path, atomically; a failure's sentence names the path (the
+// caller's PNG writer: this layer has Qt Core only).
 using PngFileWriter = std::function<Result(const Canvas& picture, const std::string& path)>;
 
 // The files of a Tiled map beside tmxPath: the tileset picture (kTilesetPictureName) and,
