@@ -23,8 +23,10 @@ struct FakePng {
     PngFileWriter Writer() {
         return [this](const Canvas& picture, const std::string& path) {
             paths.push_back(path);
-            return WriteFileAtomically(
+            const Result written = WriteFileAtomically(
                 path, std::to_string(picture.Width()) + "x" + std::to_string(picture.Height()));
+            return written.ok() ? written
+                                : Result::Failure("Could not write " + path + ": " + written.error);
         };
     }
 };
