@@ -97,6 +97,8 @@ class MainWindowTest : public ::testing::Test {
 TEST_F(MainWindowTest, StartsUntitledWithSlotZeroSelectedAndTheHighlightMoving) {
     EXPECT_EQ(Title(), QString::fromStdString(zmap::ProgramCaption()) + " [Untitled]");
     EXPECT_EQ(Find<QLabel>("Lbl_Map")->text(), QStringLiteral(" Map: (100%)"));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     auto* timer = Find<QTimer>("Tmr_Draw");
     EXPECT_TRUE(timer->isActive());
     EXPECT_EQ(timer->interval(), 16);
@@ -626,11 +628,29 @@ TEST_F(MainWindowTest, ClosingAsksBeforeLosingWorkThenRemovesTheScratchFile) {
     EXPECT_FALSE(Find<QTimer>("Tmr_Draw")->isActive());
 }
 
-// The highlight's timer runs only while the ring shows and moves: not while the window is
-// minimised or hidden, not in edit mode, where the ring is hidden and keeps its colour.
-TEST_F(MainWindowTest, TheHighlightRestsWhileMinimisedHiddenOrInEditMode) {
+// The highlight's timer runs only while the ring shows and moves: not while the window is in
+// the background, minimised or hidden, where the ring keeps its colour, and not in edit mode,
+// where the ring is hidden.
+TEST_F(MainWindowTest, TheHighlightRestsInTheBackgroundMinimisedHiddenOrInEditMode) {
     auto* timer = Find<QTimer>("Tmr_Draw");
     auto* sel = static_cast<zmap::SelectionRing*>(Find("Sel"));
+    QWidget other;
+    other.show();
+    const auto activate = [](QWidget* widget) {
+        widget->activateWindow();
+        return QTest::qWaitFor([widget] { return widget->isActiveWindow(); });
+    };
+    ASSERT_TRUE(activate(window.get()));
+    EXPECT_TRUE(timer->isActive());
+
+    ASSERT_TRUE(activate(&other));
+    EXPECT_FALSE(timer->isActive());
+    const QColor inBackground = sel->colour();
+    QTest::qWait(3 * zmap::kHighlightStepMs);
+    EXPECT_EQ(sel->colour(), inBackground) << "steady in the background";
+    ASSERT_TRUE(activate(window.get()));
+    EXPECT_TRUE(timer->isActive());
+
     window->setWindowState(Qt::WindowMinimized);
     EXPECT_FALSE(timer->isActive());
     window->setWindowState(Qt::WindowNoState);
@@ -638,6 +658,10 @@ TEST_F(MainWindowTest, TheHighlightRestsWhileMinimisedHiddenOrInEditMode) {
     window->hide();
     EXPECT_FALSE(timer->isActive());
     window->show();
+    // The offscreen platform gives a window shown again the focus only after another had it.
+    ASSERT_TRUE(activate(&other));
+    EXPECT_FALSE(timer->isActive());
+    ASSERT_TRUE(activate(window.get()));
     EXPECT_TRUE(timer->isActive());
 
     QTest::mouseClick(Find("Tool_1"), Qt::LeftButton);

@@ -170,7 +170,7 @@ class MainWindow : public QMainWindow {
     void ShowPieceUnderPointer();
     void ShowTool();
     // The highlight moves on while it shows: in build mode with a piece chosen, the window on
-    // screen and not minimised.
+    // screen, not minimised and active.
     void ShowHighlight();
     void StepHighlight();
 
