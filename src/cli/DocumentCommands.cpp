@@ -12,11 +12,8 @@
 
 namespace zmap::cli {
 
-int RunText(const Arguments& args, std::ostream& out, std::ostream& err) {
-    if (args.size() != 1) {
-        return kUsage;
-    }
-    const std::optional<Map> grid = LoadMap(args[0], err);
+int RunText(const Invocation& call, std::ostream& out, std::ostream& err) {
+    const std::optional<Map> grid = LoadMap(call.operands[0], err);
     if (!grid) {
         return kFailed;
     }
@@ -24,25 +21,28 @@ int RunText(const Arguments& args, std::ostream& out, std::ostream& err) {
     return FinishOutput(out, err);
 }
 
-int RunSave(const Arguments& args, std::ostream&, std::ostream& err) {
-    if (args.size() != 2) {
-        return kUsage;
-    }
-    const std::optional<Map> grid = LoadMap(args[0], err);
+int RunSave(const Invocation& call, std::ostream& out, std::ostream& err) {
+    const std::optional<Map> grid = LoadMap(call.operands[0], err);
     if (!grid) {
         return kFailed;
     }
+    const std::string& target = call.operands[1];
+    if (IsStandardStream(target)) {
+        out << MapFileContent(MapTextOf(*grid));
+        return FinishOutput(out, err);
+    }
     // Atomic, so a failed write leaves no partial output and any previous file intact.
-    const Result written = WriteTextFile(args[1], MapTextOf(*grid));
+    const Result written = WriteTextFile(target, MapTextOf(*grid));
     if (!written.ok()) {
-        err << "zmap: Could not write " << args[1] << ": " << written.error << '\n';
+        err << "zmap: Could not write " << target << ": " << written.error << '\n';
         return kFailed;
     }
     return kOk;
 }
 
 // Prints, one item per line:
-//   name NAME          the map name derived from the path (may contain blanks)
+//   file name NAME     the map's file name, without its folder and ".zmp" (may contain
+//                      blanks); not for the standard input
 //   filled COUNT       the number of cells that are not empty
 //   code CODE COUNT    for each tile code in use, in ascending order of code
 namespace {
@@ -61,11 +61,9 @@ std::string PiecesOfCode(int code) {
 
 }  // namespace
 
-int RunInfo(const Arguments& args, std::ostream& out, std::ostream& err) {
-    if (args.size() != 1) {
-        return kUsage;
-    }
-    const std::optional<Map> grid = LoadMap(args[0], err);
+int RunInfo(const Invocation& call, std::ostream& out, std::ostream& err) {
+    const std::string& path = call.operands[0];
+    const std::optional<Map> grid = LoadMap(path, err);
     if (!grid) {
         return kFailed;
     }
@@ -81,7 +79,10 @@ int RunInfo(const Arguments& args, std::ostream& out, std::ostream& err) {
             ++codeCounts[*code];
         }
     }
-    out << "name " << GetMapName(args[0]) << '\n' << "filled " << filled << '\n';
+    if (!IsStandardStream(path)) {
+        out << "file name " << GetMapName(path) << '\n';
+    }
+    out << "filled " << filled << '\n';
     for (const auto& [code, count] : codeCounts) {
         out << "code " << code << ' ' << count << ' ' << PiecesOfCode(code) << '\n';
     }
