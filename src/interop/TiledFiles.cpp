@@ -46,8 +46,11 @@ Result ReadTiledMap(const std::string& path, TmxLevel& level) {
     if (!read.ok()) {
         return read;
     }
-    const std::string folder = FolderOf(path);
-    const TilesetFileReader readTileset = [&folder](const std::string& source, std::string& tsx) {
+    return ReadTmx(bytes, TilesetFilesIn(FolderOf(path)), level);
+}
+
+TilesetFileReader TilesetFilesIn(const std::string& folder) {
+    return [folder](const std::string& source, std::string& tsx) {
         const std::string tsxPath = !source.empty() && source[0] == '/' ? source : folder + source;
         const Result result = ReadWholeFile(tsxPath, tsx, kMaxTiledFileBytes);
         if (!result.ok()) {
@@ -56,7 +59,6 @@ Result ReadTiledMap(const std::string& path, TmxLevel& level) {
         }
         return result;
     };
-    return ReadTmx(bytes, readTileset, level);
 }
 
 }  // namespace zmap

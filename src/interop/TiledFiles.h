@@ -24,6 +24,10 @@ using PngFileWriter = std::function<Result(const Canvas& picture, const std::str
 Result WriteTiledMap(const std::string& tmxPath, const Map& grid, const TmxWriteOptions& options,
                      const Pictures& pictures, const PngFileWriter& writePng);
 
+// Reads a tileset file named by a map in folder (ending in its separator, "" for the current
+// folder): a relative source is relative to folder; at most kMaxTiledFileBytes.
+TilesetFileReader TilesetFilesIn(const std::string& folder);
+
 // The TMX file at path (at most kMaxTiledFileBytes) read by ReadTmx, an external tileset taken
 // from beside it (a relative source is relative to the map's folder). level is written only on
 // success.
