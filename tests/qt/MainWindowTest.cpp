@@ -55,6 +55,8 @@ class MainWindowTest : public ::testing::Test {
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(folder);
         platform.programFolder = folder.string();
+        platform.privateFolder = (folder / "cache").string();
+        std::filesystem::create_directories(platform.privateFolder);
         zmap::test_support::UseIsolatedSettings();
         window = std::make_unique<zmap::MainWindow>(platform);
         window->show();
@@ -470,7 +472,7 @@ TEST_F(MainWindowTest, SaveAndExportWriteTheirFiles) {
     EXPECT_EQ(exported.substr(64, 8), std::string("ab\0\0\0\0\0\0", 8));
     EXPECT_EQ(exported[88 + 15 * 501], 1);  // slot 0, code 0, in row 15 column 0
 
-    // Build Matrix Code writes the scratch file in the program's folder and shows it.
+    // Build Matrix Code writes the scratch file in the private folder and shows it.
     Item("BuildMatrixCodeItm")->trigger();
     ASSERT_EQ(platform.viewedFiles.size(), 1u);
     EXPECT_EQ(ReadAll(platform.viewedFiles[0]).rfind("char Map[16][501]=", 0), 0u);
@@ -612,6 +614,8 @@ TEST_F(MainWindowTest, BuildersOpenFromTheMenuOnceEachAndFillTheirStrips) {
 }
 
 TEST_F(MainWindowTest, ClosingAsksBeforeLosingWorkThenRemovesTheScratchFile) {
+    Item("BuildMatrixCodeItm")->trigger();
+    ASSERT_EQ(platform.viewedFiles.size(), 1u);
     document().NoteOptionChanged();
     platform.answers.push_back(zmap::MessageAnswer::Cancel);
     EXPECT_FALSE(window->close());
@@ -623,8 +627,7 @@ TEST_F(MainWindowTest, ClosingAsksBeforeLosingWorkThenRemovesTheScratchFile) {
     platform.answers.push_back(zmap::MessageAnswer::Discard);
     Item("ExitItm")->trigger();
     EXPECT_FALSE(window->isVisible());
-    ASSERT_EQ(platform.deletedFiles.size(), 1u);
-    EXPECT_EQ(std::filesystem::path(platform.deletedFiles[0]).filename(), "Temp.txt");
+    EXPECT_EQ(platform.deletedFiles, platform.viewedFiles);
     EXPECT_FALSE(Find<QTimer>("Tmr_Draw")->isActive());
 }
 

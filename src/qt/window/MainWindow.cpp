@@ -502,7 +502,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     recovery_->Discard();  // the changes, if any, were given up just now
     ending_ = true;
     SaveViewWindows();
-    zmap::ShutDown(platform_);
+    matrixCode_.RemoveWritten(platform_);
     event->accept();
 }
 
