@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AppIdentity.h"
+#include "base/AppIdentity.h"
 #include "app/CommandLine.h"
 #include "base/StandardOutput.h"
 #include "base/Version.h"

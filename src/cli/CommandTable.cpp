@@ -49,10 +49,12 @@ const std::vector<CommandSpec>& CommandTable() {
          "                                     \"beside A B COLUMN,COLUMN... NAME_A NAME_B\"\n",
          RunGreys},
         {"info", {"MAP"}, {},
-         "  zmap info MAP                      print the map's file name, the filled cells and the\n"
-         "                                     codes used as lines \"file name NAME\", \"filled COUNT\"\n"
-         "                                     and, per tile code in use, \"code CODE COUNT NAMES\" (the\n"
-         "                                     pieces' names, \" / \" between two that share the code)\n",
+         "  zmap info MAP                      print the map's file name, the calculator name the\n"
+         "                                     editor remembers for it (if it does), the filled cells\n"
+         "                                     and the codes used, as lines \"file name NAME\",\n"
+         "                                     \"calculator name NAME\", \"filled COUNT\" and, per tile\n"
+         "                                     code in use, \"code CODE COUNT NAMES\" (the pieces'\n"
+         "                                     names, \" / \" between two that share the code)\n",
          RunInfo},
         {"pieces", {}, {},
          "  zmap pieces                        print the palette, one line per slot, tab-separated:\n"
@@ -68,8 +70,9 @@ const std::vector<CommandSpec>& CommandTable() {
          "                                     write the level as a Tiled map, its tileset\n"
          "                                     zmap-pieces.tsx and zmap-pieces.png beside it (the\n"
          "                                     tileset inside the map with --embed-tileset); E csv\n"
-         "                                     (default), base64, zlib or gzip; the map options as map\n"
-         "                                     properties (default untitled, Normal, 400, White)\n",
+         "                                     (default), base64, zlib or gzip; the map's options as\n"
+         "                                     map properties (those given, else those the editor\n"
+         "                                     remembers, else untitled, Normal, 400, White)\n",
          RunTmx},
         {"import", {"IN.tmx", "OUT"}, {},
          "  zmap import IN.tmx OUT             write a Tiled map of that form (one tile layer of the\n"

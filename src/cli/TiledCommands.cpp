@@ -1,9 +1,12 @@
 // zmap tmx and zmap import: the level as a Tiled map over the palette's tileset, and a Tiled map
 // of that form back into a map file.
 
+#include <QCoreApplication>
+#include <QString>
 #include <optional>
 #include <string>
 
+#include "base/AppIdentity.h"
 #include "cli/Commands.h"
 #include "cli/LevelInputs.h"
 #include "cli/PictureOutput.h"
@@ -11,6 +14,7 @@
 #include "interop/TiledFiles.h"
 #include "model/MapText.h"
 #include "pictures/PictureLoader.h"
+#include "settings/Settings.h"
 #include "storage/MapFile.h"
 #include "view/Backgrounds.h"
 
@@ -18,7 +22,20 @@ namespace zmap::cli {
 
 namespace {
 
-// The map properties of the four options, each as given or as an untitled map starts.
+// The options the editor remembers for the map file at path (read through the settings' gate),
+// or those an untitled map starts with.
+MapOptions RememberedOptions(const std::string& path) {
+    if (IsStandardStream(path)) {
+        return {};
+    }
+    QCoreApplication::setOrganizationName(QString::fromLatin1(kOrganizationName));
+    QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationName));
+    return LoadMapOptionsMemory().Find(CanonicalMapPath(path)).value_or(MapOptions{});
+}
+
+// The map properties of the four options: each as given on the command line, else as the editor
+// remembers it for the map, else as an untitled map starts. The map's background colour is the
+// background's, when that names one of the four.
 std::optional<TmxWriteOptions> WriteOptionsOf(const Invocation& call, std::ostream& err) {
     TmxWriteOptions options;
     const std::string encoding = call.Value("encoding").value_or("csv");
@@ -27,21 +44,27 @@ std::optional<TmxWriteOptions> WriteOptionsOf(const Invocation& call, std::ostre
         return std::nullopt;
     }
     options.embedTileset = call.Flag("embed-tileset");
-    const std::string name = call.Value("name").value_or("untitled");
-    if (const Result valid = ValidateCalcName(name); !valid.ok()) {
-        err << "zmap: " << valid.error << '\n';
-        return std::nullopt;
+    MapOptions map = RememberedOptions(call.operands[0]);
+    if (const std::optional<std::string> name = call.Value("name")) {
+        if (const Result valid = ValidateCalcName(*name); !valid.ok()) {
+            err << "zmap: " << valid.error << '\n';
+            return std::nullopt;
+        }
+        map.calcName = *name;
     }
-    const std::string background = call.Value("bg").value_or("White");
-    const std::optional<Pixel> colour = BackgroundOption(background, err);
-    if (!colour) {
-        return std::nullopt;
+    if (const std::optional<std::string> background = call.Value("bg")) {
+        if (!BackgroundOption(*background, err)) {
+            return std::nullopt;
+        }
+        map.background = *background;
     }
-    options.background = colour;
-    options.properties = {{kCalcNameProperty, name},
-                          {kMapTypeProperty, call.Value("type").value_or("Normal")},
-                          {kTimeProperty, call.Value("time").value_or("400")},
-                          {kBackgroundProperty, background}};
+    map.mapType = call.Value("type").value_or(map.mapType);
+    map.time = call.Value("time").value_or(map.time);
+    options.background = BackgroundColourNamed(map.background);
+    options.properties = {{kCalcNameProperty, map.calcName},
+                          {kMapTypeProperty, map.mapType},
+                          {kTimeProperty, map.time},
+                          {kBackgroundProperty, map.background}};
     return options;
 }
 

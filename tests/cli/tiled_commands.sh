@@ -47,6 +47,21 @@ properties)
         grep -q "<property name=\"$property\"/>" "$work/given.tmx" || fail "given: no $property"
     done
     grep -q 'backgroundcolor="#808080"' "$work/given.tmx" || fail "not the given background"
+    # Those the editor remembers for the map (its canonical path, the four texts), where none
+    # is given; a background it cannot name gives the map no background colour.
+    cp "$sample" "$work/Castle.zmp"
+    mkdir -p "$XDG_CONFIG_HOME/zmapedit"
+    folder=$(cd "$work" && pwd -P)
+    printf '[maps]\noptions=%s/Castle.zmp\\tCASTLE_2\\tUnderground\\t300\\tteal\n' "$folder" \
+        >"$XDG_CONFIG_HOME/zmapedit/zmapedit.conf"
+    expect_status 0 tmx "$work/Castle.zmp" "$work/remembered.tmx" --time 99
+    for property in 'calculator name" value="CASTLE_2' 'map type" value="Underground' \
+        'time" value="99' 'background" value="teal'; do
+        grep -q "<property name=\"$property\"/>" "$work/remembered.tmx" ||
+            fail "remembered: no $property"
+    done
+    grep -q 'backgroundcolor' "$work/remembered.tmx" && fail "a background colour for 'teal'"
+    rm "$XDG_CONFIG_HOME/zmapedit/zmapedit.conf"
     # The tileset names each piece and its code.
     grep -q '<property name="name" value="Brick"/>' "$work/zmap-pieces.tsx" || fail "no piece names"
     grep -q '<property name="code" type="int" value="4"/>' "$work/zmap-pieces.tsx" ||

@@ -35,7 +35,7 @@
 #include "qt/system/CrashRecovery.h"
 #include "qt/system/FileWatch.h"
 #include "qt/system/PathBytes.h"
-#include "qt/system/Settings.h"
+#include "settings/Settings.h"
 #include "qt/toolwindows/CalcScreenPreview.h"
 #include "qt/toolwindows/GreyCheckWindow.h"
 #include "qt/toolwindows/LevelOverview.h"

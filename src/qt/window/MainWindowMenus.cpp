@@ -13,7 +13,7 @@
 #include "qt/dialogs/ConvertDialog.h"
 #include "qt/map/MapView.h"
 #include "qt/system/FileWatch.h"
-#include "qt/system/Settings.h"
+#include "settings/Settings.h"
 #include "qt/window/MainWindow.h"
 #include "qt/window/MenuItems.h"
 
