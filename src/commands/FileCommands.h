@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "commands/OptionsMemory.h"
 #include "editing/ToolState.h"
 #include "model/Document.h"
 #include "platform/Platform.h"
@@ -24,17 +25,19 @@ inline constexpr const char* kLoadErrorText =
     "Error Loading File Requested. Possible Bad Data Or Wrong File Type.";
 
 // Loads the map file at path into the document and makes it the current file: the grid, the
-// path and the name follow it, its history starts afresh and it has no unsaved changes (every
-// way a map arrives from its file comes through here). On failure it shows the load error with
+// path, the name and the options remembered for it (else the defaults) arrive together, its
+// history starts afresh and it has no unsaved changes (every way a map arrives from its file
+// comes through here). On failure it shows the load error with
 // the path and the reason, changes nothing and returns false.
-bool LoadMap(Document& document, Platform& platform, const std::string& path);
+bool LoadMap(Document& document, Platform& platform, OptionsMemory& memory,
+             const std::string& path);
 
 // The main window's load: palette slot 0 selected, zoom 100 %, an empty grid, no unsaved
 // changes, then the map named on the command line or "Untitled". The path may still carry the
 // double quotes it was given in; one surrounding pair is dropped. A path that cannot be loaded
 // shows the load error and the editor starts as "Untitled".
 void StartUp(Document& document, ToolState& tools, ViewState& view, Platform& platform,
-             const std::optional<std::string>& commandLinePath);
+             OptionsMemory& memory, const std::optional<std::string>& commandLinePath);
 
 // Empties the grid, after asking when there are unsaved changes, as one edit step that can be
 // undone, and makes the map "Untitled" with no file: Save asks for a path, as Save As does.
@@ -43,36 +46,42 @@ void NewMap(Document& document, Platform& platform);
 // Asks (when there are unsaved changes) and then for a file, and loads it; the loaded map's
 // history starts there. A cancelled dialog, a No or a failed load change nothing and give
 // false; true when a map was loaded. The dialog starts at dialogStart (empty: its own choice).
-bool OpenMap(Document& document, Platform& platform, const std::string& dialogStart = {});
+bool OpenMap(Document& document, Platform& platform, OptionsMemory& memory,
+             const std::string& dialogStart = {});
 
 // Open without the dialog, for a map named by the desktop (a file dropped on the window): asks
 // when there are unsaved changes, then loads the map at path. True when it was loaded.
-bool OpenMapFile(Document& document, Platform& platform, const std::string& path);
+bool OpenMapFile(Document& document, Platform& platform, OptionsMemory& memory,
+                 const std::string& path);
 
 // Whether another map may replace this one: asks when there are unsaved changes.
 bool MayOpenAnotherMap(const Document& document, Platform& platform);
 
 // Loads the map at path as the open map: no unsaved changes, its history starting afresh. On
 // failure it shows the load error, changes nothing and returns false.
-bool LoadAsOpenMap(Document& document, Platform& platform, const std::string& path);
+bool LoadAsOpenMap(Document& document, Platform& platform, OptionsMemory& memory,
+                   const std::string& path);
 
 // Writes the map to the current file, or runs Save As when there is none. When the file was
 // changed on disk by something else since this editor last read or wrote it, asks first. False
 // when the user cancelled or said No, or the write failed (the failure is shown; the map keeps
 // its unsaved changes).
-bool SaveMap(Document& document, Platform& platform, const std::string& dialogStart = {});
+bool SaveMap(Document& document, Platform& platform, OptionsMemory& memory,
+             const std::string& dialogStart = {});
 
 // Asks for a file name (".zmp" is appended when the name holds no ".zmp" in that letter case),
 // writes the map there and makes it the current file, named after the path as Open names it.
 // False when cancelled or failed; a failure changes nothing of the document. The dialog starts at
 // dialogStart (a folder, or a file whose name it offers).
-bool SaveMapAs(Document& document, Platform& platform, const std::string& dialogStart = {});
+bool SaveMapAs(Document& document, Platform& platform, OptionsMemory& memory,
+               const std::string& dialogStart = {});
 
 // Exit and the close box: true when the editor may end. With unsaved changes it asks the
 // desktop's Save / Discard / Cancel: Save writes the map as Save does (a map without a file asks
 // for a path; a file changed on disk is asked about) and lets the editor end only when the write
 // succeeded; Discard ends it; Cancel, or the question closed, keeps it. The dialog starts at
 // dialogStart.
-bool MayExit(Document& document, Platform& platform, const std::string& dialogStart = {});
+bool MayExit(Document& document, Platform& platform, OptionsMemory& memory,
+             const std::string& dialogStart = {});
 
 }  // namespace zmap

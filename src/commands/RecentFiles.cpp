@@ -85,12 +85,12 @@ std::string RecentItemCaption(std::size_t index, const std::string& path) {
     return caption;
 }
 
-bool OpenRecentMap(Document& document, Platform& platform, FileHistory& history,
-                   const std::string& path) {
+bool OpenRecentMap(Document& document, Platform& platform, OptionsMemory& memory,
+                   FileHistory& history, const std::string& path) {
     if (!MayOpenAnotherMap(document, platform)) {
         return false;
     }
-    if (!LoadAsOpenMap(document, platform, path)) {
+    if (!LoadAsOpenMap(document, platform, memory, path)) {
         if (IsGone(path)) {
             history.Forget(path);
         }

@@ -54,12 +54,8 @@ bool AcceptWithoutMoving(QDropEvent* event) {
 }  // namespace
 
 FileActions::FileActions(QMenu* file, zmap::Document& document, zmap::WindowState& state,
-                         zmap::Platform& platform, QWidget* window, std::function<void()> saved)
-    : QObject(window),
-      document_(document),
-      state_(state),
-      platform_(platform),
-      saved_(std::move(saved)) {
+                         zmap::Platform& platform, zmap::OptionsMemory& memory, QWidget* window)
+    : QObject(window), document_(document), state_(state), platform_(platform), memory_(memory) {
     file->setObjectName(QStringLiteral("FileMenu"));
     connect(AddMenuItem(file, "NewItm", "&New", QKeySequence(Qt::CTRL | Qt::Key_N)),
             &QAction::triggered, this, &FileActions::New);
@@ -78,7 +74,7 @@ FileActions::FileActions(QMenu* file, zmap::Document& document, zmap::WindowStat
             &QAction::triggered, this, [this] { Save(true); });
     file->addSeparator();
     connect(AddMenuItem(file, "ExportItm", "&Export To 89e"), &QAction::triggered, this,
-            [this] { zmap::ExportMap(document_, state_.options.calcName, platform_); });
+            [this] { zmap::ExportMap(document_, document_.Options().calcName, platform_); });
     file->addSeparator();
     // Exit closes the window, which asks before losing changes and then ends the editor.
     connect(AddMenuItem(file, "ExitItm", "E&xit"), &QAction::triggered, window, &QWidget::close);
@@ -93,7 +89,7 @@ void FileActions::New() {
 
 void FileActions::Open() {
     const zmap::WindowState::Change change(state_);
-    if (zmap::OpenMap(document_, platform_,
+    if (zmap::OpenMap(document_, platform_, memory_,
                       zmap::OpenDialogStart(document_, zmap::LoadFileHistory()))) {
         RememberOpenMap();
     }
@@ -102,10 +98,9 @@ void FileActions::Open() {
 // Save asks first when the file was changed on disk by something else.
 void FileActions::Save(bool as) {
     const std::string start = zmap::SaveDialogStart(document_, zmap::LoadFileHistory());
-    if (as ? zmap::SaveMapAs(document_, platform_, start)
-           : zmap::SaveMap(document_, platform_, start)) {
+    if (as ? zmap::SaveMapAs(document_, platform_, memory_, start)
+           : zmap::SaveMap(document_, platform_, memory_, start)) {
         RememberOpenMap();
-        saved_();
     }
 }
 
@@ -117,7 +112,7 @@ void FileActions::RememberOpenMap() {
 
 bool FileActions::MayClose() {
     const bool hadChanges = document_.IsDirty();
-    if (!zmap::MayExit(document_, platform_,
+    if (!zmap::MayExit(document_, platform_, memory_,
                        zmap::SaveDialogStart(document_, zmap::LoadFileHistory()))) {
         return false;
     }
@@ -130,7 +125,7 @@ bool FileActions::MayClose() {
 void FileActions::OpenRecent(const std::string& path) {
     const zmap::WindowState::Change change(state_);
     zmap::FileHistory history = zmap::LoadFileHistory();
-    zmap::OpenRecentMap(document_, platform_, history, path);
+    zmap::OpenRecentMap(document_, platform_, memory_, history, path);
     zmap::StoreFileHistory(history);
 }
 
@@ -182,7 +177,7 @@ void FileActions::OpenDropped(QDropEvent* event) {
         this,
         [this, map = *path] {
             const zmap::WindowState::Change change(state_);
-            if (zmap::OpenMapFile(document_, platform_, map)) {
+            if (zmap::OpenMapFile(document_, platform_, memory_, map)) {
                 RememberOpenMap();
             }
         },

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <functional>
 #include <string>
 
 class QDropEvent;
@@ -11,6 +10,7 @@ class QWidget;
 namespace zmap {
 
 class Document;
+class OptionsMemory;
 class Platform;
 class WindowState;
 
@@ -19,10 +19,10 @@ class WindowState;
 // also opens a map file dropped on the window and asks before the window closes.
 class FileActions : public QObject {
   public:
-    // Fills file; window is the one Exit closes and the one a map is dropped on. saved is told
-    // after each save of the map by Save or Save As.
+    // Fills file; window is the one Exit closes and the one a map is dropped on. The map's
+    // options are remembered in memory as it is saved, and come back as it is opened.
     FileActions(QMenu* file, zmap::Document& document, zmap::WindowState& state,
-                zmap::Platform& platform, QWidget* window, std::function<void()> saved);
+                zmap::Platform& platform, zmap::OptionsMemory& memory, QWidget* window);
 
     // The open map's file goes to the front of the recent maps.
     void RememberOpenMap();
@@ -44,7 +44,7 @@ class FileActions : public QObject {
     zmap::Document& document_;
     zmap::WindowState& state_;
     zmap::Platform& platform_;
-    std::function<void()> saved_;
+    zmap::OptionsMemory& memory_;
     QMenu* recent_ = nullptr;
 };
 
