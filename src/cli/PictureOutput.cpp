@@ -37,4 +37,16 @@ bool WritePng(int width, int height, const std::function<void(PngRowWriter&)>& d
     return true;
 }
 
+bool WritePng(const Canvas& picture, const std::string& path, std::ostream& out,
+              std::ostream& err) {
+    if (picture.IsNull()) {
+        err << "zmap: There is no picture to write to " << path << ".\n";
+        return false;
+    }
+    return WritePng(
+        picture.Width(), picture.Height(),
+        [&picture](PngRowWriter& writer) { writer.WriteRows(picture, picture.Height()); }, path,
+        out, err);
+}
+
 }  // namespace zmap::cli

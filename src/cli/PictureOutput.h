@@ -23,4 +23,7 @@ std::optional<Pixel> BackgroundOption(const std::string& value, std::ostream& er
 bool WritePng(int width, int height, const std::function<void(PngRowWriter&)>& drawRows,
               const std::string& path, std::ostream& out, std::ostream& err);
 
+// The same for a picture drawn whole beforehand (a small one).
+bool WritePng(const Canvas& picture, const std::string& path, std::ostream& out, std::ostream& err);
+
 }  // namespace zmap::cli

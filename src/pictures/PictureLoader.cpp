@@ -65,6 +65,40 @@ bool LoadOne(const std::string& path, Expected expected, Canvas& into, std::stri
 
 }  // namespace
 
+bool EncodePng(const Canvas& canvas, std::string& bytes, std::string& error) {
+    if (canvas.IsNull()) {
+        error = "There is no picture to encode.";
+        return false;
+    }
+    PngRowWriter writer(canvas.Width(), canvas.Height());
+    writer.WriteRows(canvas, canvas.Height());
+    std::string file = writer.Finish();
+    if (file.empty()) {
+        error = writer.Error();
+        return false;
+    }
+    bytes = std::move(file);
+    return true;
+}
+
+bool SavePng(const Canvas& canvas, const std::string& path, std::string& error) {
+    if (canvas.IsNull()) {
+        error = "There is no picture to write to " + path + ".";
+        return false;
+    }
+    std::string bytes;
+    if (!EncodePng(canvas, bytes, error)) {
+        error = "The picture for " + path + " could not be encoded as PNG.";
+        return false;
+    }
+    const Result written = WriteFileAtomically(path, bytes);
+    if (!written.ok()) {
+        error = "Could not write " + path + ": " + written.error;
+        return false;
+    }
+    return true;
+}
+
 bool LoadPictures(Pictures& pictures, std::string& error) {
     return LoadPicturesFrom(":/", pictures, error);
 }

@@ -16,4 +16,12 @@ bool LoadPictures(Pictures& pictures, std::string& error);
 // The same from the folder root (ending in a slash), laid out as the resources are.
 bool LoadPicturesFrom(const std::string& root, Pictures& pictures, std::string& error);
 
+// The PNG file of a whole canvas (through PngRowWriter) into bytes; false (error saying why)
+// when it cannot be encoded.
+bool EncodePng(const Canvas& canvas, std::string& bytes, std::string& error);
+
+// Writes canvas as a PNG file at path (through WriteFileAtomically, so a failed write leaves
+// any previous file in place).
+bool SavePng(const Canvas& canvas, const std::string& path, std::string& error);
+
 }  // namespace zmap

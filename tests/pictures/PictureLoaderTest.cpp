@@ -196,5 +196,24 @@ TEST(PngCodec, RefusesWhatIsNoWholePngWithoutTouchingTheCanvas) {
     }
 }
 
+TEST(PictureLoader, SavePngWritesWhatItWasGivenOrReportsWhyNot) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    Canvas canvas(5, 4, Rgb(1, 2, 3));
+    canvas.Set(4, 3, Rgb(200, 100, 50));
+    const std::string path = folder.filePath("level.png").toStdString();
+    std::string error;
+    ASSERT_TRUE(SavePng(canvas, path, error)) << error;
+    const QImage read(QString::fromStdString(path));
+    ASSERT_EQ(read.size(), QSize(5, 4));
+    EXPECT_EQ(read.pixel(0, 0), qRgb(1, 2, 3));
+    EXPECT_EQ(read.pixel(4, 3), qRgb(200, 100, 50));
+
+    const std::string missing = folder.filePath("no/such/folder/level.png").toStdString();
+    EXPECT_FALSE(SavePng(canvas, missing, error));
+    EXPECT_NE(error.find(missing), std::string::npos) << error;
+    EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
 }  // namespace
 }  // namespace zmap
