@@ -102,17 +102,19 @@ void MainWindow::CutClicked() {
     }
 }
 
+// Another program's clipboard may take a moment to arrive: the block goes where the pointer is
+// then.
 void MainWindow::PasteClicked() {
-    const zmap::WindowState::Change change(state_);
-    zmap::Block block;
-    const zmap::Result read = zmap::ReadBlockFromClipboard(block);
-    if (!read.ok()) {
-        zmap::Report(state_.captions, "Nothing pasted: " + read.error + ".");
-        return;
-    }
-    const zmap::GridCell at =
-        zmap::PasteTarget(state_.pointer.overMap, state_.selection, state_.view);
-    zmap::PasteBlock(document_, state_.selection, block, at.row, at.column);
+    zmap::ReadBlockFromClipboard(this, [this](const zmap::Result& read, const zmap::Block& block) {
+        const zmap::WindowState::Change change(state_);
+        if (!read.ok()) {
+            zmap::Report(state_.captions, zmap::ClipboardFailureReport("Nothing pasted", read));
+            return;
+        }
+        const zmap::GridCell at =
+            zmap::PasteTarget(state_.pointer.overMap, state_.selection, state_.view);
+        zmap::PasteBlock(document_, state_.selection, block, at.row, at.column);
+    });
 }
 
 void MainWindow::DeleteClicked() {

@@ -81,22 +81,23 @@ void MainWindow::ChooseToolClicked(int16_t tool) {
 }
 
 void MainWindow::UseBrushClicked() {
-    const zmap::WindowState::Change change(state_);
-    zmap::Block block;
-    zmap::Result read = zmap::ReadBlockFromClipboard(block);
-    if (read.ok()) {
-        read = zmap::UseAsBrush(state_.tools, block);
-    }
-    if (!read.ok()) {
-        zmap::Report(state_.captions, "No brush: " + read.error + ".");
-        return;
-    }
-    zmap::RectangleCancel(state_.toolGestures.rectangle);
-    // The selection the block was most likely copied from would bound every stamp: it goes.
-    zmap::Deselect(state_.selection);
-    zmap::Report(state_.captions,
-                 "Brush: " + std::to_string(block.columns) + " × " + std::to_string(block.rows) +
-                     " cells. Click: Stamp --- Shift: Stamp Along --- Esc: Single Piece");
+    zmap::ReadBlockFromClipboard(this, [this](zmap::Result read, const zmap::Block& block) {
+        const zmap::WindowState::Change change(state_);
+        if (read.ok()) {
+            read = zmap::UseAsBrush(state_.tools, block);
+        }
+        if (!read.ok()) {
+            zmap::Report(state_.captions, zmap::ClipboardFailureReport("No brush", read));
+            return;
+        }
+        zmap::RectangleCancel(state_.toolGestures.rectangle);
+        // The selection the block was most likely copied from would bound every stamp: it goes.
+        zmap::Deselect(state_.selection);
+        zmap::Report(state_.captions, "Brush: " + std::to_string(block.columns) + " × " +
+                                          std::to_string(block.rows) +
+                                          " cells. Click: Stamp --- Shift: Stamp Along --- Esc: "
+                                          "Single Piece");
+    });
 }
 
 // The chooser starts on the piece under the pointer, else on the palette's piece.
