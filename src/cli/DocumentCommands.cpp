@@ -4,10 +4,15 @@
 #include <optional>
 #include <string>
 
+#include <QCoreApplication>
+#include <QString>
+
+#include "base/AppIdentity.h"
 #include "cli/Commands.h"
 #include "cli/LevelInputs.h"
 #include "model/MapText.h"
 #include "model/TileCatalogue.h"
+#include "settings/Settings.h"
 #include "storage/MapFile.h"
 
 namespace zmap::cli {
@@ -43,6 +48,8 @@ int RunSave(const Invocation& call, std::ostream& out, std::ostream& err) {
 // Prints, one item per line:
 //   file name NAME     the map's file name, without its folder and ".zmp" (may contain
 //                      blanks); not for the standard input
+//   calculator name NAME  the on-calculator name the editor remembers for the map, when it
+//                      remembers the map's options (from its last save in the editor)
 //   filled COUNT       the number of cells that are not empty
 //   code CODE COUNT    for each tile code in use, in ascending order of code
 namespace {
@@ -57,6 +64,18 @@ std::string PiecesOfCode(int code) {
         }
     }
     return names;
+}
+
+// The on-calculator name the editor remembers for the map file at path, from the editor's own
+// settings file (read through its gate, so that a pipe or a huge file there is not read).
+std::optional<std::string> RememberedCalcName(const std::string& path) {
+    QCoreApplication::setOrganizationName(QString::fromLatin1(kOrganizationName));
+    QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationName));
+    const std::optional<MapOptions> options = LoadMapOptionsMemory().Find(CanonicalMapPath(path));
+    if (!options) {
+        return std::nullopt;
+    }
+    return options->calcName;
 }
 
 }  // namespace
@@ -81,6 +100,9 @@ int RunInfo(const Invocation& call, std::ostream& out, std::ostream& err) {
     }
     if (!IsStandardStream(path)) {
         out << "file name " << GetMapName(path) << '\n';
+        if (const std::optional<std::string> calcName = RememberedCalcName(path)) {
+            out << "calculator name " << *calcName << '\n';
+        }
     }
     out << "filled " << filled << '\n';
     for (const auto& [code, count] : codeCounts) {

@@ -60,6 +60,18 @@ info)
     printf 'file name My Level\nfilled 4\ncode 0 1 Earth\ncode 5 1 Hard block\ncode 8 2 Gate doorway / Black block\n' \
         >"$work/expected"
     cmp -s "$work/out" "$work/expected" || fail "info printed: $(cat "$work/out")"
+    # The calculator name, when the editor remembers the map's options (as it writes them: the
+    # canonical path and the four texts, separated by tabs).
+    mkdir -p "$XDG_CONFIG_HOME/zmapedit"
+    folder=$(cd "$work" && pwd -P)
+    printf '[maps]\noptions=%s/My Level.ZMP\\tCASTLE_2\\tNormal\\t400\\tWhite\n' "$folder" \
+        >"$XDG_CONFIG_HOME/zmapedit/zmapedit.conf"
+    expect_status 0 info "$work/My Level.ZMP"
+    sed '1a calculator name CASTLE_2' "$work/expected" | cmp -s - "$work/out" ||
+        fail "info of a remembered map printed: $(cat "$work/out")"
+    (cd "$work" && "$zmap" info "./My Level.ZMP") | sed -n 2p | grep -qx 'calculator name CASTLE_2' ||
+        fail "a relative path does not find the remembered options"
+    rm "$XDG_CONFIG_HOME/zmapedit/zmapedit.conf"
     map_text empty >"$work/empty.zmp"
     expect_status 0 info "$work/empty.zmp"
     [ "$(cat "$work/out")" = "$(printf 'file name empty\nfilled 0')" ] || fail "info of empty map"

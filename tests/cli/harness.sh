@@ -3,6 +3,8 @@
 zmap=$1
 work=$(mktemp -d -p "$2" zmap-cli-XXXXXX) || exit 1
 trap 'rm -rf "$work"' EXIT
+# The editor's settings, which zmap info reads, are the test's own.
+export XDG_CONFIG_HOME=$work/config
 failures=0
 
 fail() {

@@ -5,7 +5,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QScreen>
 #include <QSettings>
 #include <QTest>
@@ -318,7 +320,7 @@ TEST_F(WindowSizeTest, ToolWindowsRememberedOpenShowAfterTheMainWindow) {
     window->close();
     window.reset();
     window = std::make_unique<zmap::MainWindow>(platform);
-    window->PlaceOnScreen();
+    zmap::PlaceOnScreen(*window);
     for (const auto& [item, tool] : tools) {
         EXPECT_TRUE(zmap::test_support::FindNamed<QAction>(window.get(), item)->isChecked());
         EXPECT_FALSE(Find(tool)->isVisible()) << tool;
@@ -386,6 +388,7 @@ TEST(WindowPlace, TheScreenHoldingThePlacesCentreDecidesWhetherItFits) {
 TEST(WindowPlace, NumbersNearTheEndsOfTheRangeGiveTheDefaultOrACentredPlace) {
     zmap::test_support::UseIsolatedSettings();
     const QString file = QSettings().fileName();
+    QDir().mkpath(QFileInfo(file).absolutePath());
     const QList<QRect> screens = {QRect(0, 0, 1600, 1200), QRect(1600, 0, 1920, 1080)};
     struct Case {
         const char* geometry;
