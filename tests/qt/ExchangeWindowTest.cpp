@@ -17,6 +17,7 @@
 #include "model/MapText.h"
 #include "model/TileCatalogue.h"
 #include "pictures/PictureLoader.h"
+#include "qt/system/CanvasImage.h"
 #include "storage/MapFile.h"
 #include "support/TempFolder.h"
 #include "support/WindowRun.h"
