@@ -45,8 +45,8 @@ MapOptions OptionsFromProperties(const std::vector<TmxProperty>& properties) {
 }
 
 bool ImportTiledMap(Document& document, Platform& platform, MapOptions& options,
-                    const std::string& dialogStart) {
-    if (!MayOpenAnotherMap(document, platform)) {
+                    const std::string& dialogStart, const std::string& saveDialogStart) {
+    if (!MayReplaceMap(document, platform, Replacement::AnotherMap, saveDialogStart)) {
         return false;
     }
     const std::string path = platform.OpenFileDialog(TiledDialog(kImportTiledTitle, dialogStart));

@@ -24,12 +24,13 @@ inline constexpr const char* kExportTiledErrorTitle = "Error Exporting Tiled Map
 std::vector<TmxProperty> PropertiesOf(const MapOptions& options);
 MapOptions OptionsFromProperties(const std::vector<TmxProperty>& properties);
 
-// Asks when there are unsaved changes, then for a Tiled map, and reads it. The map arrives as an
+// Asks when there are unsaved changes (as Open does: MayReplaceMap, its save dialog starting at
+// saveDialogStart), then for a Tiled map, and reads it. The map arrives as an
 // opened one does, its history starting there, but untitled and with no file: no map file holds
 // it yet, so it has unsaved changes until saved. options becomes the map's options. A map that
 // cannot be read is shown ("Cannot import PATH: WHY") and changes nothing. True when it arrived.
 bool ImportTiledMap(Document& document, Platform& platform, MapOptions& options,
-                    const std::string& dialogStart = {});
+                    const std::string& dialogStart = {}, const std::string& saveDialogStart = {});
 
 // Asks for a path (".tmx" appended when the name holds none) and writes the map there with
 // options as its properties, its tileset and picture beside it. A failure is shown. Changes

@@ -133,7 +133,9 @@ void FileActions::Save(bool as) {
 void FileActions::ImportTiled() {
     const zmap::WindowState::Change change(state_);
     zmap::MapOptions options;
-    if (zmap::ImportTiledMap(document_, platform_, options) && exchange_.showImportedOptions) {
+    if (zmap::ImportTiledMap(document_, platform_, options, {},
+                             zmap::SaveDialogStart(document_, zmap::LoadFileHistory())) &&
+        exchange_.showImportedOptions) {
         exchange_.showImportedOptions(options);
     }
 }
