@@ -87,7 +87,8 @@ std::string RecentItemCaption(std::size_t index, const std::string& path) {
 
 bool OpenRecentMap(Document& document, Platform& platform, OptionsMemory& memory,
                    FileHistory& history, const std::string& path) {
-    if (!MayOpenAnotherMap(document, platform)) {
+    if (!MayReplaceMap(document, platform, memory, Replacement::AnotherMap,
+                       SaveDialogStart(document, history))) {
         return false;
     }
     if (!LoadAsOpenMap(document, platform, memory, path)) {

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <string>
 
+#include "view/Pictures.h"
+
 class QDropEvent;
 class QMenu;
 class QWidget;
@@ -15,14 +17,17 @@ class Platform;
 class WindowState;
 
 // The File menu `FileMenu` and its handlers: New, Open, Open Recent with the list of recent
-// maps kept between runs, Save, Save As, Export To 89e and Exit, which closes the window. It
-// also opens a map file dropped on the window and asks before the window closes.
+// maps kept between runs, Save, Save As, Export To 89e, Import Tiled Map, Export Tiled Map,
+// Export As Image and Exit, which closes the window. It also opens a map file dropped on the
+// window and asks before the window closes.
 class FileActions : public QObject {
   public:
     // Fills file; window is the one Exit closes and the one a map is dropped on. The map's
-    // options are remembered in memory as it is saved, and come back as it is opened.
+    // options are remembered in memory as it is saved, and come back as it is opened. The
+    // exchanges with other programs draw the tiles with pictures (none: without them).
     FileActions(QMenu* file, zmap::Document& document, zmap::WindowState& state,
-                zmap::Platform& platform, zmap::OptionsMemory& memory, QWidget* window);
+                zmap::Platform& platform, zmap::OptionsMemory& memory, QWidget* window,
+                const zmap::Pictures* pictures = nullptr);
 
     // The open map's file goes to the front of the recent maps.
     void RememberOpenMap();
@@ -40,11 +45,17 @@ class FileActions : public QObject {
     void ClearRecent();
     void ShowRecentItems();
     void OpenDropped(QDropEvent* event);
+    void ImportTiled();
+    void ExportTiled();
+    void ExportImage();
+    const zmap::Pictures& Pictures() const;
 
     zmap::Document& document_;
     zmap::WindowState& state_;
     zmap::Platform& platform_;
     zmap::OptionsMemory& memory_;
+    QWidget* window_;
+    const zmap::Pictures* pictures_;
     QMenu* recent_ = nullptr;
 };
 

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "commands/ImageExportCommands.h"
 #include "editing/MapMouse.h"
 #include "editing/Palette.h"
 #include "editing/PiecePicking.h"
@@ -32,6 +33,7 @@
 #include "qt/panels/WheelNeedsFocus.h"
 #include "qt/system/CrashRecovery.h"
 #include "qt/system/FileWatch.h"
+#include "qt/system/PngFiles.h"
 #include "qt/window/MapKeyRouter.h"
 #include "qt/window/QuitWatcher.h"
 #include "settings/Settings.h"
@@ -204,7 +206,7 @@ void MainWindow::BuildPanels(QWidget* client) {
 void MainWindow::BuildMenus() {
     const auto followView = [this] { mapView_->FollowView(); };
     fileActions_ = new FileActions(menuBar()->addMenu(QStringLiteral("File")), document_, state_,
-                                   platform_, keptOptions_, this);
+                                   platform_, keptOptions_, this, &pictures_);
     editActions_ = std::make_unique<EditActions>(
         menuBar()->addMenu(QStringLiteral("&Edit")),
         EditActions::Parts{document_, state_, pictures_, mapTabs_}, mapView_, this, followView);
@@ -212,6 +214,11 @@ void MainWindow::BuildMenus() {
         std::make_unique<ViewWindows>(menuBar()->addMenu(QStringLiteral("&View")),
                                       ViewWindows::Parts{document_, state_, pictures_, mapTabs_},
                                       frameBackground_, this, followView);
+    viewWindows_->OfferScreenSheet([this](int scale, bool colour, zmap::Pixel background) {
+        zmap::SaveScreenSheet(document_, pictures_, background,
+                              {.step = zmap::kDefaultSheetStep, .scale = scale, .colour = colour},
+                              platform_, zmap::SavePngFiles());
+    });
     toolsActions_ = std::make_unique<ToolsActions>(
         menuBar()->addMenu(QStringLiteral("Tools")), document_, state_, platform_, mapView_, this,
         followView, [this] { viewWindows_->OpenGreyCheck(); });
