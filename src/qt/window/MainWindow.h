@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "commands/MapOptionsMemory.h"
 #include "editing/Builders.h"
@@ -14,6 +15,7 @@
 #include "model/FileStamp.h"
 #include "raster/Canvas.h"
 #include "view/DrawMap.h"
+#include "view/FrameDamage.h"
 #include "view/Highlight.h"
 #include "view/Pictures.h"
 
@@ -163,6 +165,12 @@ class MainWindow : public QMainWindow {
 
     // What follows the notices besides the frame.
     void RequestFrame();
+    std::optional<zmap::ToolPreview> PendingToolPreview() const;
+    zmap::FrameSources PendingSources(const std::optional<zmap::ToolPreview>& preview);
+    // The parts of the frame on the screen that the pending one changes; nothing when it
+    // changes all of it.
+    std::optional<std::vector<zmap::Rect>> PendingDamage(
+        const std::optional<zmap::ToolPreview>& preview);
     void ShowTitle();
     void ShowMapLabel();
     void ShowBackground();
@@ -181,6 +189,9 @@ class MainWindow : public QMainWindow {
     zmap::Canvas buffer_;
     zmap::ScaledPictures scaled_;  // the pictures scaled for the last frame's zoom
     bool framePending_ = true;
+    // What the buffer shows (none before the first frame), and the cells changed since.
+    std::optional<zmap::FrameLayers> shownLayers_;
+    std::optional<zmap::CellArea> changedCells_;
     // The last background that the list's text named; typed text that names none keeps it.
     zmap::Pixel frameBackground_ = zmap::Rgb(255, 128, 128);
     zmap::Highlight highlight_;
