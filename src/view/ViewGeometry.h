@@ -111,8 +111,13 @@ struct ViewGeometry {
     Rect Corner() const { return {MapRight(), MapBottom(), kArrow, kArrow}; }
 
     // Whether (x, y) lies in the map area: left of the vertical bar and above the horizontal
-    // one, the bars' edge lines included, and everything beyond the surface's top and left.
+    // one, the bars' edge lines included, and everything beyond the surface's top and left (a
+    // drag goes on there). AreaAt calls these points Map.
     bool InMapArea(double x, double y) const { return x <= MapRight() && y <= MapBottom(); }
+    // Whether a pointer at (x, y) is over the map area: the points AreaAt calls Map that lie on
+    // the surface, so that the box's keys (the eyedropper, the cursor that follows the view)
+    // and the mouse agree on every edge.
+    bool PointerOverMap(double x, double y) const { return x >= 0 && y >= 0 && InMapArea(x, y); }
 
     // The part under the point (x, y) of the surface, for a view scrolled to (scrollX,
     // scrollY). Points outside the surface count too, as a drag goes on outside the box: an

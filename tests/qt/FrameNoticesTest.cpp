@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "editing/MapTools.h"
+#include "editing/WindowTools.h"
 #include "pictures/PictureLoader.h"
 #include "qt/window/MainWindow.h"
 #include "support/FakePlatform.h"
@@ -116,8 +116,7 @@ class FrameNoticesTest : public ::testing::TestWithParam<WindowSetting> {
         zmap::Canvas reference(width, height);
         zmap::ScaledPictures scaled;
         const zmap::WindowState& state = window->state();
-        const std::optional<zmap::ToolPreview> preview = zmap::ToolPreviewOf(
-            state.tools, state.toolGestures, state.selection.area, state.pointer.overMap);
+        const std::optional<zmap::ToolPreview> preview = zmap::ToolPreviewOf(state);
         zmap::ComposeFrame({window->document(), state.view, state.scrollBar,
                             state.tools.InBuildMode(), background, &state.selection, state.showGrid,
                             state.screenColumn, preview ? &*preview : nullptr, &state.pieceMarks},

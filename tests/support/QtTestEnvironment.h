@@ -12,15 +12,16 @@ namespace zmap::test_support {
 
 // One QApplication for the whole test program, created before the first test and gone before
 // the process's own exit handlers run. Including this header is enough to install it. The
-// user's configuration and cache folders are a fresh folder of this test program, so settings
-// and private files written by a test never reach the real ones nor another test program
-// running at the same time.
+// user's configuration, cache and data folders are a fresh folder of this test program, so
+// settings and private files written by a test never reach the real ones nor another test
+// program running at the same time.
 class QtTestEnvironment : public ::testing::Environment {
   public:
     void SetUp() override {
         home_ = std::make_unique<TempFolder>();
         qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(home_->File("config")));
         qputenv("XDG_CACHE_HOME", QByteArray::fromStdString(home_->File("cache")));
+        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(home_->File("data")));
         app_ = std::make_unique<QApplication>(argc_, argv_);
     }
     void TearDown() override {

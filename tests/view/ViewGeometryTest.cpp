@@ -255,6 +255,57 @@ TEST(ViewGeometry, LargerBoxesHitTheirPartsWhereTheyAreDrawn) {
     }
 }
 
+// The one hit test: AreaAt for the mouse, PointerOverMap for the box's keys, on the edges that
+// matter. A pointer on a whole pixel (as the window reports it) at the first bar pixel lies on
+// the bars' edge line, which the map area includes; inside that pixel it is the bar. The black
+// beyond the level is map area.
+TEST(ViewGeometry, TheMouseAndTheKeysAgreeOnEveryEdge) {
+    struct Case {
+        const char* what;
+        int width, height, scrollX;
+        double x, y;
+        BoxArea area;
+        bool overMap;
+    };
+    const Case cases[] = {
+        {"the map area's last pixel", 645, 276, 0, 624, 255, BoxArea::Map, true},
+        {"the last pixel's far edge", 645, 276, 0, 624.99, 255.99, BoxArea::Map, true},
+        {"the vertical bar's first pixel", 645, 276, 0, 625, 100, BoxArea::Map, true},
+        {"inside it", 645, 276, 0, 625.5, 150, BoxArea::VerticalTrough, false},
+        {"the horizontal bar's first pixel", 645, 276, 0, 300, 256, BoxArea::Map, true},
+        {"inside it", 645, 276, 0, 300, 256.5, BoxArea::HorizontalTrough, false},
+        {"the up arrow", 645, 276, 0, 626, 10, BoxArea::UpArrow, false},
+        {"the level's last cell", 645, 276, 471, 470, 100, BoxArea::Map, true},
+        {"beyond the level", 645, 276, 471, 500, 100, BoxArea::Map, true},
+        {"left of the surface", 645, 276, 0, -1, 100, BoxArea::Map, false},
+        {"above it", 645, 276, 0, 100, -0.5, BoxArea::Map, false},
+        {"right of it", 645, 276, 0, 700, 150, BoxArea::VerticalTrough, false},
+        {"below it", 645, 276, 0, 300, 400, BoxArea::HorizontalTrough, false},
+        {"the map area's last pixel", 1600, 1200, 0, 1579, 1179, BoxArea::Map, true},
+        {"the vertical bar's first pixel", 1600, 1200, 0, 1580, 600, BoxArea::Map, true},
+        {"inside it", 1600, 1200, 0, 1580.5, 600, BoxArea::VerticalTrough, false},
+        {"the horizontal bar's first pixel", 1600, 1200, 0, 800, 1180, BoxArea::Map, true},
+        {"inside it", 1600, 1200, 0, 800, 1180.5, BoxArea::HorizontalTrough, false},
+        {"the default box's bar", 1600, 1200, 0, 630, 260, BoxArea::Map, true},
+        {"the level's last cell", 1600, 1200, 403, 1560, 250, BoxArea::Map, true},
+        {"beyond the last column", 1600, 1200, 403, 1575, 250, BoxArea::Map, true},
+        {"below row 15", 1600, 1200, 403, 800, 600, BoxArea::Map, true},
+        {"right of the surface", 1600, 1200, 403, 1700, 600, BoxArea::VerticalTrough, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.what << " of " << c.width << " x " << c.height
+                                          << " at " << c.x << "," << c.y);
+        const ViewGeometry geometry{c.width, c.height, TabSizes{}};
+        const BoxArea area = geometry.AreaAt(c.x, c.y, c.scrollX, 0);
+        EXPECT_EQ(area, c.area);
+        EXPECT_EQ(geometry.PointerOverMap(c.x, c.y), c.overMap);
+        // On the surface the two are one test.
+        if (c.x >= 0 && c.y >= 0 && c.x < c.width && c.y < c.height) {
+            EXPECT_EQ(geometry.PointerOverMap(c.x, c.y), area == BoxArea::Map);
+        }
+    }
+}
+
 TEST(ViewGeometry, TheViewsRulesCountTheCellsOfTheLargerArea) {
     ViewState view;
     view.surfaceWidth = 1600;

@@ -6,6 +6,7 @@
 
 #include "editing/ToolChoice.h"
 #include "qt/panels/ClickableLabel.h"
+#include "qt/panels/HoverHints.h"
 #include "qt/panels/WidgetPlacement.h"
 
 namespace zmap {
@@ -35,12 +36,12 @@ QPixmap DrawnToolFace(int index, bool pressed) {
 
 }  // namespace
 
-ToolsPanel::ToolsPanel(QWidget* client, QObject* hints)
+ToolsPanel::ToolsPanel(QWidget* client, HoverHints& hints)
     : CaptionFrame(QStringLiteral("Tools:"), client) {
     LoadFaces();
     placement::Place(this, "Frm_Tools", 8, 176, 81, 121);
     setMouseTracking(true);
-    installEventFilter(hints);
+    hints.Watch(this, zmap::HoverTarget::FrameBackground);
     for (int i = 0; i < 4; ++i) {
         auto* tool = new ClickableLabel(this);
         tool->setObjectName(QStringLiteral("Tool_%1").arg(i));
@@ -48,7 +49,7 @@ ToolsPanel::ToolsPanel(QWidget* client, QObject* hints)
         tool->setGeometry(16, 16 + 24 * i, 51, 20);
         tool->setPixmap(released_[i]);
         tool->setMouseTracking(true);
-        tool->installEventFilter(hints);
+        hints.Watch(tool, zmap::kToolHoverTargets[i]);
         connect(tool, &ClickableLabel::pressed, this,
                 [this, i] { buttons_[i]->setPixmap(pressed_[i]); });
         connect(tool, &ClickableLabel::released, this,
@@ -88,13 +89,11 @@ void ToolsPanel::ShowTool(const zmap::ToolState& tools) {
         marker_->setAttribute(Qt::WA_TransparentForMouseEvents);
         marker_->show();
     }
-    const int index = tools.InBuildMode() ? 0 : 1;
-    marker_->setGeometry(14, 14 + 24 * index, 55, 24);
+    const int button = zmap::RowOf(tools.currentTool).button;
+    marker_->setGeometry(14, 14 + 24 * (tools.InBuildMode() ? 0 : 1), 55, 24);
     marker_->lower();
     // The fill and rectangle tools have no button: their name below the buttons says it.
-    const bool hasButton =
-        tools.currentTool == zmap::kBuildTool || tools.currentTool == zmap::kEditTool;
-    marker_->setVisible(hasButton);
+    marker_->setVisible(button >= 0);
     name_->setText(QString::fromStdString(zmap::ToolName(tools)));
 }
 
