@@ -71,7 +71,7 @@ void ComposeFrame(const FrameSources& sources, const Pictures& pictures, Canvas&
     if (sources.screenColumn) {
         DrawScreenExtent(sources.view, *sources.screenColumn, buffer, region);
     }
-    if (sources.buildMode) {
+    if (sources.buildMode && sources.view.cursorOnLevel) {
         DrawCursor(sources.view, pictures, buffer, region);
     }
     DrawCalcTopLine(sources.view, buffer, region);

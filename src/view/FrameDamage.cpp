@@ -85,7 +85,13 @@ class Damage {
 bool SameViewButCursor(ViewState a, ViewState b) {
     a.cursorX = b.cursorX;
     a.cursorY = b.cursorY;
+    a.cursorOnLevel = b.cursorOnLevel;
     return a == b;
+}
+
+// Whether the frame draws the cell cursor: in build mode, over the level.
+bool ShowsCursor(const FrameLayers& frame) {
+    return frame.buildMode && frame.view.cursorOnLevel;
 }
 
 bool SameBarsDrawn(const ScrollBarState& a, const ScrollBarState& b) {
@@ -158,11 +164,11 @@ std::optional<std::vector<Rect>> FrameDamage(const FrameLayers& shown, const Fra
     }
     Damage damage(next, pictures);
     damage.AddCells(changedCells);
-    if (shown.view != next.view || shown.buildMode != next.buildMode) {
-        if (shown.buildMode) {
+    if (shown.view != next.view || ShowsCursor(shown) != ShowsCursor(next)) {
+        if (ShowsCursor(shown)) {
             damage.Add(CursorRectangle(shown.view));
         }
-        if (next.buildMode) {
+        if (ShowsCursor(next)) {
             damage.Add(CursorRectangle(next.view));
         }
     }

@@ -89,6 +89,12 @@ std::vector<Step> Walk(int c) {  // c: the first column the view shows
         {"a row filled", [](Scene& s) { s.document.FillRows(6, 6, 5); }},
         {"the fill undone", [](Scene& s) { s.document.Undo(); }},
         {"the cursor over a tall piece", [](Scene& s) { s.view.cursorX = 5, s.view.cursorY = 12; }},
+        {"the cursor off the level", [](Scene& s) { s.view.cursorOnLevel = false; }},
+        {"back on it",
+         [](Scene& s) {
+             s.view.cursorOnLevel = true;
+             s.view.cursorX = 6;
+         }},
         {"build mode off", [](Scene& s) { s.buildMode = false; }},
         {"a selection",
          [c](Scene& s) {
