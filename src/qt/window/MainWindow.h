@@ -106,9 +106,10 @@ class MainWindow : public QMainWindow {
     void BuildViewLabels(QWidget* client);
     // The view's surface and the buffer follow the map box's size (MainWindowSize.cpp).
     void FitSurfaceToBox();
-    // A tool window's first place, at wanted next to this window but kept on the screen, which
-    // a maximised window fills.
-    void PlaceToolWindow(QWidget* tool, QPoint wanted);
+    // Puts a tool window where it opens: at wanted (next to this window, or where it was) but
+    // wholly on this window's screen and clear of the map area's rows where the screen has room;
+    // a first place (not one the user gave it) also keeps clear of the panels where it can.
+    void PlaceToolWindow(QWidget* tool, QPoint wanted, bool remembered = false);
 
     // Handlers.
     void TileClicked(int slot);

@@ -39,7 +39,11 @@ void MainWindow::BuildScreenPreview(QMenu* view) {
     screenWindow_ = new ToolWindowItem(
         screenItem_, screen_, {kScreenOpenKey, kScreenGeometryKey},
         // First opened without a remembered place: beside the main window, right of the map.
-        [this] { PlaceToolWindow(screen_, frameGeometry().topRight() + QPoint(1, 0)); },
+        [this](bool remembered) {
+            PlaceToolWindow(screen_,
+                            remembered ? screen_->pos() : frameGeometry().topRight() + QPoint(1, 0),
+                            remembered);
+        },
         [this] { return ending_; }, this);
     connect(screenItem_, &QAction::toggled, this, [this](bool open) {
         // Closed, it heard nothing of the background: it takes the map's as it opens.

@@ -5,7 +5,9 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "model/Map.h"
 #include "qt/map/MapView.h"
+#include "qt/toolwindows/ToolWindowPlace.h"
 #include "qt/window/MainWindow.h"
 #include "qt/window/WindowPlace.h"
 
@@ -25,10 +27,33 @@ void MainWindow::FitSurfaceToBox() {
     state_.view.surfaceHeight = height;
 }
 
-void MainWindow::PlaceToolWindow(QWidget* tool, QPoint wanted) {
+void MainWindow::PlaceToolWindow(QWidget* tool, QPoint wanted, bool remembered) {
     const QScreen* screen = this->screen();
-    tool->move(KeptOnScreen(wanted, tool->frameGeometry().size(),
-                            screen != nullptr ? screen->availableGeometry() : QRect()));
+    // The map area's rows that show the level, on the screen; then the panels around the box.
+    const zmap::ViewState& view = state_.view;
+    const zmap::ViewGeometry geometry = zmap::GeometryOf(view, mapTabs_);
+    const int rowsHigh = std::min(geometry.MapAreaHeight(),
+                                  (zmap::kRows - zmap::RowOffset(view.scrollY)) * view.zoomSize);
+    const QPoint mapTopLeft = mapView_->mapToGlobal(mapView_->contentsRect().topLeft());
+    const QRect rows(mapTopLeft, QSize(geometry.MapAreaWidth(), std::max(0, rowsHigh)));
+    QList<QRect> panels;
+    for (const QWidget* panel :
+         centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!remembered && panel != mapView_ && panel->isVisibleTo(this)) {
+            panels.append(QRect(panel->mapToGlobal(QPoint(0, 0)), panel->size()));
+        }
+    }
+    // A window not shown yet does not know its frame: taken as thick as this window's.
+    QSize size = tool->frameGeometry().size();
+    if (!tool->isVisible()) {
+        size += frameGeometry().size() - QWidget::geometry().size();
+    }
+    const QPoint place = zmap::ToolWindowPlace(
+        wanted, size, screen != nullptr ? screen->availableGeometry() : QRect(), rows, panels);
+    // A window not shown yet may not know its frame: one that stays where it was is not moved.
+    if (!remembered || place != wanted) {
+        tool->move(place);
+    }
 }
 
 void MainWindow::PlaceOnScreen() {

@@ -114,6 +114,9 @@ void MainWindow::FindPieceClicked() {
     auto* dialog = new PieceChooserDialog(PieceChooserDialog::Purpose::Find, pictures_, preselected,
                                           zmap::WhereItActs(state_.selection.area), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // Where Qt would centre it over the window, unless that covers the map's rows.
+    dialog->adjustSize();
+    PlaceToolWindow(dialog, frameGeometry().center() - dialog->rect().center());
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
         const zmap::WindowState::Change change(state_);
         zmap::StartFinding(state_.pieceMarks, document_, dialog->to(), state_.selection.area,

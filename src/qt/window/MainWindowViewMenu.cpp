@@ -48,7 +48,12 @@ void MainWindow::BuildViewMenu() {
     overviewWindow_ = new ToolWindowItem(
         overviewItem_, overview_, {kOverviewOpenKey, kOverviewGeometryKey},
         // First opened without a remembered place: just below the main window.
-        [this] { PlaceToolWindow(overview_, frameGeometry().bottomLeft() + QPoint(0, 1)); },
+        [this](bool remembered) {
+            PlaceToolWindow(
+                overview_,
+                remembered ? overview_->pos() : frameGeometry().bottomLeft() + QPoint(0, 1),
+                remembered);
+        },
         [this] { return ending_; }, this);
 
     gridItem_ = AddCheckItem(view, "ShowGridItm", "Show &Grid", QKeySequence(Qt::CTRL | Qt::Key_G));
