@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "editing/BuildTool.h"
 #include "editing/MapMouse.h"
 #include "editing/Palette.h"
 #include "model/TileCatalogue.h"
@@ -55,6 +56,8 @@ class MainWindowTest : public ::testing::Test {
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(folder);
         platform.programFolder = folder.string();
+        platform.privateFolder = (folder / "cache").string();
+        std::filesystem::create_directories(platform.privateFolder);
         zmap::test_support::UseIsolatedSettings();
         window = std::make_unique<zmap::MainWindow>(platform);
         window->show();
@@ -301,7 +304,7 @@ TEST_F(MainWindowTest, ToolButtonsSwitchModesAndZoom) {
     EXPECT_EQ(tool->pixmap().toImage(), released);
 
     // Edit mode: no slot bordered, Sel hidden, crosshair on the map.
-    EXPECT_EQ(tools().currentTool, zmap::kEditTool);
+    EXPECT_EQ(tools().currentTool, zmap::Tool::Edit);
     EXPECT_FALSE(Find("Sel")->isVisible());
     EXPECT_EQ(Tile(0)->size(), QSize(16, 16));
     EXPECT_EQ(MapBox()->cursor().shape(), Qt::CrossCursor);
@@ -470,7 +473,7 @@ TEST_F(MainWindowTest, SaveAndExportWriteTheirFiles) {
     EXPECT_EQ(exported.substr(64, 8), std::string("ab\0\0\0\0\0\0", 8));
     EXPECT_EQ(exported[88 + 15 * 501], 1);  // slot 0, code 0, in row 15 column 0
 
-    // Build Matrix Code writes the scratch file in the program's folder and shows it.
+    // Build Matrix Code writes the scratch file in the private folder and shows it.
     Item("BuildMatrixCodeItm")->trigger();
     ASSERT_EQ(platform.viewedFiles.size(), 1u);
     EXPECT_EQ(ReadAll(platform.viewedFiles[0]).rfind("char Map[16][501]=", 0), 0u);
@@ -612,6 +615,8 @@ TEST_F(MainWindowTest, BuildersOpenFromTheMenuOnceEachAndFillTheirStrips) {
 }
 
 TEST_F(MainWindowTest, ClosingAsksBeforeLosingWorkThenRemovesTheScratchFile) {
+    Item("BuildMatrixCodeItm")->trigger();
+    ASSERT_EQ(platform.viewedFiles.size(), 1u);
     document().NoteOptionChanged();
     platform.answers.push_back(zmap::MessageAnswer::Cancel);
     EXPECT_FALSE(window->close());
@@ -623,8 +628,7 @@ TEST_F(MainWindowTest, ClosingAsksBeforeLosingWorkThenRemovesTheScratchFile) {
     platform.answers.push_back(zmap::MessageAnswer::Discard);
     Item("ExitItm")->trigger();
     EXPECT_FALSE(window->isVisible());
-    ASSERT_EQ(platform.deletedFiles.size(), 1u);
-    EXPECT_EQ(std::filesystem::path(platform.deletedFiles[0]).filename(), "Temp.txt");
+    EXPECT_EQ(platform.deletedFiles, platform.viewedFiles);
     EXPECT_FALSE(Find<QTimer>("Tmr_Draw")->isActive());
 }
 

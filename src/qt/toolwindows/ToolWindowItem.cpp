@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <utility>
 
-#include "qt/system/Settings.h"
+#include "settings/Settings.h"
 
 namespace zmap {
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "commands/MapOptionsMemory.h"
+#include "commands/MatrixCode.h"
 #include "editing/Builders.h"
 #include "editing/WindowState.h"
 #include "model/Document.h"
@@ -146,7 +147,7 @@ class MainWindow : public QMainWindow {
     // the clipboard brush, Find Piece and Esc over the map.
     void BuildToolMenu(QMenu* tools);
     void BuildToolItems(QMenu* edit);
-    void ChooseToolClicked(int16_t tool);
+    void ChooseToolClicked(zmap::Tool tool);
     void UseBrushClicked();
     void FindPieceClicked();
     void FindNextClicked(bool forward);
@@ -206,8 +207,9 @@ class MainWindow : public QMainWindow {
     QAction* deleteItem_ = nullptr;
     QAction* deselectItem_ = nullptr;
     QAction* fillItem_ = nullptr;
-    std::array<QAction*, 4> toolItems_{};  // the Tool submenu: build, edit, fill, rectangle
-    bool mapOptionsDue_ = false;           // a map arrived whose options are yet to be shown
+    // The Tool submenu's items, by Tool; none for a tool without one.
+    std::array<QAction*, zmap::kToolCount> toolItems_{};
+    bool mapOptionsDue_ = false;  // a map arrived whose options are yet to be shown
     std::optional<zmap::FileStamp> optionsStamp_;  // the file as the options were last kept for
     LevelOverview* overview_ = nullptr;
     QAction* overviewItem_ = nullptr;
@@ -224,6 +226,7 @@ class MainWindow : public QMainWindow {
     QPointer<BuilderDialog> groundBuilder_;
     QPointer<BuilderDialog> ceilingBuilder_;
     QPointer<QWidget> converter_;
+    zmap::MatrixCodeScratch matrixCode_;  // removed at the end of the run, if still ours
     // Last, so they go before the document they follow (the recovery is also a child of the
     // window, for its timer to be found by name; it leaves the window as it goes).
     std::unique_ptr<CrashRecovery> recovery_;

@@ -5,7 +5,7 @@
 #include <QMenu>
 
 #include "editing/OverviewNavigation.h"
-#include "qt/system/Settings.h"
+#include "settings/Settings.h"
 #include "qt/toolwindows/CalcScreenPreview.h"
 #include "qt/toolwindows/GreyCheckWindow.h"
 #include "qt/toolwindows/LevelOverview.h"

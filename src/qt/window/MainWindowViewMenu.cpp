@@ -8,7 +8,7 @@
 #include "editing/OverviewNavigation.h"
 #include "editing/ZoomCommands.h"
 #include "qt/map/MapView.h"
-#include "qt/system/Settings.h"
+#include "settings/Settings.h"
 #include "qt/toolwindows/CalcScreenPreview.h"
 #include "qt/toolwindows/LevelOverview.h"
 #include "qt/toolwindows/ToolWindowItem.h"

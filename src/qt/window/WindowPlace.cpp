@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "qt/system/Settings.h"
+#include "settings/Settings.h"
 
 namespace zmap {
 

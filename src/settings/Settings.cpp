@@ -1,4 +1,4 @@
-#include "qt/system/Settings.h"
+#include "settings/Settings.h"
 
 #include <QCoreApplication>
 #include <QDir>
