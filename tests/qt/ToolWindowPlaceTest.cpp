@@ -177,15 +177,15 @@ TEST_F(ToolWindowPlaceTest, TheMapsKeysReachItFromEveryToolWindow) {
     ASSERT_TRUE(activate(screen));
     QTest::mouseClick(Find("CalcScreenPicture"), Qt::LeftButton);
     key(Qt::Key_E);
-    EXPECT_EQ(tool(), zmap::kEditTool) << "E from the preview";
+    EXPECT_EQ(tool(), zmap::Tool::Edit) << "E from the preview";
     key(Qt::Key_End);
     EXPECT_EQ(window->view().scrollX, 0) << "End is the preview's own";
     QTest::mouseClick(Find("LevelOverview"), Qt::LeftButton, {}, QPoint(4, 4));
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return QApplication::activeWindow() == window.get(); }, 2000));
     for (const auto& [k, expected] :
-         {std::pair{Qt::Key_F, zmap::kFillTool}, std::pair{Qt::Key_R, zmap::kRectangleTool},
-          std::pair{Qt::Key_B, zmap::kBuildTool}}) {
+         {std::pair{Qt::Key_F, zmap::Tool::Fill}, std::pair{Qt::Key_R, zmap::Tool::Rectangle},
+          std::pair{Qt::Key_B, zmap::Tool::Build}}) {
         key(k);
         EXPECT_EQ(tool(), expected) << QKeySequence(k).toString().toStdString();
     }
@@ -197,7 +197,7 @@ TEST_F(ToolWindowPlaceTest, TheMapsKeysReachItFromEveryToolWindow) {
     Item("CheckGreysItm")->trigger();
     ASSERT_TRUE(activate(Find("CheckGreys")));
     key(Qt::Key_E);
-    EXPECT_EQ(tool(), zmap::kEditTool) << "E from the grey check";
+    EXPECT_EQ(tool(), zmap::Tool::Edit) << "E from the grey check";
     key(Qt::Key_End);
     EXPECT_GT(window->view().scrollX, 0) << "End from the grey check";
 }
