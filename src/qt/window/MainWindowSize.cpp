@@ -4,6 +4,7 @@
 #include <QLayout>
 #include <QScreen>
 #include <algorithm>
+#include <cstdio>
 
 #include "model/Map.h"
 #include "qt/map/MapView.h"
@@ -29,28 +30,39 @@ void MainWindow::FitSurfaceToBox() {
 
 void MainWindow::PlaceToolWindow(QWidget* tool, QPoint wanted, bool remembered) {
     const QScreen* screen = this->screen();
-    // The map area's rows that show the level, on the screen; then the panels around the box.
+    // The map area's rows that show the level, on the screen.
     const zmap::ViewState& view = state_.view;
     const zmap::ViewGeometry geometry = zmap::GeometryOf(view, mapTabs_);
     const int rowsHigh = std::min(geometry.MapAreaHeight(),
                                   (zmap::kRows - zmap::RowOffset(view.scrollY)) * view.zoomSize);
     const QPoint mapTopLeft = mapView_->mapToGlobal(mapView_->contentsRect().topLeft());
     const QRect rows(mapTopLeft, QSize(geometry.MapAreaWidth(), std::max(0, rowsHigh)));
+    // The panels and the map box's scroll bars, which a first place keeps clear of too.
     QList<QRect> panels;
-    for (const QWidget* panel :
-         centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (!remembered && panel != mapView_ && panel->isVisibleTo(this)) {
-            panels.append(QRect(panel->mapToGlobal(QPoint(0, 0)), panel->size()));
+    if (!remembered) {
+        for (const QWidget* panel :
+             centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (panel != mapView_ && panel->isVisibleTo(this)) {
+                panels.append(QRect(panel->mapToGlobal(QPoint(0, 0)), panel->size()));
+            }
         }
+        panels.append(QRect(mapTopLeft + QPoint(0, geometry.MapBottom()),
+                            QSize(geometry.surfaceWidth, zmap::scroll_bar::kArrowSize)));
+        panels.append(QRect(mapTopLeft + QPoint(geometry.MapRight(), 0),
+                            QSize(zmap::scroll_bar::kArrowSize, geometry.surfaceHeight)));
     }
-    // A window not shown yet does not know its frame: taken as thick as this window's.
+    // A window not shown yet has not laid itself out, nor does it know its frame: taken as
+    // thick as this window's.
     QSize size = tool->frameGeometry().size();
     if (!tool->isVisible()) {
-        size += frameGeometry().size() - QWidget::geometry().size();
+        if (QLayout* layout = tool->layout()) {
+            layout->activate();
+        }
+        size = tool->size() + frameGeometry().size() - QWidget::geometry().size();
     }
     const QPoint place = zmap::ToolWindowPlace(
         wanted, size, screen != nullptr ? screen->availableGeometry() : QRect(), rows, panels);
-    // A window not shown yet may not know its frame: one that stays where it was is not moved.
+    // One that stays where it was is not moved: a window not shown yet may be off by its frame.
     if (!remembered || place != wanted) {
         tool->move(place);
     }
