@@ -1,9 +1,13 @@
 #include "qt/toolwindows/ToolWindowPlace.h"
 
+#include <QLayout>
+#include <QScreen>
+#include <QWidget>
 #include <algorithm>
 #include <utility>
 #include <vector>
 
+#include "model/Map.h"
 #include "qt/window/WindowPlace.h"
 
 namespace zmap {
@@ -51,6 +55,50 @@ QPoint ToolWindowPlace(QPoint wanted, QSize size, const QRect& available, const 
         const auto coveredB = Covered(QRect(b, size), keepClear, ratherClear);
         return coveredA != coveredB ? coveredA < coveredB : distance(a) < distance(b);
     });
+}
+
+void PlaceToolWindow(QWidget* tool, QPoint wanted, const QWidget& mainWindow,
+                     const zmap::ViewState& view, const zmap::TabSizes& tabs, bool remembered) {
+    const QWidget* mapBox = mainWindow.findChild<QWidget*>(QStringLiteral("MapBox"));
+    if (mapBox == nullptr) {
+        return;
+    }
+    // The map area's rows that show the level, on the screen.
+    const zmap::ViewGeometry geometry = zmap::GeometryOf(view, tabs);
+    const int rowsHigh = std::min(geometry.MapAreaHeight(),
+                                  (zmap::kRows - zmap::RowOffset(view.scrollY)) * view.zoomSize);
+    const QPoint mapTopLeft = mapBox->mapToGlobal(mapBox->contentsRect().topLeft());
+    const QRect rows(mapTopLeft, QSize(geometry.MapAreaWidth(), std::max(0, rowsHigh)));
+    // The panels beside the map box and its scroll bars, which a first place keeps clear of too.
+    QList<QRect> panels;
+    if (!remembered) {
+        for (const QWidget* panel :
+             mapBox->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (panel != mapBox && panel->isVisibleTo(&mainWindow)) {
+                panels.append(QRect(panel->mapToGlobal(QPoint(0, 0)), panel->size()));
+            }
+        }
+        panels.append(QRect(mapTopLeft + QPoint(0, geometry.MapBottom()),
+                            QSize(geometry.surfaceWidth, zmap::scroll_bar::kArrowSize)));
+        panels.append(QRect(mapTopLeft + QPoint(geometry.MapRight(), 0),
+                            QSize(zmap::scroll_bar::kArrowSize, geometry.surfaceHeight)));
+    }
+    // A window not shown yet has not laid itself out, nor does it know its frame: taken as
+    // thick as the main window's.
+    QSize size = tool->frameGeometry().size();
+    if (!tool->isVisible()) {
+        if (QLayout* layout = tool->layout()) {
+            layout->activate();
+        }
+        size = tool->size() + mainWindow.frameGeometry().size() - mainWindow.size();
+    }
+    const QScreen* screen = mainWindow.screen();
+    const QPoint place = ToolWindowPlace(
+        wanted, size, screen != nullptr ? screen->availableGeometry() : QRect(), rows, panels);
+    // One that stays where it was is not moved: a window not shown yet may be off by its frame.
+    if (!remembered || place != wanted) {
+        tool->move(place);
+    }
 }
 
 }  // namespace zmap

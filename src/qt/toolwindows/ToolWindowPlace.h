@@ -5,6 +5,10 @@
 #include <QRect>
 #include <QSize>
 
+#include "view/ViewState.h"
+
+class QWidget;
+
 namespace zmap {
 
 // Where a tool window of the given frame size opens that would go to wanted (its remembered
@@ -15,5 +19,13 @@ namespace zmap {
 // wanted itself, moved onto the screen, whenever it is clear already.
 QPoint ToolWindowPlace(QPoint wanted, QSize size, const QRect& available, const QRect& keepClear,
                        const QList<QRect>& ratherClear);
+
+// Moves a tool window of mainWindow (whose map box `MapBox` shows view) where ToolWindowPlace
+// puts it: at wanted (next to the main window, or where it was), wholly on the main window's
+// screen and off the map area's rows; a first place (not remembered, not one the user gave it)
+// keeps clear of the panels and the map box's scroll bars too where it can.
+void PlaceToolWindow(QWidget* tool, QPoint wanted, const QWidget& mainWindow,
+                     const zmap::ViewState& view, const zmap::TabSizes& tabs,
+                     bool remembered = false);
 
 }  // namespace zmap
