@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -53,6 +54,9 @@ CalcScreenPreview::CalcScreenPreview(zmap::Document& document, const zmap::Pictu
     colour_->setFocusPolicy(Qt::NoFocus);
     columns_ = new QLabel(this);
     columns_->setObjectName(QStringLiteral("Lbl_ScreenColumns"));
+    sheet_ = new QPushButton(QStringLiteral("Save S&heet..."), this);
+    sheet_->setObjectName(QStringLiteral("Btn_ScreenSheet"));
+    sheet_->setFocusPolicy(Qt::NoFocus);
     auto* scaleLabel = new QLabel(QStringLiteral("&Scale:"), this);
     scaleLabel->setBuddy(scale_);
 
@@ -61,6 +65,8 @@ CalcScreenPreview::CalcScreenPreview(zmap::Document& document, const zmap::Pictu
     controls->addWidget(scale_);
     controls->addSpacing(8);
     controls->addWidget(colour_);
+    controls->addSpacing(8);
+    controls->addWidget(sheet_);
     controls->addStretch(1);
     controls->addWidget(columns_);
     surface_ = new Surface(this);
@@ -77,6 +83,11 @@ CalcScreenPreview::CalcScreenPreview(zmap::Document& document, const zmap::Pictu
     connect(&rest_, &QTimer::timeout, this, [this] {
         if (const std::optional<int> column = follow_.Rested()) {
             SetColumn(*column);
+        }
+    });
+    connect(sheet_, &QPushButton::clicked, this, [this] {
+        if (saveSheet_) {
+            saveSheet_(options_.scale, options_.colour, background_);
         }
     });
     // Only a change of the cells makes the picture old; a hidden window composes when shown.
