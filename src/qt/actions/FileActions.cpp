@@ -86,15 +86,18 @@ FileActions::FileActions(QMenu* file, zmap::Document& document, zmap::WindowStat
     window->installEventFilter(this);
 }
 
+// With unsaved changes New, Open and a drop ask Exit's question first; its Save asks for a path
+// where Save As would start.
 void FileActions::New() {
     const zmap::WindowState::Change change(state_);
-    zmap::NewMap(document_, platform_);
+    zmap::NewMap(document_, platform_, zmap::SaveDialogStart(document_, zmap::LoadFileHistory()));
 }
 
 void FileActions::Open() {
     const zmap::WindowState::Change change(state_);
-    if (zmap::OpenMap(document_, platform_,
-                      zmap::OpenDialogStart(document_, zmap::LoadFileHistory()))) {
+    const zmap::FileHistory history = zmap::LoadFileHistory();
+    if (zmap::OpenMap(document_, platform_, zmap::OpenDialogStart(document_, history),
+                      zmap::SaveDialogStart(document_, history))) {
         RememberOpenMap();
     }
 }
@@ -182,7 +185,8 @@ void FileActions::OpenDropped(QDropEvent* event) {
         this,
         [this, map = *path] {
             const zmap::WindowState::Change change(state_);
-            if (zmap::OpenMapFile(document_, platform_, map)) {
+            if (zmap::OpenMapFile(document_, platform_, map,
+                                  zmap::SaveDialogStart(document_, zmap::LoadFileHistory()))) {
                 RememberOpenMap();
             }
         },
