@@ -352,6 +352,10 @@ TEST_F(MainWindowTest, MenusReadInTheirOrderWithCaptionsAndShortcuts) {
                        {"", "", "", true},
                        {"ExportItm", "&Export To 89e", "", true},
                        {"", "", "", true},
+                       {"ImportTiledItm", "&Import Tiled Map...", "", true},
+                       {"ExportTiledItm", "Export &Tiled Map...", "", true},
+                       {"ExportImageItm", "Export As I&mage...", "Ctrl+Shift+E", true},
+                       {"", "", "", true},
                        {"ExitItm", "E&xit", "", true}});
     check("EditMenu", {{"UndoItm", "&Undo", "Ctrl+Z", true},
                        {"RedoItm", "&Redo", "Ctrl+Y", true},

@@ -21,6 +21,7 @@ class QtPlatform : public Platform {
                                        const std::string& title) override;
     std::string OpenFileDialog(const FileDialogRequest& request) override;
     std::string SaveFileDialog(const FileDialogRequest& request) override;
+    std::optional<std::vector<int>> AskChoices(const ChoicesRequest& request) override;
     bool OpenTextViewer(const std::string& path) override;
     std::string ProgramFolder() override;
     void DeleteFile(const std::string& path) override;
