@@ -13,6 +13,7 @@
 #include "editing/PiecePicking.h"
 #include "editing/Selection.h"
 #include "editing/StatusReport.h"
+#include "editing/ToolChoice.h"
 #include "editing/WindowTools.h"
 #include "pictures/PictureLoader.h"
 #include "platform/Platform.h"
@@ -34,6 +35,7 @@
 #include "qt/system/CrashRecovery.h"
 #include "qt/system/FileWatch.h"
 #include "qt/system/PngFiles.h"
+#include "qt/toolwindows/RunsWindow.h"
 #include "qt/window/MapKeyRouter.h"
 #include "qt/window/MapOptionsKeeper.h"
 #include "qt/window/QuitWatcher.h"
@@ -186,6 +188,11 @@ void MainWindow::BuildPanels(QWidget* client) {
                                 modifiers.testFlag(Qt::ShiftModifier));
                 mapView_->FollowView();
             });
+    runsWindow_ = new RunsWindow(pictures_, this);
+    connect(runsWindow_, &RunsWindow::runClicked, this, [this](int run) {
+        const zmap::WindowState::Change change(state_);
+        zmap::ChooseRun(state_.tools, state_.toolSet, zmap::ToolContextOf(state_, document_), run);
+    });
     optionsPanel_ = new OptionsPanel(client, *hints);
     state_.options.background = optionsPanel_->BackgroundText().toStdString();
     state_.options.calcName = optionsPanel_->CalcName().toStdString();
@@ -355,6 +362,7 @@ void MainWindow::ShowTool() {
     mapView_->setCursor(state_.tools.currentTool == zmap::Tool::Edit ? Qt::CrossCursor
                                                                      : Qt::ArrowCursor);
     toolsPanel_->ShowTool(state_.tools);
+    runsWindow_->ShowTools(state_.tools);
     ShowHighlight();
 }
 
