@@ -2,9 +2,7 @@
 
 #include <QButtonGroup>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QPixmap>
-#include <QScreen>
 #include <QToolButton>
 #include <algorithm>
 
@@ -41,10 +39,11 @@ QPixmap RunPicture(const zmap::RunRule& rule, const zmap::Pictures& pictures) {
 
 }  // namespace
 
-RunsWindow::RunsWindow(const zmap::Pictures& pictures, QWidget* parent)
+RunsWindow::RunsWindow(const zmap::Pictures& pictures, std::function<void(QWidget*)> placeFirst,
+                       QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::CustomizeWindowHint | Qt::WindowDoesNotAcceptFocus),
-      main_(parent) {
+      placeFirst_(std::move(placeFirst)) {
     setObjectName(QStringLiteral("RunsWindow"));
     setWindowTitle(QStringLiteral("Runs"));
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -84,16 +83,8 @@ void RunsWindow::ShowTools(const zmap::ToolState& tools) {
         return;
     }
     if (shown && !placed_) {
-        // Beside the main window's top right corner, kept on its screen.
         adjustSize();
-        const QRect frame = main_->frameGeometry();
-        QPoint at(frame.right() + 8, frame.top());
-        if (const QScreen* screen = main_->screen()) {
-            const QRect room = screen->availableGeometry();
-            at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - width())));
-            at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() - height())));
-        }
-        move(at);
+        placeFirst_(this);
         placed_ = true;
     }
     setVisible(shown);

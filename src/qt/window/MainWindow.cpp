@@ -36,6 +36,7 @@
 #include "qt/system/FileWatch.h"
 #include "qt/system/PngFiles.h"
 #include "qt/toolwindows/RunsWindow.h"
+#include "qt/toolwindows/ToolWindowPlace.h"
 #include "qt/window/MapKeyRouter.h"
 #include "qt/window/MapOptionsKeeper.h"
 #include "qt/window/QuitWatcher.h"
@@ -189,7 +190,13 @@ void MainWindow::BuildPanels(QWidget* client) {
                                 modifiers.testFlag(Qt::ShiftModifier));
                 mapView_->FollowView();
             });
-    runsWindow_ = new RunsWindow(pictures_, this);
+    runsWindow_ = new RunsWindow(
+        pictures_,
+        [this](QWidget* runs) {
+            PlaceToolWindow(runs, frameGeometry().topRight() + QPoint(8, 0), *this, state_.view,
+                            mapTabs_);
+        },
+        this);
     connect(runsWindow_, &RunsWindow::runClicked, this, [this](int run) {
         const zmap::WindowState::Change change(state_);
         zmap::ChooseRun(state_.tools, state_.toolSet, zmap::ToolContextOf(state_, document_), run);
