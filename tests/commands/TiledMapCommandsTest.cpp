@@ -8,6 +8,7 @@
 #include "commands/FileCommands.h"
 #include "commands/TiledMapCommands.h"
 #include "storage/Files.h"
+#include "support/Arrivals.h"
 #include "support/FakePlatform.h"
 #include "support/TempFolder.h"
 
@@ -36,9 +37,7 @@ TEST(TiledMapCommands, AnExportedMapImportsBackUntitledWithItsOptions) {
     TempFolder folder;
     FakePlatform platform;
     Document document;
-    ArrivingMap saved;
-    saved.grid = SomeCells();
-    document.Arrive(saved);
+    test_support::ArriveWithCells(document, SomeCells());
     const MapOptions options{"CASTLE1", "Water", "250", "Light Gry"};
     platform.savePaths.push_back(folder.File("level"));
     ASSERT_TRUE(ExportTiledMap(document, options, Pictures{}, kPngWriter, platform));
