@@ -95,7 +95,8 @@ void StartUp(Document& document, ToolState& tools, ViewState& view, Platform& pl
 }
 
 bool MayReplaceMap(Document& document, Platform& platform, OptionsMemory& memory,
-                   Replacement replacement, const std::string& saveDialogStart) {
+                   Replacement replacement, const std::string& saveDialogStart,
+                   const std::function<void()>& saved) {
     if (!document.IsDirty()) {
         return true;
     }
@@ -105,7 +106,13 @@ bool MayReplaceMap(Document& document, Platform& platform, OptionsMemory& memory
             (isNew ? " Before Clearing The Map?" : " Before Opening Another Map?"),
         isNew ? kNewMapTitle : kOpenMapTitle, MessageButtons::SaveDiscardCancel)) {
         case MessageAnswer::Save:
-            return SaveMap(document, platform, memory, saveDialogStart);
+            if (!SaveMap(document, platform, memory, saveDialogStart)) {
+                return false;
+            }
+            if (saved) {
+                saved();
+            }
+            return true;
         case MessageAnswer::Discard:
             return true;
         default:
@@ -114,8 +121,8 @@ bool MayReplaceMap(Document& document, Platform& platform, OptionsMemory& memory
 }
 
 void NewMap(Document& document, Platform& platform, OptionsMemory& memory,
-            const std::string& saveDialogStart) {
-    if (!MayReplaceMap(document, platform, memory, Replacement::NewMap, saveDialogStart)) {
+            const std::string& saveDialogStart, const std::function<void()>& saved) {
+    if (!MayReplaceMap(document, platform, memory, Replacement::NewMap, saveDialogStart, saved)) {
         return;
     }
     document.StartNewMap(kUntitled);
@@ -127,8 +134,10 @@ bool LoadAsOpenMap(Document& document, Platform& platform, OptionsMemory& memory
 }
 
 bool OpenMap(Document& document, Platform& platform, OptionsMemory& memory,
-             const std::string& dialogStart, const std::string& saveDialogStart) {
-    if (!MayReplaceMap(document, platform, memory, Replacement::AnotherMap, saveDialogStart)) {
+             const std::string& dialogStart, const std::string& saveDialogStart,
+             const std::function<void()>& saved) {
+    if (!MayReplaceMap(document, platform, memory, Replacement::AnotherMap, saveDialogStart,
+                       saved)) {
         return false;
     }
     // No must-exist check in the dialog: a missing file gets the load error like any other.
@@ -140,8 +149,10 @@ bool OpenMap(Document& document, Platform& platform, OptionsMemory& memory,
 }
 
 bool OpenMapFile(Document& document, Platform& platform, OptionsMemory& memory,
-                 const std::string& path, const std::string& saveDialogStart) {
-    return MayReplaceMap(document, platform, memory, Replacement::AnotherMap, saveDialogStart) &&
+                 const std::string& path, const std::string& saveDialogStart,
+                 const std::function<void()>& saved) {
+    return MayReplaceMap(document, platform, memory, Replacement::AnotherMap, saveDialogStart,
+                         saved) &&
            LoadAsOpenMap(document, platform, memory, path);
 }
 
