@@ -107,14 +107,15 @@ FileActions::FileActions(QMenu* file, zmap::Document& document, zmap::WindowStat
 // where Save As would start.
 void FileActions::New() {
     const zmap::WindowState::Change change(state_);
-    zmap::NewMap(document_, platform_, zmap::SaveDialogStart(document_, zmap::LoadFileHistory()));
+    zmap::NewMap(document_, platform_, zmap::SaveDialogStart(document_, zmap::LoadFileHistory()),
+                 [this] { RememberOpenMap(); });
 }
 
 void FileActions::Open() {
     const zmap::WindowState::Change change(state_);
     const zmap::FileHistory history = zmap::LoadFileHistory();
     if (zmap::OpenMap(document_, platform_, zmap::OpenDialogStart(document_, history),
-                      zmap::SaveDialogStart(document_, history))) {
+                      zmap::SaveDialogStart(document_, history), [this] { RememberOpenMap(); })) {
         RememberOpenMap();
     }
 }
@@ -148,7 +149,17 @@ const zmap::Pictures& FileActions::Pictures() const {
 void FileActions::ExportTiled() {
     const zmap::MapOptions options =
         exchange_.typedOptions ? exchange_.typedOptions() : zmap::MapOptions{};
-    zmap::ExportTiledMap(document_, options, Pictures(), zmap::SavePngFiles(), platform_);
+    // The dialog offers the map file's name with ".tmx" for ".zmp", in its folder.
+    std::string start;
+    if (document_.HasFilePath()) {
+        start = document_.FilePath();
+        const std::size_t dot = start.rfind('.');
+        if (dot != std::string::npos && start.find('/', dot) == std::string::npos) {
+            start.erase(dot);
+        }
+        start += ".tmx";
+    }
+    zmap::ExportTiledMap(document_, options, Pictures(), zmap::SavePngFiles(), platform_, start);
 }
 
 // A large zoom takes a moment to draw and to write: the progress, band by band, shows after a
@@ -248,7 +259,8 @@ void FileActions::OpenDropped(QDropEvent* event) {
         [this, map = *path] {
             const zmap::WindowState::Change change(state_);
             if (zmap::OpenMapFile(document_, platform_, map,
-                                  zmap::SaveDialogStart(document_, zmap::LoadFileHistory()))) {
+                                  zmap::SaveDialogStart(document_, zmap::LoadFileHistory()),
+                                  [this] { RememberOpenMap(); })) {
                 RememberOpenMap();
             }
         },
