@@ -23,6 +23,7 @@ class FakePlatform : public Platform {
     // Scripted answers, consumed front first.
     std::deque<MessageAnswer> answers;
     std::deque<std::optional<std::string>> typedTexts;
+    std::deque<std::optional<int>> typedNumbers;
     std::deque<std::string> openPaths;
     std::deque<std::string> savePaths;
     bool viewerStarts = true;
@@ -31,6 +32,7 @@ class FakePlatform : public Platform {
     // What was asked.
     std::vector<Message> messages;
     std::vector<std::pair<std::string, std::string>> prompts;  // prompt, title
+    std::vector<NumberRequest> numberRequests;
     std::vector<FileDialogRequest> openDialogs;
     std::vector<FileDialogRequest> saveDialogs;
     std::vector<std::string> viewedFiles;
@@ -42,13 +44,20 @@ class FakePlatform : public Platform {
         if (buttons == MessageButtons::Ok) {
             return MessageAnswer::Ok;
         }
-        return Pop(answers, buttons == MessageButtons::SaveDiscardCancel ? MessageAnswer::Cancel
-                                                                         : MessageAnswer::No);
+        const bool cancels =
+            buttons == MessageButtons::SaveDiscardCancel || buttons == MessageButtons::OkCancel;
+        return Pop(answers, cancels ? MessageAnswer::Cancel : MessageAnswer::No);
     }
     std::optional<std::string> AskText(const std::string& prompt,
                                        const std::string& title) override {
         prompts.emplace_back(prompt, title);
         return Pop(typedTexts, std::optional<std::string>{});
+    }
+    // A scripted number outside the request's range comes back as typed, so a test can show
+    // what the caller does with one.
+    std::optional<int> AskNumber(const NumberRequest& request) override {
+        numberRequests.push_back(request);
+        return Pop(typedNumbers, std::optional<int>{});
     }
     std::string OpenFileDialog(const FileDialogRequest& request) override {
         openDialogs.push_back(request);

@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QUrl>
+#include <algorithm>
 
 #include "qt/system/PathBytes.h"
 #include "qt/system/QtFileFilter.h"
@@ -44,6 +45,13 @@ MessageAnswer QtPlatform::ShowMessage(const std::string& text, const std::string
                 return MessageAnswer::Cancel;
         }
     }
+    if (buttons == MessageButtons::OkCancel) {
+        return QMessageBox::warning(parent_, Q(title), Q(text),
+                                    QMessageBox::Ok | QMessageBox::Cancel,
+                                    QMessageBox::Cancel) == QMessageBox::Ok
+                   ? MessageAnswer::Ok
+                   : MessageAnswer::Cancel;
+    }
     const QMessageBox::StandardButton answer = QMessageBox::question(
         parent_, Q(title), Q(text), QMessageBox::Yes | QMessageBox::No,
         buttons == MessageButtons::YesNoDefaultYes ? QMessageBox::Yes : QMessageBox::No);
@@ -59,6 +67,18 @@ std::optional<std::string> QtPlatform::AskText(const std::string& prompt,
         return std::nullopt;
     }
     return text.toStdString();
+}
+
+std::optional<int> QtPlatform::AskNumber(const NumberRequest& request) {
+    // The input dialog puts the focus in its spin box, and Enter accepts it.
+    bool accepted = false;
+    const int number =
+        QInputDialog::getInt(parent_, Q(request.title), Q(request.prompt), request.initial,
+                             request.minimum, request.maximum, 1, &accepted);
+    if (!accepted) {
+        return std::nullopt;
+    }
+    return std::clamp(number, request.minimum, request.maximum);
 }
 
 // The dialogs answer in text: PathFromShown gives back the bytes of a name that is not UTF-8.

@@ -19,6 +19,7 @@ class QtPlatform : public Platform {
                               MessageButtons buttons) override;
     std::optional<std::string> AskText(const std::string& prompt,
                                        const std::string& title) override;
+    std::optional<int> AskNumber(const NumberRequest& request) override;
     std::string OpenFileDialog(const FileDialogRequest& request) override;
     std::string SaveFileDialog(const FileDialogRequest& request) override;
     bool OpenTextViewer(const std::string& path) override;
