@@ -35,9 +35,9 @@ class Dialogs {
 
     virtual MessageAnswer ShowMessage(const std::string& text, const std::string& title,
                                       MessageButtons buttons) = 0;
-    // The typed text, or nothing when the user cancelled.
-    virtual std::optional<std::string> AskText(const std::string& prompt,
-                                               const std::string& title) = 0;
+    // The typed text, or nothing when the user cancelled. The box starts with initial.
+    virtual std::optional<std::string> AskText(const std::string& prompt, const std::string& title,
+                                               const std::string& initial = {}) = 0;
     // The number within the request's range, or nothing when the user cancelled.
     virtual std::optional<int> AskNumber(const NumberRequest& request) = 0;
     // The chosen path, or an empty text when the user cancelled.

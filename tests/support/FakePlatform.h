@@ -32,6 +32,7 @@ class FakePlatform : public Platform {
     // What was asked.
     std::vector<Message> messages;
     std::vector<std::pair<std::string, std::string>> prompts;  // prompt, title
+    std::vector<std::string> initialTexts;                     // what each text box started with
     std::vector<NumberRequest> numberRequests;
     std::vector<FileDialogRequest> openDialogs;
     std::vector<FileDialogRequest> saveDialogs;
@@ -48,9 +49,10 @@ class FakePlatform : public Platform {
             buttons == MessageButtons::SaveDiscardCancel || buttons == MessageButtons::OkCancel;
         return Pop(answers, cancels ? MessageAnswer::Cancel : MessageAnswer::No);
     }
-    std::optional<std::string> AskText(const std::string& prompt,
-                                       const std::string& title) override {
+    std::optional<std::string> AskText(const std::string& prompt, const std::string& title,
+                                       const std::string& initial = {}) override {
         prompts.emplace_back(prompt, title);
+        initialTexts.push_back(initial);
         return Pop(typedTexts, std::optional<std::string>{});
     }
     // A scripted number outside the request's range comes back as typed, so a test can show
@@ -97,6 +99,9 @@ class FakePlatform : public Platform {
     std::int64_t nowMs = 1766380000000;
 
     std::string RecoveryFolder() override { return recoveryFolder; }
+    // The prefabs: none kept unless a test gives a folder.
+    std::string prefabFolder;
+    std::string PrefabFolder() override { return prefabFolder; }
     bool LockRecoveryCopy(const std::string& copyPath) override {
         if (lockedElsewhere.count(copyPath) != 0) {
             return false;

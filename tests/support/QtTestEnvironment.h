@@ -21,6 +21,7 @@ class QtTestEnvironment : public ::testing::Environment {
         home_ = std::make_unique<TempFolder>();
         qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(home_->File("config")));
         qputenv("XDG_CACHE_HOME", QByteArray::fromStdString(home_->File("cache")));
+        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(home_->File("data")));
         app_ = std::make_unique<QApplication>(argc_, argv_);
     }
     void TearDown() override {

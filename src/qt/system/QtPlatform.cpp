@@ -58,11 +58,11 @@ MessageAnswer QtPlatform::ShowMessage(const std::string& text, const std::string
     return answer == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
 }
 
-std::optional<std::string> QtPlatform::AskText(const std::string& prompt,
-                                               const std::string& title) {
+std::optional<std::string> QtPlatform::AskText(const std::string& prompt, const std::string& title,
+                                               const std::string& initial) {
     bool accepted = false;
     const QString text = QInputDialog::getText(parent_, Q(title), Q(prompt), QLineEdit::Normal,
-                                               QString(), &accepted);
+                                               Q(initial), &accepted);
     if (!accepted) {
         return std::nullopt;
     }
@@ -135,6 +135,11 @@ bool QtPlatform::MakePrivateFolder(const std::string& folder) {
 
 std::string QtPlatform::RecoveryFolder() {
     return PrivateRecoveryFolder();
+}
+
+std::string QtPlatform::PrefabFolder() {
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return data.isEmpty() ? std::string() : (data + QStringLiteral("/prefabs")).toStdString();
 }
 
 bool QtPlatform::LockRecoveryCopy(const std::string& copyPath) {
