@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AppIdentity.h"
+#include "base/AppIdentity.h"
 #include "app/CommandLine.h"
 #include "base/StandardOutput.h"
 #include "base/Version.h"
@@ -15,7 +15,8 @@
 
 int main(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);  // a save past the size limit fails rather than ending us
-    // Help and version need no display, so they are answered before Qt starts.
+    // Help and version need no display, so they are answered before Qt starts, wherever they
+    // stand among the arguments.
     const std::vector<std::string> raw(argv + (argc > 0 ? 1 : 0), argv + argc);
     const zmap::CommandLine early = zmap::ParseCommandLine(raw);
     if (early.action == zmap::CommandLine::Action::Help) {
@@ -40,7 +41,12 @@ int main(int argc, char** argv) {
     // than from QApplication::arguments(), whose text cannot hold a file name that is not valid
     // UTF-8.
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    // Anything left that is not ours is no option of Qt's either.
     const zmap::CommandLine commandLine = zmap::ParseCommandLine(arguments);
+    if (commandLine.action == zmap::CommandLine::Action::UsageError) {
+        std::cerr << commandLine.error << '\n';
+        return 2;
+    }
 
     zmap::QtPlatform platform;
     zmap::MainWindow window(platform, commandLine.path);

@@ -4,19 +4,21 @@
 #include <optional>
 #include <string>
 
+#include <QCoreApplication>
+#include <QString>
+
+#include "base/AppIdentity.h"
 #include "cli/Commands.h"
 #include "cli/LevelInputs.h"
 #include "model/MapText.h"
 #include "model/TileCatalogue.h"
+#include "settings/Settings.h"
 #include "storage/MapFile.h"
 
 namespace zmap::cli {
 
-int RunText(const Arguments& args, std::ostream& out, std::ostream& err) {
-    if (args.size() != 1) {
-        return kUsage;
-    }
-    const std::optional<Map> grid = LoadMap(args[0], err);
+int RunText(const Invocation& call, std::ostream& out, std::ostream& err) {
+    const std::optional<Map> grid = LoadMap(call.operands[0], err);
     if (!grid) {
         return kFailed;
     }
@@ -24,25 +26,30 @@ int RunText(const Arguments& args, std::ostream& out, std::ostream& err) {
     return FinishOutput(out, err);
 }
 
-int RunSave(const Arguments& args, std::ostream&, std::ostream& err) {
-    if (args.size() != 2) {
-        return kUsage;
-    }
-    const std::optional<Map> grid = LoadMap(args[0], err);
+int RunSave(const Invocation& call, std::ostream& out, std::ostream& err) {
+    const std::optional<Map> grid = LoadMap(call.operands[0], err);
     if (!grid) {
         return kFailed;
     }
+    const std::string& target = call.operands[1];
+    if (IsStandardStream(target)) {
+        out << MapFileContent(MapTextOf(*grid));
+        return FinishOutput(out, err);
+    }
     // Atomic, so a failed write leaves no partial output and any previous file intact.
-    const Result written = WriteTextFile(args[1], MapTextOf(*grid));
+    const Result written = WriteTextFile(target, MapTextOf(*grid));
     if (!written.ok()) {
-        err << "zmap: Could not write " << args[1] << ": " << written.error << '\n';
+        err << "zmap: Could not write " << target << ": " << written.error << '\n';
         return kFailed;
     }
     return kOk;
 }
 
 // Prints, one item per line:
-//   name NAME          the map name derived from the path (may contain blanks)
+//   file name NAME     the map's file name, without its folder and ".zmp" (may contain
+//                      blanks); not for the standard input
+//   calculator name NAME  the on-calculator name the editor remembers for the map, when it
+//                      remembers the map's options (from its last save in the editor)
 //   filled COUNT       the number of cells that are not empty
 //   code CODE COUNT    for each tile code in use, in ascending order of code
 namespace {
@@ -59,13 +66,23 @@ std::string PiecesOfCode(int code) {
     return names;
 }
 
+// The on-calculator name the editor remembers for the map file at path, from the editor's own
+// settings file (read through its gate, so that a pipe or a huge file there is not read).
+std::optional<std::string> RememberedCalcName(const std::string& path) {
+    QCoreApplication::setOrganizationName(QString::fromLatin1(kOrganizationName));
+    QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationName));
+    const std::optional<MapOptions> options = LoadMapOptionsMemory().Find(CanonicalMapPath(path));
+    if (!options) {
+        return std::nullopt;
+    }
+    return options->calcName;
+}
+
 }  // namespace
 
-int RunInfo(const Arguments& args, std::ostream& out, std::ostream& err) {
-    if (args.size() != 1) {
-        return kUsage;
-    }
-    const std::optional<Map> grid = LoadMap(args[0], err);
+int RunInfo(const Invocation& call, std::ostream& out, std::ostream& err) {
+    const std::string& path = call.operands[0];
+    const std::optional<Map> grid = LoadMap(path, err);
     if (!grid) {
         return kFailed;
     }
@@ -81,7 +98,13 @@ int RunInfo(const Arguments& args, std::ostream& out, std::ostream& err) {
             ++codeCounts[*code];
         }
     }
-    out << "name " << GetMapName(args[0]) << '\n' << "filled " << filled << '\n';
+    if (!IsStandardStream(path)) {
+        out << "file name " << GetMapName(path) << '\n';
+        if (const std::optional<std::string> calcName = RememberedCalcName(path)) {
+            out << "calculator name " << *calcName << '\n';
+        }
+    }
+    out << "filled " << filled << '\n';
     for (const auto& [code, count] : codeCounts) {
         out << "code " << code << ' ' << count << ' ' << PiecesOfCode(code) << '\n';
     }

@@ -3,64 +3,47 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "cli/Commands.h"
 #include "cli/LevelInputs.h"
 #include "formats/CalcName.h"
+#include "formats/MapVariable.h"
 #include "formats/OldMapConverter.h"
+#include "storage/Files.h"
 #include "storage/VariableFiles.h"
 
 namespace zmap::cli {
 
 namespace {
 
-struct InOutName {
-    std::string input, output;
-    std::string name = "untitled";
-};
-
-// INPUT OUTPUT [--name NAME], the option anywhere after the command; nothing on a usage error,
-// after printing the reason when it is a name that cannot be an on-calc name.
-std::optional<InOutName> ParseInOutName(const Arguments& args, std::ostream& err) {
-    InOutName parsed;
-    std::vector<std::string> paths;
-    bool named = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--name") {
-            if (named || i + 1 == args.size()) {
-                return std::nullopt;
-            }
-            parsed.name = args[++i];
-            named = true;
-        } else {
-            paths.push_back(args[i]);
-        }
-    }
-    if (paths.size() != 2) {
+// The --name given (default "untitled"), or nothing after printing why the calculator would
+// refuse it.
+std::optional<std::string> CalcNameOption(const Invocation& call, std::ostream& err) {
+    const std::string name = call.Value("name").value_or("untitled");
+    if (const Result valid = ValidateCalcName(name); !valid.ok()) {
+        err << "zmap: " << valid.error << '\n';
         return std::nullopt;
     }
-    if (const Result validName = ValidateCalcName(parsed.name); !validName.ok()) {
-        err << "zmap: " << validName.error << '\n';
-        return std::nullopt;
-    }
-    parsed.input = paths[0];
-    parsed.output = paths[1];
-    return parsed;
+    return name;
 }
 
 }  // namespace
 
-int RunExport(const Arguments& args, std::ostream&, std::ostream& err) {
-    const std::optional<InOutName> parsed = ParseInOutName(args, err);
-    if (!parsed) {
+int RunExport(const Invocation& call, std::ostream& out, std::ostream& err) {
+    const std::optional<std::string> name = CalcNameOption(call, err);
+    if (!name) {
         return kUsage;
     }
-    const std::optional<Map> grid = LoadMap(parsed->input, err);
+    const std::optional<Map> grid = LoadMap(call.operands[0], err);
     if (!grid) {
         return kFailed;
     }
-    const Result written = WriteMapVariableFile(*grid, parsed->name, parsed->output);
+    const std::string& target = call.operands[1];
+    if (IsStandardStream(target)) {
+        out << *BuildMapVariable(*grid, *name);
+        return FinishOutput(out, err);
+    }
+    const Result written = WriteMapVariableFile(*grid, *name, target);
     if (!written.ok()) {
         err << "zmap: " << written.error << '\n';
         return kFailed;
@@ -68,14 +51,39 @@ int RunExport(const Arguments& args, std::ostream&, std::ostream& err) {
     return kOk;
 }
 
-int RunConvert(const Arguments& args, std::ostream&, std::ostream& err) {
-    const std::optional<InOutName> parsed = ParseInOutName(args, err);
-    if (!parsed) {
+int RunConvert(const Invocation& call, std::ostream& out, std::ostream& err) {
+    const std::optional<std::string> name = CalcNameOption(call, err);
+    if (!name) {
         return kUsage;
     }
-    const Result converted = ConvertOldMapFile(parsed->input, parsed->output, parsed->name);
-    if (!converted.ok()) {
-        err << "zmap: " << converted.error << '\n';
+    const std::string& source = call.operands[0];
+    const std::string& target = call.operands[1];
+    if (!IsStandardStream(source) && !IsStandardStream(target)) {
+        const Result converted = ConvertOldMapFile(source, target, *name);
+        if (!converted.ok()) {
+            err << "zmap: " << converted.error << '\n';
+            return kFailed;
+        }
+        return kOk;
+    }
+    // The same steps with the standard input or output in place of a file.
+    const std::string sourceName = IsStandardStream(source) ? "standard input" : source;
+    std::string input;
+    if (const Result read = ReadInput(source, input); !read.ok()) {
+        err << "zmap: Could not read " << sourceName << ": " << read.error << '\n';
+        return kFailed;
+    }
+    std::string output;
+    if (const Result converted = ConvertOldMapBytes(input, *name, output); !converted.ok()) {
+        err << "zmap: Could not convert " << sourceName << ": " << converted.error << ".\n";
+        return kFailed;
+    }
+    if (IsStandardStream(target)) {
+        out << output;
+        return FinishOutput(out, err);
+    }
+    if (const Result written = WriteFileAtomically(target, output); !written.ok()) {
+        err << "zmap: Could not write " << target << ": " << written.error << '\n';
         return kFailed;
     }
     return kOk;

@@ -1,5 +1,7 @@
 #include "cli/PictureOutput.h"
 
+#include "cli/Commands.h"
+#include "cli/LevelInputs.h"
 #include "pictures/PictureLoader.h"
 #include "view/Backgrounds.h"
 
@@ -14,8 +16,18 @@ std::optional<Pixel> BackgroundOption(const std::string& value, std::ostream& er
     return colour;
 }
 
-bool WritePng(const Canvas& picture, const std::string& path, std::ostream& err) {
+bool WritePng(const Canvas& picture, const std::string& path, std::ostream& out,
+              std::ostream& err) {
     std::string error;
+    if (IsStandardStream(path)) {
+        std::string bytes;
+        if (!EncodePng(picture, bytes, error)) {
+            err << "zmap: " << error << '\n';
+            return false;
+        }
+        out << bytes;
+        return FinishOutput(out, err) == kOk;
+    }
     if (!SavePng(picture, path, error)) {
         err << "zmap: " << error << '\n';
         return false;

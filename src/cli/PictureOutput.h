@@ -14,7 +14,7 @@ namespace zmap::cli {
 // The colour a --bg value names, or nothing ("zmap: --bg takes ..., not 'VALUE'").
 std::optional<Pixel> BackgroundOption(const std::string& value, std::ostream& err);
 
-// Writes picture as a PNG at path; false ("zmap: WHY") when it cannot.
-bool WritePng(const Canvas& picture, const std::string& path, std::ostream& err);
+// Writes picture as a PNG at path, or to out for "-"; false ("zmap: WHY") when it cannot.
+bool WritePng(const Canvas& picture, const std::string& path, std::ostream& out, std::ostream& err);
 
 }  // namespace zmap::cli

@@ -14,10 +14,7 @@ namespace zmap::cli {
 //   SLOT  CODE  WIDTHxHEIGHT  HEADING  NAME
 // CODE is "-" for the slots without a tile code; HEADING is the caption the slot sits under in
 // the palette: its group's name and a colon.
-int RunPieces(const Arguments& args, std::ostream& out, std::ostream& err) {
-    if (!args.empty()) {
-        return kUsage;
-    }
+int RunPieces(const Invocation&, std::ostream& out, std::ostream& err) {
     for (int slot = 0; slot < kSlotCount; ++slot) {
         const TileSlot& entry = Catalogue()[static_cast<std::size_t>(slot)];
         out << slot << '\t';
@@ -32,10 +29,7 @@ int RunPieces(const Arguments& args, std::ostream& out, std::ostream& err) {
     return FinishOutput(out, err);
 }
 
-int RunVersion(const Arguments& args, std::ostream& out, std::ostream& err) {
-    if (!args.empty()) {
-        return kUsage;
-    }
+int RunVersion(const Invocation&, std::ostream& out, std::ostream& err) {
     out << "zmap " << kVersion << '\n';
     return FinishOutput(out, err);
 }

@@ -16,18 +16,23 @@ namespace zmap::cli {
 
 namespace {
 
+constexpr double kMenuMinPercent = 12.5;
 constexpr int kMinPercent = 13;
 constexpr int kMaxPercent = 400;
 
 // A percentage as the zoom prompt reads one: a decimal number rounded to a whole percent,
-// halves to even, then percent / 100 x 16 rounded the same way. Nothing for text that is not
-// a number or a percentage outside 13..400.
+// halves to even, then percent / 100 x 16 rounded the same way; and 12.5, the smallest zoom
+// of the View menu, which that rounding would take to 12. Nothing for text that is not a
+// number or a percentage outside 12.5..400.
 std::optional<int> ZoomFromPercent(const std::string& text) {
     double value = 0.0;
     const char* end = text.data() + text.size();
     const auto [stop, status] = std::from_chars(text.data(), end, value);
     if (text.empty() || status != std::errc() || stop != end || !std::isfinite(value)) {
         return std::nullopt;
+    }
+    if (value == kMenuMinPercent) {
+        return 2;  // 12.5 % of 16 pixels
     }
     const double percent = std::nearbyint(value);
     if (percent < kMinPercent || percent > kMaxPercent) {
@@ -36,66 +41,33 @@ std::optional<int> ZoomFromPercent(const std::string& text) {
     return static_cast<int>(std::nearbyint(percent / 100.0 * 16.0));
 }
 
-struct RenderOptions {
-    std::string map, out;
-    int zoom = 16;
-    Pixel background = Rgb(255, 255, 255);
-};
-
-// Parses MAP OUT [--zoom PERCENT] [--bg COLOUR], the options in any order after the command;
-// on a usage error prints what is wrong and returns nothing.
-std::optional<RenderOptions> Parse(const Arguments& args, std::ostream& err) {
-    RenderOptions options;
-    std::vector<std::string> positional;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--zoom" || arg == "--bg") {
-            if (i + 1 == args.size()) {
-                err << "zmap: " << arg << " needs a value\n";
-                return std::nullopt;
-            }
-            const std::string& value = args[++i];
-            if (arg == "--zoom") {
-                const std::optional<int> zoom = ZoomFromPercent(value);
-                if (!zoom) {
-                    err << "zmap: --zoom takes a percentage from 13 to 400, not '" << value
-                        << "'\n";
-                    return std::nullopt;
-                }
-                options.zoom = *zoom;
-            } else {
-                const std::optional<Pixel> colour = BackgroundOption(value, err);
-                if (!colour) {
-                    return std::nullopt;
-                }
-                options.background = *colour;
-            }
-        } else {
-            positional.push_back(arg);
-        }
-    }
-    if (positional.size() != 2) {
-        return std::nullopt;
-    }
-    options.map = positional[0];
-    options.out = positional[1];
-    return options;
-}
-
 }  // namespace
 
-int RunRender(const Arguments& args, std::ostream&, std::ostream& err) {
-    const std::optional<RenderOptions> options = Parse(args, err);
-    if (!options) {
-        return kUsage;
+int RunRender(const Invocation& call, std::ostream& out, std::ostream& err) {
+    int zoom = 16;
+    if (const std::optional<std::string> value = call.Value("zoom")) {
+        const std::optional<int> percent = ZoomFromPercent(*value);
+        if (!percent) {
+            err << "zmap: --zoom takes a percentage from 12.5 to 400, not '" << *value << "'\n";
+            return kUsage;
+        }
+        zoom = *percent;
+    }
+    Pixel background = Rgb(255, 255, 255);
+    if (const std::optional<std::string> value = call.Value("bg")) {
+        const std::optional<Pixel> colour = BackgroundOption(*value, err);
+        if (!colour) {
+            return kUsage;
+        }
+        background = *colour;
     }
     Map grid;
     Pictures pictures;
-    if (!LoadLevel(options->map, grid, pictures, err)) {
+    if (!LoadLevel(call.operands[0], grid, pictures, err)) {
         return kFailed;
     }
-    const Canvas level = RenderLevel(grid, pictures, options->zoom, options->background);
-    return WritePng(level, options->out, err) ? kOk : kFailed;
+    const Canvas level = RenderLevel(grid, pictures, zoom, background);
+    return WritePng(level, call.operands[1], out, err) ? kOk : kFailed;
 }
 
 }  // namespace zmap::cli

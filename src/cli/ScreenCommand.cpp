@@ -28,89 +28,52 @@ std::optional<int> WholeNumber(const std::string& text, int low, int high) {
     return value;
 }
 
-struct ScreenRequest {
-    std::string map, out;
-    ScreenOptions screen;
-    Pixel background = Rgb(255, 255, 255);
-};
-
-// Parses MAP OUT [--column N] [--scale S] [--bg COLOUR] [--colour], the options in any order
-// after the command; on a usage error prints what is wrong and returns nothing.
-std::optional<ScreenRequest> ParseScreen(const Arguments& args, std::ostream& err) {
-    ScreenRequest request;
-    std::vector<std::string> positional;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--colour") {
-            request.screen.colour = true;
-            continue;
-        }
-        if (arg != "--column" && arg != "--scale" && arg != "--bg") {
-            positional.push_back(arg);
-            continue;
-        }
-        if (i + 1 == args.size()) {
-            err << "zmap: " << arg << " needs a value\n";
-            return std::nullopt;
-        }
-        const std::string& value = args[++i];
-        if (arg == "--column") {
-            const std::optional<int> column = WholeNumber(value, 0, kLastScreenColumn);
-            if (!column) {
-                err << "zmap: --column takes a column from 0 to 500, not '" << value << "'\n";
-                return std::nullopt;
-            }
-            request.screen.column = *column;
-        } else if (arg == "--scale") {
-            const std::optional<int> scale = WholeNumber(value, kMinScreenScale, kMaxScreenScale);
-            if (!scale) {
-                err << "zmap: --scale takes 1, 2, 3 or 4, not '" << value << "'\n";
-                return std::nullopt;
-            }
-            request.screen.scale = *scale;
-        } else {
-            const std::optional<Pixel> colour = BackgroundOption(value, err);
-            if (!colour) {
-                return std::nullopt;
-            }
-            request.background = *colour;
-        }
-    }
-    if (positional.size() != 2) {
-        return std::nullopt;
-    }
-    request.map = positional[0];
-    request.out = positional[1];
-    return request;
-}
-
 }  // namespace
 
-int RunScreen(const Arguments& args, std::ostream&, std::ostream& err) {
-    const std::optional<ScreenRequest> request = ParseScreen(args, err);
-    if (!request) {
-        return kUsage;
+int RunScreen(const Invocation& call, std::ostream& out, std::ostream& err) {
+    ScreenOptions screen;
+    screen.colour = call.Flag("colour");
+    if (const std::optional<std::string> value = call.Value("column")) {
+        const std::optional<int> column = WholeNumber(*value, 0, kLastScreenColumn);
+        if (!column) {
+            err << "zmap: --column takes a column from 0 to 500, not '" << *value << "'\n";
+            return kUsage;
+        }
+        screen.column = *column;
+    }
+    if (const std::optional<std::string> value = call.Value("scale")) {
+        const std::optional<int> scale = WholeNumber(*value, kMinScreenScale, kMaxScreenScale);
+        if (!scale) {
+            err << "zmap: --scale takes 1, 2, 3 or 4, not '" << *value << "'\n";
+            return kUsage;
+        }
+        screen.scale = *scale;
+    }
+    Pixel background = Rgb(255, 255, 255);
+    if (const std::optional<std::string> value = call.Value("bg")) {
+        const std::optional<Pixel> colour = BackgroundOption(*value, err);
+        if (!colour) {
+            return kUsage;
+        }
+        background = *colour;
     }
     Map grid;
     Pictures pictures;
-    if (!LoadLevel(request->map, grid, pictures, err)) {
+    if (!LoadLevel(call.operands[0], grid, pictures, err)) {
         return kFailed;
     }
-    const Canvas screen = CalcScreen(grid, pictures, request->background, request->screen);
-    return WritePng(screen, request->out, err) ? kOk : kFailed;
+    const Canvas picture = CalcScreen(grid, pictures, background, screen);
+    return WritePng(picture, call.operands[1], out, err) ? kOk : kFailed;
 }
 
 // Prints, one tab-separated line each, first every pair of palette pieces that look alike in
 // grey, then every such pair that the map puts into neighbouring cells:
 //   alike   SLOT_A  SLOT_B  DIFFERING/PIXELS  NAME_A  NAME_B
 //   beside  SLOT_A  SLOT_B  COLUMN,COLUMN...  NAME_A  NAME_B
-int RunGreys(const Arguments& args, std::ostream& out, std::ostream& err) {
-    if (args.size() != 1) {
-        return kUsage;
-    }
+int RunGreys(const Invocation& call, std::ostream& out, std::ostream& err) {
     Map grid;
     Pictures pictures;
-    if (!LoadLevel(args[0], grid, pictures, err)) {
+    if (!LoadLevel(call.operands[0], grid, pictures, err)) {
         return kFailed;
     }
     const std::vector<GreyLookalike> lookalikes = FindGreyLookalikes(pictures);

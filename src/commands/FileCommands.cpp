@@ -1,7 +1,5 @@
 #include "commands/FileCommands.h"
 
-#include <utility>
-
 #include "commands/DiskChanges.h"
 #include "model/MapText.h"
 #include "storage/Files.h"
@@ -10,22 +8,6 @@
 namespace zmap {
 
 namespace {
-
-constexpr const char* kScratchFileName = "Temp.txt";
-
-struct ScratchFolder {
-    std::string folder;
-    bool isPrivate = false;
-};
-
-// An installed program's folder is read-only; the user's own folder takes the scratch file then.
-ScratchFolder ScratchFolderOf(Folders& folders) {
-    std::string program = folders.ProgramFolder();
-    if (folders.IsFolderWritable(program)) {
-        return {std::move(program), false};
-    }
-    return {folders.PrivateFolder(), true};
-}
 
 bool AskYesNo(Platform& platform, const char* text, const char* title) {
     return platform.ShowMessage(text, title, MessageButtons::YesNo) == MessageAnswer::Yes;
@@ -160,33 +142,6 @@ bool SaveMap(Document& document, Platform& platform, const std::string& dialogSt
            WriteMap(document, platform, document.FilePath());
 }
 
-void BuildMatrixCode(const Document& document, Platform& platform) {
-    const ScratchFolder scratch = ScratchFolderOf(platform);
-    if (scratch.folder.empty()) {
-        ShowSaveError(platform, kScratchFileName, Result::Failure("No folder to write it in"));
-        return;
-    }
-    const std::string path = scratch.folder + "/" + kScratchFileName;
-    if (scratch.isPrivate && !platform.MakePrivateFolder(scratch.folder)) {
-        ShowSaveError(platform, path, Result::Failure("Cannot create the folder"));
-        return;
-    }
-    const Result written = WriteFileAtomically(path, MapTextOf(document.Grid()));
-    if (!written.ok()) {
-        ShowSaveError(platform, path, written);
-        return;
-    }
-    if (!platform.OpenTextViewer(path)) {
-        platform.ShowMessage("Unable To Start A Text Viewer For The Matrix Code.\n" + path,
-                             "Error:", MessageButtons::Ok);
-    }
-}
-
-std::string ScratchFilePath(Folders& folders) {
-    const ScratchFolder scratch = ScratchFolderOf(folders);
-    return scratch.folder.empty() ? std::string() : scratch.folder + "/" + kScratchFileName;
-}
-
 bool MayExit(Document& document, Platform& platform, const std::string& dialogStart) {
     if (!document.IsDirty()) {
         return true;
@@ -199,13 +154,6 @@ bool MayExit(Document& document, Platform& platform, const std::string& dialogSt
             return true;
         default:
             return false;
-    }
-}
-
-void ShutDown(Folders& folders) {
-    const std::string path = ScratchFilePath(folders);
-    if (!path.empty()) {
-        folders.DeleteFile(path);
     }
 }
 

@@ -68,22 +68,11 @@ bool SaveMap(Document& document, Platform& platform, const std::string& dialogSt
 // dialogStart (a folder, or a file whose name it offers).
 bool SaveMapAs(Document& document, Platform& platform, const std::string& dialogStart = {});
 
-// Writes the bare map text to the scratch file and opens it in a text viewer.
-void BuildMatrixCode(const Document& document, Platform& platform);
-
-// "Temp.txt" in the program's folder when files can be created there (a run from the build
-// folder), else in the user's private folder (an installed program); empty when the private
-// folder is unknown.
-std::string ScratchFilePath(Folders& folders);
-
 // Exit and the close box: true when the editor may end. With unsaved changes it asks the
 // desktop's Save / Discard / Cancel: Save writes the map as Save does (a map without a file asks
 // for a path; a file changed on disk is asked about) and lets the editor end only when the write
 // succeeded; Discard ends it; Cancel, or the question closed, keeps it. The dialog starts at
 // dialogStart.
 bool MayExit(Document& document, Platform& platform, const std::string& dialogStart = {});
-
-// The end of the program: deletes the scratch file, ignoring any failure.
-void ShutDown(Folders& folders);
 
 }  // namespace zmap

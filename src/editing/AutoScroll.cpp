@@ -51,10 +51,11 @@ bool DragAutoScrolls(const MapMouseTarget& target, int buttons, int modifiers) {
 
 bool ScrollBy(ViewState& view, const TabSizes& tabs, AutoScrollStep step) {
     const ViewState before = view;
+    const ViewGeometry geometry = GeometryOf(view, tabs);
     view.scrollX = static_cast<int16_t>(
-        std::clamp(view.scrollX + step.columns, 0, std::max(0, tabs.MaxScrollX())));
+        std::clamp(view.scrollX + step.columns, 0, std::max(0, geometry.MaxScrollX())));
     if (step.rows != 0) {
-        const int end = std::max(0, tabs.MaxScrollY());
+        const int end = std::max(0, geometry.MaxScrollY());
         const int row = RowOffset(view.scrollY) + step.rows;
         view.scrollY = row >= RowOffset(end) ? static_cast<int16_t>(end)
                                              : ScrollYForFirstRow(std::max(row, 0), end);

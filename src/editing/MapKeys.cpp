@@ -12,14 +12,15 @@ namespace zmap {
 
 namespace {
 
-int16_t ScrollXWithin(int scrollX, const TabSizes& tabs) {
-    return static_cast<int16_t>(std::clamp(scrollX, 0, std::max(0, tabs.MaxScrollX())));
+int16_t ScrollXWithin(const ViewState& view, int scrollX, const TabSizes& tabs) {
+    return static_cast<int16_t>(
+        std::clamp(scrollX, 0, std::max(0, GeometryOf(view, tabs).MaxScrollX())));
 }
 
 // End shows the level's last column as the last one in view; the scroll bar's own limit still
 // holds at zooms where the tab's travel cannot reach that far.
 int16_t LastColumnScroll(const ViewState& view, const TabSizes& tabs) {
-    return ScrollXWithin(kColumns - WholeColumnsInView(view), tabs);
+    return ScrollXWithin(view, kColumns - WholeColumnsInView(view), tabs);
 }
 
 // Up and Down: the first scroll position of the row above or below the first visible one, so
@@ -50,22 +51,22 @@ void PressMapKey(ViewState& view, const TabSizes& tabs, Dialogs& dialogs, MapKey
     const int page = WholeColumnsInView(view);
     switch (key) {
         case MapKey::ColumnLeft:
-            view.scrollX = ScrollXWithin(view.scrollX - 1, tabs);
+            view.scrollX = ScrollXWithin(view, view.scrollX - 1, tabs);
             break;
         case MapKey::ColumnRight:
-            view.scrollX = ScrollXWithin(view.scrollX + 1, tabs);
+            view.scrollX = ScrollXWithin(view, view.scrollX + 1, tabs);
             break;
         case MapKey::StepUp:
-            view.scrollY = ScrollYOneRowFrom(view.scrollY, -1, tabs.MaxScrollY());
+            view.scrollY = ScrollYOneRowFrom(view.scrollY, -1, GeometryOf(view, tabs).MaxScrollY());
             break;
         case MapKey::StepDown:
-            view.scrollY = ScrollYOneRowFrom(view.scrollY, 1, tabs.MaxScrollY());
+            view.scrollY = ScrollYOneRowFrom(view.scrollY, 1, GeometryOf(view, tabs).MaxScrollY());
             break;
         case MapKey::PageLeft:
-            view.scrollX = ScrollXWithin(view.scrollX - page, tabs);
+            view.scrollX = ScrollXWithin(view, view.scrollX - page, tabs);
             break;
         case MapKey::PageRight:
-            view.scrollX = ScrollXWithin(view.scrollX + page, tabs);
+            view.scrollX = ScrollXWithin(view, view.scrollX + page, tabs);
             break;
         case MapKey::First:
             view.scrollX = 0;

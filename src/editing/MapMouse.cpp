@@ -111,7 +111,7 @@ void DragHorizontally(const MapMouseTarget& target, double x) {
     const ViewGeometry geometry = GeometryOf(target);
     const bool pan = bars.panning;
     const DragStep step = Dragged(
-        x, bars.anchorX, view.scrollX, target.tabs.MaxScrollX(),
+        x, bars.anchorX, view.scrollX, geometry.MaxScrollX(),
         [&](int scroll) { return pan ? scroll : geometry.HorizontalTabOffset(scroll); },
         [&](int offset) { return pan ? offset : geometry.ScrollXAtTabOffset(offset); });
     bars.anchorX = step.anchor;
@@ -126,7 +126,7 @@ void DragVertically(const MapMouseTarget& target, double y) {
     const ViewGeometry geometry = GeometryOf(target);
     const bool pan = bars.panning;
     const DragStep step = Dragged(
-        y, bars.anchorY, view.scrollY, target.tabs.MaxScrollY(),
+        y, bars.anchorY, view.scrollY, geometry.MaxScrollY(),
         [&](int scroll) { return pan ? scroll : geometry.VerticalTabOffset(scroll); },
         [&](int offset) { return pan ? offset : geometry.ScrollYAtTabOffset(offset); });
     bars.anchorY = step.anchor;
@@ -211,8 +211,9 @@ bool ScrollBarMove(const MapMouseTarget& target, BoxArea area, bool left, double
     // reached and fails, so one pressed before the pointer slid to an earlier arrow stays drawn.
     for (const Arrow& arrow : kArrows) {
         if (left && area == arrow.area) {
-            view.scrollX = Stepped(view.scrollX, arrow.stepX, target.tabs.MaxScrollX());
-            view.scrollY = Stepped(view.scrollY, arrow.stepY, target.tabs.MaxScrollY());
+            const ViewGeometry geometry = GeometryOf(target);
+            view.scrollX = Stepped(view.scrollX, arrow.stepX, geometry.MaxScrollX());
+            view.scrollY = Stepped(view.scrollY, arrow.stepY, geometry.MaxScrollY());
             bars.*arrow.pressed = true;
             return true;
         }

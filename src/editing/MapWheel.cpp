@@ -31,9 +31,11 @@ int TakeWheelNotches(int& pending, int delta) {
 
 void WheelScroll(ViewState& view, const TabSizes& tabs, int notches, bool vertical) {
     if (vertical) {
-        view.scrollY = StepWithin(view.scrollY, notches, kWheelScrollY, 0, tabs.MaxScrollY());
+        view.scrollY = StepWithin(view.scrollY, notches, kWheelScrollY, 0,
+                                  GeometryOf(view, tabs).MaxScrollY());
     } else {
-        view.scrollX = StepWithin(view.scrollX, notches, kWheelColumns, 0, tabs.MaxScrollX());
+        view.scrollX = StepWithin(view.scrollX, notches, kWheelColumns, 0,
+                                  GeometryOf(view, tabs).MaxScrollX());
     }
 }
 
@@ -63,14 +65,17 @@ void ZoomAround(ViewState& view, const TabSizes& tabs, int16_t zoom, double x, d
     const double column = std::floor(view.scrollX + x / oldZoom);
     const double row = std::floor(RowOffset(view.scrollY) + y / oldZoom);
     // Clamped as doubles first: a pointer far outside the box must not overflow a conversion.
+    const ViewGeometry zoomed = GeometryOf(view, tabs);
     const double scrollX =
-        std::clamp(std::ceil(column - x / newZoom), 0.0, std::max(0.0, 1.0 * tabs.MaxScrollX()));
+        std::clamp(std::ceil(column - x / newZoom), 0.0, std::max(0.0, 1.0 * zoomed.MaxScrollX()));
     view.scrollX = static_cast<int16_t>(scrollX);
     const int clampedRow =
         static_cast<int>(std::clamp(std::ceil(row - y / newZoom), 0.0, 1.0 * kRows));
     if (clampedRow != RowOffset(view.scrollY)) {
-        view.scrollY = ScrollYForFirstRow(clampedRow, tabs.MaxScrollY());
+        view.scrollY = ScrollYForFirstRow(clampedRow, zoomed.MaxScrollY());
     }
+    // A zoom out in a larger box may leave the first row past its new range.
+    KeepScrollInRange(view, tabs);
 }
 
 }  // namespace zmap

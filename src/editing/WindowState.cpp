@@ -15,6 +15,7 @@ WindowState::Change::~Change() {
     if (--state_.openChanges_ != 0) {
         return;
     }
+    KeepScrollInRange(state_.view, state_.tabs);
     const unsigned changes = state_.ChangedSince(state_.before_);
     if (changes == 0) {
         return;

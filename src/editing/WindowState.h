@@ -53,6 +53,9 @@ class WindowState {
     PieceMarks pieceMarks;            // Find Piece's marking, when Active()
     std::optional<int> screenColumn;  // the screen preview's first column, while open
     PointerTrack pointer;             // announced for the cell under the pointer only
+    // The tab pictures' sizes, which bound the default box's scroll ranges. The outermost
+    // Change brings the scroll back within the ranges of the box and zoom it leaves.
+    TabSizes tabs;
 
     // A change of the state in progress. Changes nest; the outermost one compares the parts
     // with how it found them and announces those that differ.

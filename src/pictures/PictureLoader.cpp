@@ -64,20 +64,33 @@ QImage WrapCanvas(const Canvas& canvas) {
                   static_cast<qsizetype>(canvas.Width()) * 4, QImage::Format_RGB32);
 }
 
+bool EncodePng(const Canvas& canvas, std::string& bytes, std::string& error) {
+    if (canvas.IsNull()) {
+        error = "There is no picture to encode.";
+        return false;
+    }
+    QByteArray encoded;
+    QBuffer device(&encoded);
+    device.open(QIODevice::WriteOnly);
+    if (!WrapCanvas(canvas).save(&device, "PNG")) {
+        error = "The picture could not be encoded as PNG.";
+        return false;
+    }
+    bytes.assign(encoded.constData(), static_cast<std::size_t>(encoded.size()));
+    return true;
+}
+
 bool SavePng(const Canvas& canvas, const std::string& path, std::string& error) {
     if (canvas.IsNull()) {
         error = "There is no picture to write to " + path + ".";
         return false;
     }
-    QByteArray bytes;
-    QBuffer device(&bytes);
-    device.open(QIODevice::WriteOnly);
-    if (!WrapCanvas(canvas).save(&device, "PNG")) {
+    std::string bytes;
+    if (!EncodePng(canvas, bytes, error)) {
         error = "The picture for " + path + " could not be encoded as PNG.";
         return false;
     }
-    const Result written = WriteFileAtomically(
-        path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    const Result written = WriteFileAtomically(path, bytes);
     if (!written.ok()) {
         error = "Could not write " + path + ": " + written.error;
         return false;

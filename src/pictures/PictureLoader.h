@@ -23,6 +23,9 @@ Canvas CanvasFromImage(const QImage& image);
 // lives and keeps its size.
 QImage WrapCanvas(const Canvas& canvas);
 
+// The PNG file of canvas into bytes; false (error saying why) when it cannot be encoded.
+bool EncodePng(const Canvas& canvas, std::string& bytes, std::string& error);
+
 // Writes canvas as a PNG file at path (through WriteFileAtomically, so a failed write leaves
 // any previous file in place).
 bool SavePng(const Canvas& canvas, const std::string& path, std::string& error);

@@ -1,6 +1,10 @@
 #include "view/ViewGeometry.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "model/Map.h"
+#include "view/ViewState.h"
 
 namespace zmap {
 
@@ -21,22 +25,45 @@ int Spread(int value, int from, int to) {
     return static_cast<int>(std::lround(static_cast<double>(value) * to / from));
 }
 
+// The first ScrollY that shows row `row` first (RowOffset counts 130 units for 16 rows).
+int FirstScrollYOfRow(int row) {
+    int scrollY = 0;
+    while (RowOffset(scrollY) < row) {
+        ++scrollY;
+    }
+    return scrollY;
+}
+
 }  // namespace
 
+int ViewGeometry::MaxScrollX() const {
+    if (surfaceWidth <= kSurfaceWidth) {
+        return tabs.MaxScrollX();
+    }
+    return std::max(0, kColumns - MapAreaWidth() / std::max(1, zoomSize));
+}
+
+int ViewGeometry::MaxScrollY() const {
+    if (surfaceHeight <= kSurfaceHeight) {
+        return tabs.MaxScrollY();
+    }
+    return FirstScrollYOfRow(std::max(0, kRows - MapAreaHeight() / std::max(1, zoomSize)));
+}
+
 int ViewGeometry::HorizontalTabOffset(int scrollX) const {
-    return Spread(scrollX, tabs.MaxScrollX(), HorizontalTabTravel());
+    return Spread(scrollX, MaxScrollX(), HorizontalTabTravel());
 }
 
 int ViewGeometry::VerticalTabOffset(int scrollY) const {
-    return Spread(scrollY, tabs.MaxScrollY(), VerticalTabTravel());
+    return Spread(scrollY, MaxScrollY(), VerticalTabTravel());
 }
 
 int ViewGeometry::ScrollXAtTabOffset(int offset) const {
-    return Spread(offset, HorizontalTabTravel(), tabs.MaxScrollX());
+    return Spread(offset, HorizontalTabTravel(), MaxScrollX());
 }
 
 int ViewGeometry::ScrollYAtTabOffset(int offset) const {
-    return Spread(offset, VerticalTabTravel(), tabs.MaxScrollY());
+    return Spread(offset, VerticalTabTravel(), MaxScrollY());
 }
 
 Rect ViewGeometry::HorizontalTrough() const {

@@ -23,15 +23,16 @@ inline constexpr int16_t kMaxZoom = 64;
 namespace scroll_bar {
 inline constexpr int kArrowSize = 20;
 inline constexpr int kTrackStart = 20;  // both troughs, after the first arrow
-// The troughs of the default box. They fix the scroll ranges: the largest first column and the
-// vertical tab's largest position are the same in every box.
+// The troughs of the default box. They fix the default box's scroll ranges (see
+// ViewGeometry::MaxScrollX).
 inline constexpr int kDefaultHorizontalTrackLength = kSurfaceWidth - 3 * kArrowSize;  // 585
 inline constexpr int kDefaultVerticalTrackLength = kSurfaceHeight - 3 * kArrowSize;   // 216
 }  // namespace scroll_bar
 
 // Sizes of the scroll tab pictures: the horizontal tab's width and the vertical tab's height.
-// They bound the scroll positions: in the default box a tab travels along its trough until it
-// meets the far end, one pixel for each unit of ScrollX or ScrollY.
+// They bound the default box's scroll positions: there a tab travels along its trough until it
+// meets the far end, one pixel for each unit of ScrollX or ScrollY. MaxScrollX and MaxScrollY
+// are those ends; ViewGeometry's are the ranges of every box.
 struct TabSizes {
     static constexpr int kDefaultWidth = 114;
     static constexpr int kDefaultHeight = 86;
@@ -62,12 +63,21 @@ enum class BoxArea : std::uint8_t {
 // horizontal bar runs along the bottom edge below the map area, the vertical one along the
 // right edge beside it, the corner box where they meet; each trough starts after a 20-pixel
 // arrow and ends before the other arrow. A tab's travel is its trough's length less the tab;
-// the scroll position is spread over it, so a larger box moves its tabs further per unit.
+// the scroll range is spread over it, so a larger box moves its tabs further per unit.
 // Drawing, hit tests and the view's rules all read these numbers.
 struct ViewGeometry {
     int surfaceWidth = kSurfaceWidth;
     int surfaceHeight = kSurfaceHeight;
     TabSizes tabs;
+    int zoomSize = kStandardZoom;  // the width of a cell, which the scroll ranges count in
+
+    // The scroll ranges: the largest ScrollX (first column) and ScrollY. In the default box they
+    // are the tabs' (471 and 130 with the standard pictures) at every zoom. Along an axis on
+    // which the box is larger, the range ends where the level's last column (row) meets the map
+    // area's far edge as a whole cell, and it is 0 when the whole level fits: a larger box
+    // never scrolls into the black beyond the level.
+    int MaxScrollX() const;
+    int MaxScrollY() const;
 
     int MapRight() const { return surfaceWidth - scroll_bar::kArrowSize; }    // 625 by default
     int MapBottom() const { return surfaceHeight - scroll_bar::kArrowSize; }  // 256 by default
@@ -81,8 +91,9 @@ struct ViewGeometry {
     int VerticalTabTravel() const { return VerticalTrackLength() - tabs.height; }
 
     // Where a tab starts, in pixels from its trough's start, for a scroll position, and the
-    // scroll position whose tab starts nearest a pixel offset. In the default box both are the
-    // identity.
+    // scroll position whose tab starts nearest a pixel offset: the range spread over the tab's
+    // travel. In the default box both are the identity; with a range of 0 the tab stays at the
+    // start.
     int HorizontalTabOffset(int scrollX) const;
     int VerticalTabOffset(int scrollY) const;
     int ScrollXAtTabOffset(int offset) const;
@@ -100,8 +111,13 @@ struct ViewGeometry {
     Rect Corner() const { return {MapRight(), MapBottom(), kArrow, kArrow}; }
 
     // Whether (x, y) lies in the map area: left of the vertical bar and above the horizontal
-    // one, the bars' edge lines included, and everything beyond the surface's top and left.
+    // one, the bars' edge lines included, and everything beyond the surface's top and left (a
+    // drag goes on there). AreaAt calls these points Map.
     bool InMapArea(double x, double y) const { return x <= MapRight() && y <= MapBottom(); }
+    // Whether a pointer at (x, y) is over the map area: the points AreaAt calls Map that lie on
+    // the surface, so that the box's keys (the eyedropper, the cursor that follows the view)
+    // and the mouse agree on every edge.
+    bool PointerOverMap(double x, double y) const { return x >= 0 && y >= 0 && InMapArea(x, y); }
 
     // The part under the point (x, y) of the surface, for a view scrolled to (scrollX,
     // scrollY). Points outside the surface count too, as a drag goes on outside the box: an

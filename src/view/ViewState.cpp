@@ -1,5 +1,6 @@
 #include "view/ViewState.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/Version.h"
@@ -13,6 +14,14 @@ std::string ProgramCaption() {
 int RowOffset(int scrollY) {
     // std::nearbyint rounds half to even under the default rounding mode.
     return static_cast<int>(std::nearbyint(static_cast<double>(scrollY) / 130.0 * 16.0));
+}
+
+void KeepScrollInRange(ViewState& view, TabSizes tabs) {
+    const ViewGeometry geometry = GeometryOf(view, tabs);
+    view.scrollX =
+        static_cast<int16_t>(std::clamp<int>(view.scrollX, 0, std::max(0, geometry.MaxScrollX())));
+    view.scrollY =
+        static_cast<int16_t>(std::clamp<int>(view.scrollY, 0, std::max(0, geometry.MaxScrollY())));
 }
 
 std::string ZoomPercentText(int zoomSize) {

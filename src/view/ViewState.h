@@ -23,10 +23,14 @@ struct ViewState {
     friend bool operator==(const ViewState&, const ViewState&) = default;
 };
 
-// The map box's geometry for the view's surface, with the tab pictures' sizes.
+// The map box's geometry for the view's surface and zoom, with the tab pictures' sizes.
 inline ViewGeometry GeometryOf(const ViewState& view, TabSizes tabs = {}) {
-    return {view.surfaceWidth, view.surfaceHeight, tabs};
+    return {view.surfaceWidth, view.surfaceHeight, tabs, view.zoomSize};
 }
+
+// Brings ScrollX and ScrollY back within the ranges of the view's box and zoom (after the box
+// grew or shrank, or the zoom changed).
+void KeepScrollInRange(ViewState& view, TabSizes tabs);
 
 // The first visible map row: ScrollY / 130 x 16 rounded half to even.
 int RowOffset(int scrollY);

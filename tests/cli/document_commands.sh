@@ -57,12 +57,24 @@ save)
 info)
     small_map >"$work/My Level.ZMP"
     expect_status 0 info "$work/My Level.ZMP"
-    printf 'name My Level\nfilled 4\ncode 0 1 Earth\ncode 5 1 Hard block\ncode 8 2 Gate doorway / Black block\n' \
+    printf 'file name My Level\nfilled 4\ncode 0 1 Earth\ncode 5 1 Hard block\ncode 8 2 Gate doorway / Black block\n' \
         >"$work/expected"
     cmp -s "$work/out" "$work/expected" || fail "info printed: $(cat "$work/out")"
+    # The calculator name, when the editor remembers the map's options (as it writes them: the
+    # canonical path and the four texts, separated by tabs).
+    mkdir -p "$XDG_CONFIG_HOME/zmapedit"
+    folder=$(cd "$work" && pwd -P)
+    printf '[maps]\noptions=%s/My Level.ZMP\\tCASTLE_2\\tNormal\\t400\\tWhite\n' "$folder" \
+        >"$XDG_CONFIG_HOME/zmapedit/zmapedit.conf"
+    expect_status 0 info "$work/My Level.ZMP"
+    sed '1a calculator name CASTLE_2' "$work/expected" | cmp -s - "$work/out" ||
+        fail "info of a remembered map printed: $(cat "$work/out")"
+    (cd "$work" && "$zmap" info "./My Level.ZMP") | sed -n 2p | grep -qx 'calculator name CASTLE_2' ||
+        fail "a relative path does not find the remembered options"
+    rm "$XDG_CONFIG_HOME/zmapedit/zmapedit.conf"
     map_text empty >"$work/empty.zmp"
     expect_status 0 info "$work/empty.zmp"
-    [ "$(cat "$work/out")" = "$(printf 'name empty\nfilled 0')" ] || fail "info of empty map"
+    [ "$(cat "$work/out")" = "$(printf 'file name empty\nfilled 0')" ] || fail "info of empty map"
     ;;
 failures)
     printf '"char Map[16][501]=\r\n{\r\n\t{1,x}"\r\n' >"$work/bad.zmp"
@@ -83,13 +95,53 @@ failures)
         fail "files left behind: $(ls "$work")"
     ;;
 usage)
+    # A usage error names its fault in one line (the harness checks the rest of its form).
     small_map >"$work/good.zmp"
-    for args in "text" "text $work/good.zmp extra" "save $work/good.zmp" "info" \
-        "info $work/good.zmp extra"; do
+    check_usage() {
+        local want=$1
+        shift
+        expect_status 2 "$@"
+        [ "$(head -n 1 "$work/err")" = "$want" ] || fail "zmap $*: $(head -n 1 "$work/err")"
+    }
+    check_usage "zmap: no command given"
+    check_usage "zmap: unknown command 'txet'" txet "$work/good.zmp"
+    check_usage "zmap: text takes MAP, not 0 arguments" text
+    check_usage "zmap: text takes MAP, not 2 arguments" text "$work/good.zmp" extra
+    check_usage "zmap: save takes MAP OUT, not 1 argument" save "$work/good.zmp"
+    check_usage "zmap: info takes MAP, not 0 arguments" info
+    check_usage "zmap: info takes MAP, not 2 arguments" info "$work/good.zmp" extra
+    check_usage "zmap: text has no option --zoom" text "$work/good.zmp" --zoom 50
+    check_usage "zmap: info has no option -x" info -x "$work/good.zmp"
+    check_usage "zmap: save has no option --out" save "$work/good.zmp" --out="$work/a.zmp"
+    [ -e "$work/a.zmp" ] && fail "a usage error wrote a file"
+    # --help anywhere prints the usage instead.
+    for args in "--help" "-h" "text --help" "save $work/good.zmp -h" "info --bogus --help"; do
         # shellcheck disable=SC2086
-        expect_status 2 $args
-        grep -q '^usage: zmap' "$work/err" || fail "zmap $args printed no usage"
+        expect_status 0 $args
+        grep -q '^usage: zmap' "$work/out" || fail "zmap $args printed no usage"
     done
+    ;;
+standard_streams)
+    # "-" is the standard input where a command reads the map, the standard output where it
+    # writes a file; "--" makes a path that starts with "-" an operand.
+    small_map >"$work/good.zmp"
+    expect_status 0 text "$work/good.zmp"
+    mv "$work/out" "$work/text"
+    expect_status 0 text - <"$work/good.zmp"
+    cmp -s "$work/out" "$work/text" || fail "text of the standard input differs"
+    expect_status 0 save "$work/good.zmp" "$work/saved.zmp"
+    expect_status 0 save - - <"$work/good.zmp"
+    cmp -s "$work/out" "$work/saved.zmp" || fail "save to the standard output differs"
+    expect_status 0 info - <"$work/good.zmp"
+    printf 'filled 4\ncode 0 1 Earth\ncode 5 1 Hard block\ncode 8 2 Gate doorway / Black block\n' |
+        cmp -s - "$work/out" || fail "info of the standard input printed: $(cat "$work/out")"
+    cp "$work/good.zmp" "$work/-dash.zmp"
+    (cd "$work" && "$zmap" text -- -dash.zmp) | cmp -s - "$work/text" || fail "text -- -dash.zmp"
+    printf 'x' | "$zmap" text - >/dev/null 2>"$work/err"
+    grep -q '^zmap: cannot load standard input: ' "$work/err" || fail "bad input: $(cat "$work/err")"
+    head -c 5000000 /dev/zero | "$zmap" text - >/dev/null 2>"$work/err"
+    grep -qx 'zmap: cannot load standard input: the input is larger than 4 MiB' "$work/err" ||
+        fail "endless input: $(cat "$work/err")"
     ;;
 read_errors)
     # A read that fails partway, inputs without end, and a file past the bound: one line each,

@@ -106,6 +106,11 @@ names)
     check_name "$(printf 'x\001')" 'the on-calc name "x\x01" holds a control character'
     check_name "$(printf '\177')" 'the on-calc name "\x7F" holds a control character'
     check_name "a→b" 'the on-calc name "a→b" holds a character that has no Windows-1252 code'
+    # The calculator's rule, instead of a name cut to 8 characters or one it would refuse.
+    rule='(the calculator takes 1 to 8 letters, digits or _, the first a letter)'
+    check_name "this-name-is-long" "the on-calc name \"this-name-is-long\" is longer than 8 characters $rule"
+    check_name "1abc" "the on-calc name \"1abc\" does not start with a letter $rule"
+    check_name "this-nam" "the on-calc name \"this-nam\" holds \"-\", which is no letter, digit or _ $rule"
     [ -e "$work/new.89e" ] && fail "a refused name left an output file"
     ;;
 failures)
@@ -127,14 +132,42 @@ failures)
     ;;
 usage)
     small_map >"$work/good.zmp"
-    for args in "export" "export $work/good.zmp" "export $work/good.zmp a b" \
-        "export $work/good.zmp a --name" "export $work/good.zmp a --name x --name y" \
-        "convert" "convert $work/good.zmp" "convert a b --name"; do
-        # shellcheck disable=SC2086
-        expect_status 2 $args
-        grep -q '^usage: zmap' "$work/err" || fail "zmap $args printed no usage"
-    done
+    check_usage() {
+        local want=$1
+        shift
+        expect_status 2 "$@"
+        [ "$(head -n 1 "$work/err")" = "$want" ] || fail "zmap $*: $(head -n 1 "$work/err")"
+    }
+    check_usage "zmap: export takes MAP OUT, not 0 arguments" export
+    check_usage "zmap: export takes MAP OUT, not 1 argument" export "$work/good.zmp"
+    check_usage "zmap: export takes MAP OUT, not 3 arguments" export "$work/good.zmp" a b
+    check_usage "zmap: Missing value after '--name'." export "$work/good.zmp" a --name
+    check_usage "zmap: --name is given more than once" export "$work/good.zmp" a --name x --name y
+    check_usage "zmap: export has no option --nmae" export "$work/good.zmp" a --nmae x
+    check_usage "zmap: convert takes OLD OUT, not 0 arguments" convert
+    check_usage "zmap: convert takes OLD OUT, not 1 argument" convert "$work/good.zmp"
+    check_usage "zmap: Missing value after '--name'." convert a b --name
     ls "$work" | grep -q -v -e '^good.zmp$' -e '^out$' -e '^err$' && fail "usage error wrote a file"
+    ;;
+standard_streams)
+    # --name=NAME is --name NAME; "-" reads the map or the old file from the standard input and
+    # writes the variable to the standard output, the same bytes as into a file.
+    small_map >"$work/small.zmp"
+    old_map '\005\000\377\000' "$work/old.8xp"
+    expect_status 0 export "$work/small.zmp" "$work/file" --name lvl
+    expect_status 0 export - - --name=lvl <"$work/small.zmp"
+    cmp -s "$work/out" "$work/file" || fail "export to the standard output differs"
+    expect_status 0 export - "$work/piped" --name=lvl <"$work/small.zmp"
+    cmp -s "$work/piped" "$work/file" || fail "export of the standard input differs"
+    expect_status 0 convert "$work/old.8xp" "$work/converted" --name lvl
+    expect_status 0 convert - - --name=lvl <"$work/old.8xp"
+    cmp -s "$work/out" "$work/converted" || fail "convert through the standard streams differs"
+    expect_status 0 convert - "$work/piped" --name lvl <"$work/old.8xp"
+    cmp -s "$work/piped" "$work/converted" || fail "convert of the standard input differs"
+    expect_status 1 convert - - <"$work/small.zmp"
+    grep -q '^zmap: Could not convert standard input: the file does not start' "$work/err" ||
+        fail "a map as the old file: $(cat "$work/err")"
+    [ -s "$work/out" ] && fail "a failed conversion printed something"
     ;;
 *)
     fail "unknown case $3"

@@ -3,6 +3,8 @@
 zmap=$1
 work=$(mktemp -d -p "$2" zmap-cli-XXXXXX) || exit 1
 trap 'rm -rf "$work"' EXIT
+# The editor's settings, which zmap info reads, are the test's own.
+export XDG_CONFIG_HOME=$work/config
 failures=0
 
 fail() {
@@ -11,7 +13,8 @@ fail() {
 }
 
 # Runs zmap with the given arguments, expecting status $1; a failure (1) prints exactly one
-# line on standard error, a usage error (2) prints the usage.
+# line on standard error, a usage error (2) the line that names the fault ("zmap: ...") and
+# where to look, and nothing on standard output.
 expect_status() {
     local want=$1
     shift
@@ -21,7 +24,10 @@ expect_status() {
     if [ "$want" -eq 1 ] && [ "$(wc -l <"$work/err")" -ne 1 ]; then
         fail "zmap $* wrote other than one line on stderr: $(cat "$work/err")"
     fi
-    if [ "$want" -eq 2 ] && ! grep -q '^usage: zmap' "$work/err"; then
-        fail "zmap $* did not print the usage"
+    if [ "$want" -eq 2 ]; then
+        [ "$(wc -l <"$work/err")" -eq 2 ] && [ "$(head -c 6 "$work/err")" = "zmap: " ] &&
+            [ "$(tail -n 1 "$work/err")" = "Try 'zmap --help'." ] ||
+            fail "zmap $* did not name the fault in one line and where to look: $(cat "$work/err")"
+        [ -s "$work/out" ] && fail "zmap $* printed to standard output"
     fi
 }

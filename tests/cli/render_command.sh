@@ -27,7 +27,7 @@ small_map >"$work/small.zmp"
 case $3 in
 sizes)
     # 501 x 16 cells of percent / 100 x 16 pixels, rounded half to even.
-    for pair in "default 16" "100 16" "13 2" "110 18" "112.5 18" "18.75 3" "400.5 64"; do
+    for pair in "default 16" "100 16" "12.5 2" "13 2" "110 18" "112.5 18" "18.75 3" "400.5 64"; do
         set -- $pair
         if [ "$1" = default ]; then
             expect_status 0 render "$work/small.zmp" "$work/level.png"
@@ -42,6 +42,11 @@ sizes)
     # Options may come first; the output path is used as given, no extension added.
     expect_status 0 render --zoom 50 "$work/small.zmp" "$work/level"
     [ "$(png_size "$work/level")" = "4008 128" ] || fail "options before the paths"
+    # --zoom=PERCENT is --zoom PERCENT; "-" is the standard output, and the standard input.
+    expect_status 0 render "$work/small.zmp" - --zoom=50 --bg="Dark Gry"
+    mv "$work/out" "$work/piped.png"
+    expect_status 0 render - "$work/level" --zoom 50 --bg "Dark Gry" <"$work/small.zmp"
+    cmp -s "$work/piped.png" "$work/level" || fail "render to the standard output differs"
     ;;
 background)
     expect_status 0 render "$work/small.zmp" "$work/default.png"
@@ -72,7 +77,7 @@ usage)
     expect_status 2 render
     expect_status 2 render "$work/small.zmp"
     expect_status 2 render "$work/small.zmp" "$work/a.png" "$work/b.png"
-    for zoom in 12 401 12.5 400.6 abc "" 1e400 nan 100%; do
+    for zoom in 12 401 12.49 400.6 abc "" 1e400 nan 100%; do
         expect_status 2 render "$work/small.zmp" "$work/a.png" --zoom "$zoom"
     done
     expect_status 2 render "$work/small.zmp" "$work/a.png" --zoom

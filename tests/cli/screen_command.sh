@@ -36,6 +36,9 @@ sizes)
     # Options may come first and in any order; the output path is used as given.
     expect_status 0 screen --scale 2 --colour --column 500 "$work/level.zmp" "$work/screen"
     [ "$(png_size "$work/screen")" = "320 200" ] || fail "options before the paths"
+    # --OPTION=VALUE is --OPTION VALUE; "-" is the standard input, and the standard output.
+    expect_status 0 screen - - --scale=2 --colour --column=500 <"$work/level.zmp"
+    cmp -s "$work/out" "$work/screen" || fail "screen through the standard streams differs"
     ;;
 pixels)
     # The default is column 0, scale 1, White, in greys: the four greys only.

@@ -367,35 +367,6 @@ TEST_F(FileCommandsTest, FailedSaveKeepsTheOldFileAndTheDocument) {
         << "a temporary file was left behind";
 }
 
-TEST_F(FileCommandsTest, BuildMatrixCodeWritesTheBareTextAndOpensTheViewer) {
-    const std::string scratch = folder.File("Temp.txt");
-    EXPECT_EQ(ScratchFilePath(platform), scratch);
-    OpenDocument("/maps/level.zmp", true);
-    document.FillRows(0, 15, 57);  // the longest text
-    BuildMatrixCode(document, platform);
-    document.ReplaceCells(SomeMap());
-    BuildMatrixCode(document, platform);
-    EXPECT_EQ(ReadBytes(scratch), MapTextOf(SomeMap()));
-    EXPECT_EQ(platform.viewedFiles, (std::vector<std::string>{scratch, scratch}));
-    EXPECT_TRUE(platform.messages.empty());
-    EXPECT_TRUE(document.IsDirty());
-    EXPECT_EQ(document.FilePath(), "/maps/level.zmp");
-
-    platform.viewerStarts = false;
-    BuildMatrixCode(document, platform);
-    ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_NE(platform.messages[0].text.find(scratch), std::string::npos);
-}
-
-TEST_F(FileCommandsTest, BuildMatrixCodeReportsAnUnwritableScratchFile) {
-    platform.programFolder = folder.File("gone");
-    BuildMatrixCode(document, platform);
-    EXPECT_TRUE(platform.viewedFiles.empty());
-    ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].title, "Error Saving File:");
-    EXPECT_NE(platform.messages[0].text.find(folder.File("gone/Temp.txt")), std::string::npos);
-}
-
 // Exit with unsaved changes asks the desktop's Save / Discard / Cancel; Save ends the editor
 // only when the map was written.
 TEST_F(FileCommandsTest, ExitAsksSaveDiscardOrCancelAndEndsOnlyWhenNothingIsLost) {
@@ -466,11 +437,6 @@ TEST_F(FileCommandsTest, ExitWhoseSaveFailsKeepsTheEditor) {
     EXPECT_EQ(ReadBytes(path), "old content");
 }
 
-TEST_F(FileCommandsTest, ShutDownDeletesTheScratchFile) {
-    ShutDown(platform);
-    EXPECT_EQ(platform.deletedFiles, (std::vector<std::string>{folder.File("Temp.txt")}));
-}
-
 TEST_F(FileCommandsTest, OpenMapFileAsksOnlyWhenDirtyThenLoads) {
     const std::string path = folder.File("Ch\xC3\xA2teau d'\xC3\xA9t\xC3\xA9 1.zmp");
     WriteBytes(path, MapFileOf(Map{}));
@@ -510,55 +476,6 @@ TEST_F(FileCommandsTest, TheDialogsStartWhereTheyAreTold) {
     ASSERT_EQ(platform.saveDialogs.size(), 2u);
     EXPECT_EQ(platform.saveDialogs[0].initialName, "/maps/level.zmp");
     EXPECT_EQ(platform.saveDialogs[1].initialName, "/maps/level.zmp");
-}
-
-// An installed program's folder cannot be written; the user's private folder takes the file.
-class ScratchFallbackTest : public FileCommandsTest {
-  protected:
-    ScratchFallbackTest() {
-        platform.readOnlyFolders = {folder.Path()};
-        platform.privateFolder = folder.File("private");
-        std::filesystem::create_directory(platform.privateFolder);
-    }
-};
-
-TEST_F(ScratchFallbackTest, BuildMatrixCodeWritesIntoThePrivateFolderAndExitDeletesItThere) {
-    const std::string scratch = folder.File("private/Temp.txt");
-    EXPECT_EQ(ScratchFilePath(platform), scratch);
-    OpenDocument("/maps/level.zmp", false);
-    BuildMatrixCode(document, platform);
-    EXPECT_EQ(platform.madeFolders, std::vector<std::string>{folder.File("private")});
-    EXPECT_EQ(ReadBytes(scratch), MapTextOf(SomeMap()));
-    EXPECT_FALSE(std::filesystem::exists(folder.File("Temp.txt")));
-    EXPECT_EQ(platform.viewedFiles, std::vector<std::string>{scratch});
-    EXPECT_TRUE(platform.messages.empty());
-    ShutDown(platform);
-    EXPECT_EQ(platform.deletedFiles, std::vector<std::string>{scratch});
-}
-
-TEST_F(ScratchFallbackTest, APrivateFolderThatCannotBeMadeIsReportedAndNothingIsViewed) {
-    for (const std::string& privateFolder : {folder.File("not made"), std::string()}) {
-        platform.privateFolder = privateFolder;
-        platform.privateFolderMade = false;
-        platform.messages.clear();
-        BuildMatrixCode(document, platform);
-        EXPECT_TRUE(platform.viewedFiles.empty());
-        ASSERT_EQ(platform.messages.size(), 1u);
-        EXPECT_EQ(platform.messages[0].title, "Error Saving File:");
-        const std::string named = privateFolder.empty() ? "Temp.txt" : privateFolder + "/Temp.txt";
-        EXPECT_NE(platform.messages[0].text.find(named), std::string::npos)
-            << platform.messages[0].text;
-    }
-    // Without a private folder the scratch file is nowhere: nothing is written at the root.
-    EXPECT_EQ(ScratchFilePath(platform), "");
-    ShutDown(platform);
-    EXPECT_TRUE(platform.deletedFiles.empty());
-}
-
-TEST_F(FileCommandsTest, AWritableProgramFolderNeedsNoPrivateFolder) {
-    BuildMatrixCode(document, platform);
-    EXPECT_TRUE(platform.madeFolders.empty());
-    EXPECT_EQ(platform.viewedFiles, std::vector<std::string>{folder.File("Temp.txt")});
 }
 
 }  // namespace

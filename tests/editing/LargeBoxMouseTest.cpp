@@ -1,5 +1,6 @@
 // The map mouse in a map box larger than the default: the bars' parts answer where they are
-// drawn, the tabs travel their whole troughs, and the map area takes the rest.
+// drawn, the tabs travel their whole troughs over the box's ranges, and the map area takes the
+// rest.
 #include <gtest/gtest.h>
 
 #include "editing/MapMouse.h"
@@ -36,10 +37,14 @@ TEST_F(LargeBoxMouseTest, ArrowsAndTheCornerAnswerAlongTheBoxsEdges) {
     EXPECT_EQ(view.scrollX, 1);
     Click(10, 690);  // left arrow
     EXPECT_EQ(view.scrollX, 0);
-    Click(1590, 670);  // down arrow
+    Click(1590, 670);  // down arrow: all 16 rows are in view at 100 %
+    EXPECT_EQ(view.scrollY, 0);
+    view.zoomSize = 64;  // 10 whole rows
+    Click(1590, 670);
     EXPECT_EQ(view.scrollY, 1);
     Click(1590, 10);  // up arrow
     EXPECT_EQ(view.scrollY, 0);
+    view.zoomSize = kStandardZoom;
     // Where the default box had its bars, the map is.
     Click(610, 270);
     EXPECT_EQ(view.scrollX, 0);
@@ -60,7 +65,8 @@ TEST_F(LargeBoxMouseTest, CellsAcrossTheWholeAreaAreWritten) {
 }
 
 TEST_F(LargeBoxMouseTest, TabDragsTravelTheWholeTroughSlowlyOrQuickly) {
-    // The horizontal tab spans 20..134 at ScrollX 0 and ends at the right arrow (1560) at 471.
+    // The horizontal tab spans 20..134 at ScrollX 0 and ends at the right arrow (1560) at 403,
+    // where column 500 is the last of the 98 whole columns in view.
     Down(kLeftButton, 70, 690);
     ASSERT_TRUE(bars.horizontalDragging);
     int last = 0;
@@ -69,40 +75,48 @@ TEST_F(LargeBoxMouseTest, TabDragsTravelTheWholeTroughSlowlyOrQuickly) {
         ASSERT_GE(view.scrollX, last) << x;
         last = view.scrollX;
     }
-    EXPECT_EQ(view.scrollX, 471);
+    EXPECT_EQ(view.scrollX, 403);
     for (int x = 70 + 1426; x >= 70 + 713; --x) {  // back half the way
         Move(kLeftButton, static_cast<float>(x), 300);
     }
-    EXPECT_NEAR(view.scrollX, 236, 1);
+    EXPECT_NEAR(view.scrollX, 202, 1);
     Move(kLeftButton, -5000, 300);  // one quick move past the start
     EXPECT_EQ(view.scrollX, 0);
     Up(kLeftButton, -5000, 300);
 
-    // The vertical tab spans 20..106 at ScrollY 0 and travels 554 pixels for 130.
+    // All rows fit at 100 %: the vertical tab stays where it is.
+    Down(kLeftButton, 1590, 60);
+    ASSERT_TRUE(bars.verticalDragging);
+    Move(kLeftButton, 300, 400);
+    EXPECT_EQ(view.scrollY, 0);
+    Up(kLeftButton, 300, 400);
+
+    // At 400 % the vertical tab spans 20..106 at ScrollY 0 and travels 554 pixels for 45, which
+    // shows row 6 first and row 15 last.
+    view.zoomSize = 64;
     Down(kLeftButton, 1590, 60);
     ASSERT_TRUE(bars.verticalDragging);
     for (int y = 61; y <= 60 + 554; ++y) {
         Move(kLeftButton, 300, static_cast<float>(y));
     }
-    EXPECT_EQ(view.scrollY, 130);
+    EXPECT_EQ(view.scrollY, 45);
     Move(kLeftButton, 300, 60);  // one quick move back to where it started
     EXPECT_EQ(view.scrollY, 0);
 }
 
 // The pan is a gesture over the map, not a drag of the tabs along their longer troughs: it
-// moves the view one column (and one unit of the vertical tab) a pixel, as in the default box.
+// moves the view one column (and one unit of the vertical tab) a pixel, as in the default box,
+// within the box's ranges (at 100 % all rows are in view, so it pans across only).
 TEST_F(LargeBoxMouseTest, ACtrlPanMovesTheViewAsFarAsInTheDefaultBox) {
     view.scrollX = 200;
-    view.scrollY = 40;
     const auto pan = [&](float x, float y) { MouseMove(Target(), kNone, kCtrlKey, x, y); };
     pan(800, 300);  // the pan begins here
     struct Step {
         float x, y;
         int scrollX, scrollY;
     };
-    for (const Step& step :
-         {Step{900, 330, 300, 70}, Step{901, 331, 301, 71}, Step{850, 300, 250, 40},
-          Step{1500, 500, 471, 130}, Step{1400, 400, 371, 30}, Step{0, 0, 0, 0}}) {
+    for (const Step& step : {Step{900, 330, 300, 0}, Step{901, 331, 301, 0}, Step{850, 300, 250, 0},
+                             Step{1500, 500, 403, 0}, Step{1400, 400, 303, 0}, Step{0, 0, 0, 0}}) {
         pan(step.x, step.y);
         EXPECT_EQ(view.scrollX, step.scrollX) << step.x;
         EXPECT_EQ(view.scrollY, step.scrollY) << step.y;

@@ -117,5 +117,25 @@ TEST(WindowStateListenersTest, AListenerRemovedWhileAnotherIsToldHearsNoMore) {
     EXPECT_EQ(heard, (std::vector<std::string>{"first", "third"}));
 }
 
+// The window grows or the zoom changes inside a Change: the view it leaves is within the ranges
+// of its new box, and the one notice says so.
+TEST_F(WindowStateTest, AChangeLeavesTheScrollWithinTheRangesOfTheNewBox) {
+    state.view.scrollX = 471;
+    state.view.scrollY = 130;
+    {
+        const WindowState::Change change(state);
+        state.view.surfaceWidth = 1600;  // a maximised window at 100 %
+        state.view.surfaceHeight = 1200;
+    }
+    EXPECT_EQ(state.view.scrollX, 403);
+    EXPECT_EQ(state.view.scrollY, 0);
+    EXPECT_EQ(heard, std::vector<unsigned>{kViewChanged});
+    {
+        const WindowState::Change change(state);
+        state.view.zoomSize = 8;  // 197 whole columns
+    }
+    EXPECT_EQ(state.view.scrollX, 304);
+}
+
 }  // namespace
 }  // namespace zmap

@@ -11,17 +11,17 @@
 namespace zmap {
 namespace {
 
-TEST(ValidateCalcName, RefusesEmptyUnprintableAndUnencodableNames) {
+TEST(ValidateCalcName, TakesWhatTheCalculatorTakesAndNamesTheFaultOfTheRest) {
     struct Case {
         std::string name, error;
     };
     const Case cases[] = {
         {"untitled", ""},
         {"a", ""},
-        {"caf\xC3\xA9", ""},             // café
-        {"\xE2\x82\xAC", ""},            // € is 0x80
-        {"abcdefgh\xE2\x86\x92\t", ""},  // only the first 8 characters are written
-        {"a b~", ""},                    // blanks and the last printable ASCII character
+        {"caf\xC3\xA9", ""},  // café
+        {"Lvl_2", ""},
+        {"abcdefgh", ""},
+        {"\xC3\x89t\xC3\xA9_9", ""},  // Été_9: accented letters are letters
         {"", "the on-calc name is empty"},
         {"a\tb", "the on-calc name \"a\\tb\" holds a control character"},
         {"a\nb", "the on-calc name \"a\\nb\" holds a control character"},

@@ -55,6 +55,8 @@ class MainWindowTest : public ::testing::Test {
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(folder);
         platform.programFolder = folder.string();
+        platform.privateFolder = (folder / "cache").string();
+        std::filesystem::create_directories(platform.privateFolder);
         zmap::test_support::UseIsolatedSettings();
         window = std::make_unique<zmap::MainWindow>(platform);
         window->show();
@@ -97,6 +99,8 @@ class MainWindowTest : public ::testing::Test {
 TEST_F(MainWindowTest, StartsUntitledWithSlotZeroSelectedAndTheHighlightMoving) {
     EXPECT_EQ(Title(), QString::fromStdString(zmap::ProgramCaption()) + " [Untitled]");
     EXPECT_EQ(Find<QLabel>("Lbl_Map")->text(), QStringLiteral(" Map: (100%)"));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     auto* timer = Find<QTimer>("Tmr_Draw");
     EXPECT_TRUE(timer->isActive());
     EXPECT_EQ(timer->interval(), 16);
@@ -468,7 +472,7 @@ TEST_F(MainWindowTest, SaveAndExportWriteTheirFiles) {
     EXPECT_EQ(exported.substr(64, 8), std::string("ab\0\0\0\0\0\0", 8));
     EXPECT_EQ(exported[88 + 15 * 501], 1);  // slot 0, code 0, in row 15 column 0
 
-    // Build Matrix Code writes the scratch file in the program's folder and shows it.
+    // Build Matrix Code writes the scratch file in the private folder and shows it.
     Item("BuildMatrixCodeItm")->trigger();
     ASSERT_EQ(platform.viewedFiles.size(), 1u);
     EXPECT_EQ(ReadAll(platform.viewedFiles[0]).rfind("char Map[16][501]=", 0), 0u);
@@ -615,6 +619,8 @@ TEST_F(MainWindowTest, BuildersOpenFromTheMenuModalOnceEachAndFillTheirStrips) {
 }
 
 TEST_F(MainWindowTest, ClosingAsksBeforeLosingWorkThenRemovesTheScratchFile) {
+    Item("BuildMatrixCodeItm")->trigger();
+    ASSERT_EQ(platform.viewedFiles.size(), 1u);
     document().NoteOptionChanged();
     platform.answers.push_back(zmap::MessageAnswer::Cancel);
     EXPECT_FALSE(window->close());
@@ -626,16 +632,33 @@ TEST_F(MainWindowTest, ClosingAsksBeforeLosingWorkThenRemovesTheScratchFile) {
     platform.answers.push_back(zmap::MessageAnswer::Discard);
     Item("ExitItm")->trigger();
     EXPECT_FALSE(window->isVisible());
-    ASSERT_EQ(platform.deletedFiles.size(), 1u);
-    EXPECT_EQ(std::filesystem::path(platform.deletedFiles[0]).filename(), "Temp.txt");
+    EXPECT_EQ(platform.deletedFiles, platform.viewedFiles);
     EXPECT_FALSE(Find<QTimer>("Tmr_Draw")->isActive());
 }
 
-// The highlight's timer runs only while the ring shows and moves: not while the window is
-// minimised or hidden, not in edit mode, where the ring is hidden and keeps its colour.
-TEST_F(MainWindowTest, TheHighlightRestsWhileMinimisedHiddenOrInEditMode) {
+// The highlight's timer runs only while the ring shows and moves: not while the window is in
+// the background, minimised or hidden, where the ring keeps its colour, and not in edit mode,
+// where the ring is hidden.
+TEST_F(MainWindowTest, TheHighlightRestsInTheBackgroundMinimisedHiddenOrInEditMode) {
     auto* timer = Find<QTimer>("Tmr_Draw");
     auto* sel = static_cast<zmap::SelectionRing*>(Find("Sel"));
+    QWidget other;
+    other.show();
+    const auto activate = [](QWidget* widget) {
+        widget->activateWindow();
+        return QTest::qWaitFor([widget] { return widget->isActiveWindow(); });
+    };
+    ASSERT_TRUE(activate(window.get()));
+    EXPECT_TRUE(timer->isActive());
+
+    ASSERT_TRUE(activate(&other));
+    EXPECT_FALSE(timer->isActive());
+    const QColor inBackground = sel->colour();
+    QTest::qWait(3 * zmap::kHighlightStepMs);
+    EXPECT_EQ(sel->colour(), inBackground) << "steady in the background";
+    ASSERT_TRUE(activate(window.get()));
+    EXPECT_TRUE(timer->isActive());
+
     window->setWindowState(Qt::WindowMinimized);
     EXPECT_FALSE(timer->isActive());
     window->setWindowState(Qt::WindowNoState);
@@ -643,6 +666,10 @@ TEST_F(MainWindowTest, TheHighlightRestsWhileMinimisedHiddenOrInEditMode) {
     window->hide();
     EXPECT_FALSE(timer->isActive());
     window->show();
+    // The offscreen platform gives a window shown again the focus only after another had it.
+    ASSERT_TRUE(activate(&other));
+    EXPECT_FALSE(timer->isActive());
+    ASSERT_TRUE(activate(window.get()));
     EXPECT_TRUE(timer->isActive());
 
     QTest::mouseClick(Find("Tool_1"), Qt::LeftButton);

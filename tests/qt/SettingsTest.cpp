@@ -1,6 +1,6 @@
 // The file history kept in the application's settings, on a settings file of this test program
 // alone (see QtTestEnvironment).
-#include "qt/system/Settings.h"
+#include "settings/Settings.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,6 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QSettings>
 #include <QStandardPaths>
 #include <filesystem>
 #include <memory>
@@ -50,14 +49,6 @@ class SpecialSettingsFileTest : public ::testing::Test {
         QCoreApplication::setApplicationName(QStringLiteral("zmapedit"));
         fs::create_directories(fs::path(settingsFile).parent_path());
     }
-    void TearDown() override { UseTheUsersSettings(); }
-
-    // Back to the user's own settings file, as at the start of a run.
-    void UseTheUsersSettings() {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                           QString::fromStdString(config));
-    }
-
     const std::string config =
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString();
     const std::string settingsFile = config + "/zmapedit/zmapedit.conf";
@@ -79,7 +70,6 @@ TEST_F(SpecialSettingsFileTest, ASettingsFileThatIsNoSmallRegularFileGivesTheDef
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.target);
-        UseTheUsersSettings();
         fs::remove(settingsFile);
         fs::create_symlink(c.target, settingsFile);
         struct stat before {};
@@ -93,7 +83,7 @@ TEST_F(SpecialSettingsFileTest, ASettingsFileThatIsNoSmallRegularFileGivesTheDef
         auto* grid = window->findChild<QAction*>(QStringLiteral("ShowGridItm"));
         ASSERT_NE(grid, nullptr);
         EXPECT_FALSE(grid->isChecked());
-        // Settings changed during the run (and back, as the stand-in lasts as long as the run).
+        // Settings changed during the run (and back: the stand-in keeps them for the run).
         grid->trigger();
         grid->trigger();
         EXPECT_TRUE(platform.messages.empty());
@@ -110,7 +100,6 @@ TEST_F(SpecialSettingsFileTest, ASettingsFileThatIsNoSmallRegularFileGivesTheDef
     EXPECT_TRUE(special.PipeUntouched());
 
     // A pipe in the settings file's own place, and then a good file, read as usual.
-    UseTheUsersSettings();
     fs::remove(settingsFile);
     ASSERT_EQ(::mkfifo(settingsFile.c_str(), 0600), 0);
     {
@@ -121,7 +110,6 @@ TEST_F(SpecialSettingsFileTest, ASettingsFileThatIsNoSmallRegularFileGivesTheDef
                   "Settings not read or saved: " + settingsFile + " is not a regular file");
     }
     EXPECT_TRUE(fs::is_fifo(settingsFile));
-    UseTheUsersSettings();
     fs::remove(settingsFile);
     zmap::test_support::WriteBytes(settingsFile, "[view]\nshowGrid=true\n");
     zmap::test_support::FakePlatform platform;

@@ -44,27 +44,42 @@ TEST(MouseBits, MapsButtonsAndModifiersToTheHandlersBitSets) {
     EXPECT_EQ(zmap::ModifierBits(Qt::ShiftModifier | Qt::ControlModifier | Qt::KeypadModifier), 3);
 }
 
-TEST(CommandLine, FirstArgumentIsTheMapOrAnInformationRequest) {
+TEST(CommandLine, TheMapOrAnInformationRequestOrTheFaultOfTheArguments) {
     using Action = zmap::CommandLine::Action;
     const struct {
         std::vector<std::string> arguments;
         Action action;
         std::optional<std::string> path;
+        std::string error;
     } kCases[] = {
-        {{}, Action::Run, std::nullopt},
-        {{""}, Action::Run, std::nullopt},
-        {{"level.zmp"}, Action::Run, "level.zmp"},
+        {{}, Action::Run, std::nullopt, ""},
+        {{""}, Action::Run, std::nullopt, ""},
+        {{"level.zmp"}, Action::Run, "level.zmp", ""},
         // Quotes a shell left in place are start-up's to drop, so they pass through.
-        {{"\"my level.zmp\""}, Action::Run, "\"my level.zmp\""},
-        {{"a.zmp", "b.zmp"}, Action::Run, "a.zmp"},
-        {{"--help"}, Action::Help, std::nullopt},
-        {{"-h"}, Action::Help, std::nullopt},
-        {{"--version", "a.zmp"}, Action::Version, std::nullopt},
+        {{"\"my level.zmp\""}, Action::Run, "\"my level.zmp\"", ""},
+        // A name that is not UTF-8 comes out byte for byte.
+        {{"\xff\xfe level.zmp"}, Action::Run, "\xff\xfe level.zmp", ""},
+        {{"-"}, Action::Run, "-", ""},
+        {{"--", "-level.zmp"}, Action::Run, "-level.zmp", ""},
+        // Help and version wherever they stand, before any fault of the rest.
+        {{"--help"}, Action::Help, std::nullopt, ""},
+        {{"-h"}, Action::Help, std::nullopt, ""},
+        {{"a.zmp", "--help"}, Action::Help, std::nullopt, ""},
+        {{"--version", "--help"}, Action::Help, std::nullopt, ""},
+        {{"--version", "a.zmp"}, Action::Version, std::nullopt, ""},
+        {{"a.zmp", "--bogus", "--version"}, Action::Version, std::nullopt, ""},
+        // What is not understood is named, and nothing is opened.
+        {{"--bogus"}, Action::UsageError, std::nullopt, "zmapedit: unknown option --bogus"},
+        {{"a.zmp", "-x"}, Action::UsageError, std::nullopt, "zmapedit: unknown option -x"},
+        {{"--bogus=1"}, Action::UsageError, std::nullopt, "zmapedit: unknown option --bogus"},
+        {{"a.zmp", "b.zmp"}, Action::UsageError, std::nullopt, "zmapedit: opens one map, not 2"},
     };
     for (const auto& c : kCases) {
         const zmap::CommandLine parsed = zmap::ParseCommandLine(c.arguments);
-        EXPECT_EQ(parsed.action, c.action);
-        EXPECT_EQ(parsed.path, c.path);
+        const std::string arguments = ::testing::PrintToString(c.arguments);
+        EXPECT_EQ(parsed.action, c.action) << arguments;
+        EXPECT_EQ(parsed.path, c.path) << arguments;
+        EXPECT_EQ(parsed.error, c.error) << arguments;
     }
     EXPECT_NE(zmap::UsageText().find("zmapedit [MAP.zmp]"), std::string::npos);
 }

@@ -1,18 +1,14 @@
 #pragma once
 
 #include <QSettings>
-#include <QStandardPaths>
-#include <QTemporaryDir>
+
+#include "support/QtTestEnvironment.h"
 
 namespace zmap::test_support {
 
-// Points QSettings (both formats, the user's scope) and QStandardPaths at a temporary folder of
-// this test program, so that no test reads or writes the user's real settings, and empties it.
+// Empties the settings, which are those of this test program alone (its configuration folder is
+// a fresh one, see QtTestEnvironment), so that no test sees what an earlier one remembered.
 inline void UseIsolatedSettings() {
-    static QTemporaryDir folder;
-    QStandardPaths::setTestModeEnabled(true);
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
     QSettings().clear();
 }
 

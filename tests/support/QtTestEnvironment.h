@@ -12,9 +12,9 @@ namespace zmap::test_support {
 
 // One QApplication for the whole test program, created before the first test and gone before
 // the process's own exit handlers run. Including this header is enough to install it. The
-// user's configuration and cache folders are a fresh folder of this test program, so settings
-// and private files written by a test never reach the real ones nor another test program
-// running at the same time.
+// user's configuration, cache and data folders are a fresh folder of this test program, so
+// settings and private files written by a test never reach the real ones nor another test
+// program running at the same time.
 class QtTestEnvironment : public ::testing::Environment {
   public:
     void SetUp() override {

@@ -3,6 +3,7 @@
 // box's size alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -67,8 +68,18 @@ Canvas Reference(const Map& grid, const Scene& s, const Pictures& pictures) {
     const int right = s.width - 20, bottom = s.height - 20;
     expected.Fill({0, bottom, s.width, 20}, kWhite);
     expected.Fill({right, 0, 20, s.height}, kWhite);
-    const int hTab = static_cast<int>(std::lround(s.scrollX * (s.width - 60 - 114) / 471.0));
-    const int vTab = static_cast<int>(std::lround(s.scrollY * (s.height - 60 - 86) / 130.0));
+    // The scroll ranges: the default box's, or those that end with the level's last column
+    // (row) as the last whole one in view; the tabs spread them over their travel.
+    const int rangeX = s.width == kSurfaceWidth ? 471 : std::max(0, kColumns - right / zoom);
+    int rangeY = s.height == kSurfaceHeight ? 130 : 0;
+    while (s.height != kSurfaceHeight && RowOffset(rangeY) < kRows - bottom / zoom) {
+        ++rangeY;
+    }
+    const auto spread = [](int scroll, int range, int travel) {
+        return range == 0 ? 0 : static_cast<int>(std::lround(1.0 * scroll * travel / range));
+    };
+    const int hTab = spread(s.scrollX, rangeX, s.width - 60 - 114);
+    const int vTab = spread(s.scrollY, rangeY, s.height - 60 - 86);
     expected.Fill({0, bottom, 20, 20}, s.pressed ? kLeftDown : kLeftUp);
     expected.Fill({right - 20, bottom, 20, 20}, s.pressed ? kRightDown : kRightUp);
     expected.Fill({20, bottom + 2, s.width - 60, 16}, kTrack);
@@ -108,10 +119,10 @@ TEST(LargeFrame, IsTheDefaultRulesAppliedToTheLargerBox) {
     const Scene scenes[] = {
         {645, 276, 16, 100, 0, 3, 4, false},  // the default box, for comparison
         {1596, 696, 16, 300, 0, 80, 12, false},
-        {1596, 696, 32, 471, 65, 10, 3, true},  // black right of the level and below it
-        {1200, 900, 5, 0, 130, 200, 1, false},  // stamped cells, the tabs at their ends
-        {1800, 1000, 64, 471, 130, 1, 1, true},
-        {700, 300, 3, 17, 33, 0, 0, true},
+        {1596, 696, 32, 452, 0, 10, 3, true},   // the last column at the edge, black below
+        {1200, 900, 5, 265, 0, 200, 1, false},  // stamped cells, the tab at its end
+        {1800, 1000, 64, 474, 5, 1, 1, true},   // both tabs at their ends
+        {700, 300, 3, 17, 0, 0, 0, true},
     };
     for (const Scene& s : scenes) {
         SCOPED_TRACE(::testing::Message() << s.width << " x " << s.height << " at zoom " << s.zoom

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
+#include "model/Map.h"
 #include "view/MapArea.h"
 #include "view/ViewState.h"
 
@@ -119,37 +121,110 @@ TEST(ViewGeometry, LargerBoxesPutTheBarsAlongTheirEdges) {
         EXPECT_EQ(geometry.HorizontalTrough(), (Rect{20, bottom, right - 40, 20}));
         EXPECT_EQ(geometry.VerticalTrough(), (Rect{right, 20, 20, bottom - 40}));
 
-        // The scroll ranges stay; the tabs spread them over their travel.
-        EXPECT_EQ(geometry.tabs.MaxScrollX(), 471);
-        EXPECT_EQ(geometry.tabs.MaxScrollY(), 130);
-        EXPECT_EQ(geometry.HorizontalTab(0), (Rect{20, bottom, 114, 20}));
-        EXPECT_EQ(geometry.VerticalTab(0), (Rect{right, 20, 20, 86}));
-        const Rect hEnd = geometry.HorizontalTab(471), vEnd = geometry.VerticalTab(130);
-        EXPECT_EQ(hEnd.x + hEnd.width, geometry.RightArrowLeft()) << "meets the right arrow";
-        EXPECT_EQ(vEnd.y + vEnd.height, geometry.DownArrowTop()) << "meets the down arrow";
-        int lastX = -1, lastY = -1;
-        for (int scroll = 0; scroll <= 471; ++scroll) {
-            const int offset = geometry.HorizontalTabOffset(scroll);
-            ASSERT_GT(offset, lastX) << scroll;
-            ASSERT_EQ(geometry.ScrollXAtTabOffset(offset), scroll);
-            lastX = offset;
-            if (scroll <= 130) {
-                const int offsetY = geometry.VerticalTabOffset(scroll);
-                ASSERT_GT(offsetY, lastY) << scroll;
-                ASSERT_EQ(geometry.ScrollYAtTabOffset(offsetY), scroll);
-                lastY = offsetY;
+        // The tabs spread the ranges over their travel, from end to end.
+        for (const int zoom : {2, 16, 40, 64}) {
+            SCOPED_TRACE(zoom);
+            const ViewGeometry zoomed{box.width, box.height, TabSizes{}, zoom};
+            const int maxX = zoomed.MaxScrollX(), maxY = zoomed.MaxScrollY();
+            EXPECT_EQ(zoomed.HorizontalTab(0), (Rect{20, bottom, 114, 20}));
+            EXPECT_EQ(zoomed.VerticalTab(0), (Rect{right, 20, 20, 86}));
+            if (maxX > 0) {
+                const Rect hEnd = zoomed.HorizontalTab(maxX);
+                EXPECT_EQ(hEnd.x + hEnd.width, zoomed.RightArrowLeft()) << "meets the right arrow";
             }
+            if (maxY > 0) {
+                const Rect vEnd = zoomed.VerticalTab(maxY);
+                EXPECT_EQ(vEnd.y + vEnd.height, zoomed.DownArrowTop()) << "meets the down arrow";
+            }
+            // Where the travel has a pixel for every unit, every position has its own tab
+            // place; where it has fewer (a narrow box at a high zoom), the tab never goes back.
+            const auto spreads = [](int max, int travel, auto offsetOf, auto scrollAt) {
+                int last = -1;
+                for (int scroll = 0; scroll <= max; ++scroll) {
+                    const int offset = offsetOf(scroll);
+                    if (travel >= max) {
+                        ASSERT_GT(offset, last) << scroll;
+                        ASSERT_EQ(scrollAt(offset), scroll);
+                    } else {
+                        ASSERT_GE(offset, last) << scroll;
+                    }
+                    last = offset;
+                }
+                EXPECT_EQ(scrollAt(travel), max) << "the end of the travel is the range's end";
+            };
+            spreads(
+                maxX, zoomed.HorizontalTabTravel(),
+                [&](int s) { return zoomed.HorizontalTabOffset(s); },
+                [&](int o) { return zoomed.ScrollXAtTabOffset(o); });
+            spreads(
+                maxY, zoomed.VerticalTabTravel(),
+                [&](int s) { return zoomed.VerticalTabOffset(s); },
+                [&](int o) { return zoomed.ScrollYAtTabOffset(o); });
         }
     }
 }
 
+// The scroll ranges for box x zoom. The default box keeps the tabs' ranges at every zoom (even
+// where they cannot reach the last column, or show black past it); along an axis on which the
+// box is larger the range ends where column 500 (row 15) is the last whole cell in view, and
+// is 0 when the whole level fits.
+TEST(ViewGeometry, TheScrollRangesEndWhereTheLevelMeetsTheFarEdge) {
+    struct Case {
+        int width, height, zoom;
+        int maxScrollX, maxScrollY;
+    };
+    const Case cases[] = {
+        {645, 276, 16, 471, 130}, {645, 276, 2, 471, 130}, {645, 276, 64, 471, 130},
+        {646, 276, 16, 462, 130},  // 626 / 16 = 39 whole columns: 501 - 39
+        {645, 277, 16, 471, 0},    // 257 / 16: all 16 rows fit
+        {645, 277, 32, 471, 61},   // 8 whole rows: row 8 first, from ScrollY 61
+        {1600, 700, 16, 403, 0},   // 1580 / 16 = 98
+        {1600, 700, 64, 477, 45},  // 24 whole columns; 10 whole rows: row 6 first
+        {1600, 700, 2, 0, 0},      // 790 columns: the whole level fits
+        {1600, 1200, 16, 403, 0},  // a maximised window
+        {1600, 1200, 64, 477, 0},  // 1180 / 64 = 18 rows
+        {1000, 1000, 64, 486, 5},  // 15 whole rows: row 1 first
+        {8036, 400, 16, 0, 0},     // 8016 / 16 = 501 columns exactly
+        {8035, 400, 16, 1, 0},     // one pixel short of the last column
+        {700, 300, 24, 473, 37},   // 680 / 24 = 28; 280 / 24 = 11 rows: row 5 first
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.width << " x " << c.height << " at " << c.zoom);
+        const ViewGeometry geometry{c.width, c.height, TabSizes{}, c.zoom};
+        EXPECT_EQ(geometry.MaxScrollX(), c.maxScrollX);
+        EXPECT_EQ(geometry.MaxScrollY(), c.maxScrollY);
+        ViewState view;
+        view.surfaceWidth = c.width;
+        view.surfaceHeight = c.height;
+        view.zoomSize = static_cast<int16_t>(c.zoom);
+        EXPECT_EQ(GeometryOf(view).MaxScrollX(), c.maxScrollX);
+        if (c.width > kSurfaceWidth && c.maxScrollX > 0) {
+            EXPECT_EQ(c.maxScrollX + WholeColumnsInView(view), kColumns) << "column 500 last";
+        }
+        if (c.height > kSurfaceHeight && c.maxScrollY > 0) {
+            EXPECT_EQ(RowOffset(c.maxScrollY) + WholeRowsInView(view), kRows) << "row 15 last";
+            EXPECT_LT(RowOffset(c.maxScrollY - 1), RowOffset(c.maxScrollY)) << "its first unit";
+        }
+        // Whatever the view held, KeepScrollInRange brings it within the ranges.
+        view.scrollX = 500;
+        view.scrollY = 130;
+        KeepScrollInRange(view, TabSizes{});
+        EXPECT_EQ(view.scrollX, c.maxScrollX);
+        EXPECT_EQ(view.scrollY, c.maxScrollY);
+    }
+    // The default box's ranges follow the tab pictures, as they always did.
+    const ViewGeometry wideTabs{645, 276, TabSizes{200, 100}, 16};
+    EXPECT_EQ(wideTabs.MaxScrollX(), 385);
+    EXPECT_EQ(wideTabs.MaxScrollY(), 116);
+}
+
 TEST(ViewGeometry, LargerBoxesHitTheirPartsWhereTheyAreDrawn) {
-    // 1600 x 700: map area 1580 x 680; arrows at 1560 (right) and 660 (down); the horizontal
-    // tab travels 1426 pixels for 471 columns, the vertical one 554 for 130.
-    const ViewGeometry geometry{1600, 700, TabSizes{}};
-    const Rect hTab = geometry.HorizontalTab(300), vTab = geometry.VerticalTab(65);
-    EXPECT_EQ(hTab.x, 20 + 908);  // 300 x 1426 / 471 = 908.3
-    EXPECT_EQ(vTab.y, 20 + 277);  // 65 x 554 / 130
+    // 1600 x 700 at 400 %: map area 1580 x 680; arrows at 1560 (right) and 660 (down); the
+    // horizontal tab travels 1426 pixels for 477 columns, the vertical one 554 for 45.
+    const ViewGeometry geometry{1600, 700, TabSizes{}, 64};
+    const Rect hTab = geometry.HorizontalTab(300), vTab = geometry.VerticalTab(30);
+    EXPECT_EQ(hTab.x, 20 + 897);  // 300 x 1426 / 477 = 896.9
+    EXPECT_EQ(vTab.y, 20 + 369);  // 30 x 554 / 45 = 369.3
     struct Case {
         double x, y;
         BoxArea area;
@@ -176,7 +251,58 @@ TEST(ViewGeometry, LargerBoxesHitTheirPartsWhereTheyAreDrawn) {
         {3000, 500, BoxArea::VerticalTrough},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(geometry.AreaAt(c.x, c.y, 300, 65), c.area) << c.x << "," << c.y;
+        EXPECT_EQ(geometry.AreaAt(c.x, c.y, 300, 30), c.area) << c.x << "," << c.y;
+    }
+}
+
+// The one hit test: AreaAt for the mouse, PointerOverMap for the box's keys, on the edges that
+// matter. A pointer on a whole pixel (as the window reports it) at the first bar pixel lies on
+// the bars' edge line, which the map area includes; inside that pixel it is the bar. The black
+// beyond the level is map area.
+TEST(ViewGeometry, TheMouseAndTheKeysAgreeOnEveryEdge) {
+    struct Case {
+        const char* what;
+        int width, height, scrollX;
+        double x, y;
+        BoxArea area;
+        bool overMap;
+    };
+    const Case cases[] = {
+        {"the map area's last pixel", 645, 276, 0, 624, 255, BoxArea::Map, true},
+        {"the last pixel's far edge", 645, 276, 0, 624.99, 255.99, BoxArea::Map, true},
+        {"the vertical bar's first pixel", 645, 276, 0, 625, 100, BoxArea::Map, true},
+        {"inside it", 645, 276, 0, 625.5, 150, BoxArea::VerticalTrough, false},
+        {"the horizontal bar's first pixel", 645, 276, 0, 300, 256, BoxArea::Map, true},
+        {"inside it", 645, 276, 0, 300, 256.5, BoxArea::HorizontalTrough, false},
+        {"the up arrow", 645, 276, 0, 626, 10, BoxArea::UpArrow, false},
+        {"the level's last cell", 645, 276, 471, 470, 100, BoxArea::Map, true},
+        {"beyond the level", 645, 276, 471, 500, 100, BoxArea::Map, true},
+        {"left of the surface", 645, 276, 0, -1, 100, BoxArea::Map, false},
+        {"above it", 645, 276, 0, 100, -0.5, BoxArea::Map, false},
+        {"right of it", 645, 276, 0, 700, 150, BoxArea::VerticalTrough, false},
+        {"below it", 645, 276, 0, 300, 400, BoxArea::HorizontalTrough, false},
+        {"the map area's last pixel", 1600, 1200, 0, 1579, 1179, BoxArea::Map, true},
+        {"the vertical bar's first pixel", 1600, 1200, 0, 1580, 600, BoxArea::Map, true},
+        {"inside it", 1600, 1200, 0, 1580.5, 600, BoxArea::VerticalTrough, false},
+        {"the horizontal bar's first pixel", 1600, 1200, 0, 800, 1180, BoxArea::Map, true},
+        {"inside it", 1600, 1200, 0, 800, 1180.5, BoxArea::HorizontalTrough, false},
+        {"the default box's bar", 1600, 1200, 0, 630, 260, BoxArea::Map, true},
+        {"the level's last cell", 1600, 1200, 403, 1560, 250, BoxArea::Map, true},
+        {"beyond the last column", 1600, 1200, 403, 1575, 250, BoxArea::Map, true},
+        {"below row 15", 1600, 1200, 403, 800, 600, BoxArea::Map, true},
+        {"right of the surface", 1600, 1200, 403, 1700, 600, BoxArea::VerticalTrough, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.what << " of " << c.width << " x " << c.height
+                                          << " at " << c.x << "," << c.y);
+        const ViewGeometry geometry{c.width, c.height, TabSizes{}};
+        const BoxArea area = geometry.AreaAt(c.x, c.y, c.scrollX, 0);
+        EXPECT_EQ(area, c.area);
+        EXPECT_EQ(geometry.PointerOverMap(c.x, c.y), c.overMap);
+        // On the surface the two are one test.
+        if (c.x >= 0 && c.y >= 0 && c.x < c.width && c.y < c.height) {
+            EXPECT_EQ(geometry.PointerOverMap(c.x, c.y), area == BoxArea::Map);
+        }
     }
 }
 

@@ -122,9 +122,7 @@ QPointF MapView::TrackPointer(QPointF inBox) {
     const QPointF at = inBox - QPointF(kFrameWidth, kFrameWidth);
     pointer_ = at;
     pointerInBox_ = contentsRect().contains(inBox.toPoint());
-    const zmap::ViewGeometry geometry = zmap::GeometryOf(target_.view, target_.tabs);
-    pointerOverMap_ = at.x() >= 0 && at.y() >= 0 && at.x() < geometry.MapAreaWidth() &&
-                      at.y() < geometry.MapAreaHeight();
+    pointerOverMap_ = zmap::GeometryOf(target_.view, target_.tabs).PointerOverMap(at.x(), at.y());
     return at;
 }
 

@@ -2,9 +2,10 @@
 
 #include <QAction>
 #include <QEvent>
-#include <QSettings>
 #include <QWidget>
 #include <utility>
+
+#include "settings/Settings.h"
 
 namespace zmap {
 
@@ -16,7 +17,7 @@ ToolWindowItem::ToolWindowItem(QAction* item, QWidget* window, Keys keys,
       window_(window),
       keys_(std::move(keys)),
       ending_(std::move(ending)) {
-    bool placed = window_->restoreGeometry(QSettings().value(keys_.geometry).toByteArray());
+    bool placed = window_->restoreGeometry(Settings().Value(keys_.geometry).toByteArray());
     connect(item_, &QAction::toggled, this,
             [this, owner, placed, place = std::move(placeFirst)](bool open) mutable {
                 if (open && !placed) {
@@ -24,17 +25,17 @@ ToolWindowItem::ToolWindowItem(QAction* item, QWidget* window, Keys keys,
                     placed = true;
                 }
                 window_->setVisible(open && owner->isVisible());  // else it opens with the owner
-                QSettings remembered;
-                remembered.setValue(keys_.open, open);
+                Settings remembered;
+                remembered.SetValue(keys_.open, open);
                 if (!open) {
-                    remembered.setValue(keys_.geometry, window_->saveGeometry());
+                    remembered.SetValue(keys_.geometry, window_->saveGeometry());
                 }
             });
     window_->installEventFilter(this);
 }
 
 void ToolWindowItem::RestoreOpen() {
-    item_->setChecked(QSettings().value(keys_.open, false).toBool());
+    item_->setChecked(Settings().Value(keys_.open, false).toBool());
 }
 
 void ToolWindowItem::ShowWithOwner() {
@@ -42,10 +43,10 @@ void ToolWindowItem::ShowWithOwner() {
 }
 
 void ToolWindowItem::Save() const {
-    QSettings settings;
-    settings.setValue(keys_.open, item_->isChecked());
+    Settings settings;
+    settings.SetValue(keys_.open, item_->isChecked());
     if (item_->isChecked()) {
-        settings.setValue(keys_.geometry, window_->saveGeometry());
+        settings.SetValue(keys_.geometry, window_->saveGeometry());
     }
 }
 

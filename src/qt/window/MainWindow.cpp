@@ -35,7 +35,7 @@
 #include "qt/system/CrashRecovery.h"
 #include "qt/system/FileWatch.h"
 #include "qt/system/PathBytes.h"
-#include "qt/system/Settings.h"
+#include "settings/Settings.h"
 #include "qt/toolwindows/CalcScreenPreview.h"
 #include "qt/toolwindows/GreyCheckWindow.h"
 #include "qt/toolwindows/LevelOverview.h"
@@ -99,9 +99,8 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
                               Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       platform_(platform),
       buffer_(zmap::kSurfaceWidth, zmap::kSurfaceHeight) {
-    // Before anything reads a setting: a settings file that would block or never end is left
-    // alone, and the status line says so.
-    const std::string settingsProblem = zmap::KeepSettingsFileSafe();
+    // A settings file that would block or never end is left alone, and the status line says so.
+    const std::string settingsProblem = zmap::SettingsFileReport();
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(QString::fromStdString(zmap::ProgramCaption()));
     QFont small = font();
@@ -126,6 +125,7 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
     layout()->setSizeConstraint(QLayout::SetMinimumSize);
 
     mapTabs_ = zmap::TabSizesOf(pictures_);
+    state_.tabs = mapTabs_;
     mapView_ =
         new MapView(zmap::MapMouseTarget{document_, state_.view, state_.scrollBar, state_.tools,
                                          state_.captions, mapTabs_, &state_.selection,
@@ -363,7 +363,10 @@ void MainWindow::ShowTool() {
 void MainWindow::ShowHighlight() {
     const bool shows = state_.tools.InBuildMode();
     palette_->ShowRing(shows);
-    const bool moving = shows && zmap::HasSelection(state_.tools) && isVisible() && !isMinimized();
+    // In the background the ring keeps the colour it has: an editor nobody is using costs
+    // nothing while idle.
+    const bool moving = shows && zmap::HasSelection(state_.tools) && isVisible() &&
+                        !isMinimized() && isActiveWindow();
     if (moving != highlightTimer_->isActive()) {
         moving ? highlightTimer_->start() : highlightTimer_->stop();
     }
@@ -386,7 +389,7 @@ void MainWindow::hideEvent(QHideEvent* event) {
 
 void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange) {
+    if (event->type() == QEvent::WindowStateChange || event->type() == QEvent::ActivationChange) {
         ShowHighlight();
     }
 }
@@ -499,7 +502,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     recovery_->Discard();  // the changes, if any, were given up just now
     ending_ = true;
     SaveViewWindows();
-    zmap::ShutDown(platform_);
+    matrixCode_.RemoveWritten(platform_);
     event->accept();
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "commands/MapOptionsMemory.h"
+#include "commands/MatrixCode.h"
 #include "editing/Builders.h"
 #include "editing/WindowState.h"
 #include "model/Document.h"
@@ -170,7 +171,7 @@ class MainWindow : public QMainWindow {
     void ShowPieceUnderPointer();
     void ShowTool();
     // The highlight moves on while it shows: in build mode with a piece chosen, the window on
-    // screen and not minimised.
+    // screen, not minimised and active.
     void ShowHighlight();
     void StepHighlight();
 
@@ -223,6 +224,7 @@ class MainWindow : public QMainWindow {
     QPointer<BuilderDialog> groundBuilder_;
     QPointer<BuilderDialog> ceilingBuilder_;
     QPointer<QWidget> converter_;
+    zmap::MatrixCodeScratch matrixCode_;  // removed at the end of the run, if still ours
     // Last, so they go before the document they follow (the recovery is also a child of the
     // window, for its timer to be found by name; it leaves the window as it goes).
     std::unique_ptr<CrashRecovery> recovery_;

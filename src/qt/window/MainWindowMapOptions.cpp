@@ -6,7 +6,7 @@
 
 #include "commands/MapOptionsMemory.h"
 #include "qt/panels/OptionsPanel.h"
-#include "qt/system/Settings.h"
+#include "settings/Settings.h"
 #include "qt/window/MainWindow.h"
 
 namespace zmap {

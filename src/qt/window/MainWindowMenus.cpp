@@ -13,7 +13,7 @@
 #include "qt/dialogs/ConvertDialog.h"
 #include "qt/map/MapView.h"
 #include "qt/system/FileWatch.h"
-#include "qt/system/Settings.h"
+#include "settings/Settings.h"
 #include "qt/window/MainWindow.h"
 #include "qt/window/MenuItems.h"
 
@@ -114,7 +114,7 @@ void MainWindow::BuildMenus() {
             &MainWindow::OpenGreyCheck);
     // Build Matrix Code stays the menu's last visible item.
     connect(AddMenuItem(tools, "BuildMatrixCodeItm", "Build &Matrix Code"), &QAction::triggered,
-            this, [this] { zmap::BuildMatrixCode(document_, platform_); });
+            this, [this] { matrixCode_.Build(document_, platform_); });
     // The old-map converter is built in, but its item and separator stay hidden.
     tools->addSeparator()->setVisible(false);
     QAction* convert = AddMenuItem(tools, "ConvertItm", "&Convert KT 1.2 Map...");

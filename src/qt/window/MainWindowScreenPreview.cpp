@@ -3,9 +3,9 @@
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
-#include <QSettings>
 
 #include "editing/OverviewNavigation.h"
+#include "settings/Settings.h"
 #include "qt/toolwindows/CalcScreenPreview.h"
 #include "qt/toolwindows/GreyCheckWindow.h"
 #include "qt/toolwindows/LevelOverview.h"
@@ -24,13 +24,13 @@ const QString kScreenColourKey = QStringLiteral("view/screenColour");
 }  // namespace
 
 void MainWindow::BuildScreenPreview(QMenu* view) {
-    const QSettings settings;
+    const Settings settings;
     screen_ = new CalcScreenPreview(document_, pictures_, this);
     // A damaged value reads as the default: scale 3, greys.
     bool isNumber = false;
-    const int scale = settings.value(kScreenScaleKey).toInt(&isNumber);
+    const int scale = settings.Value(kScreenScaleKey).toInt(&isNumber);
     screen_->SetScale(isNumber ? scale : 3);
-    screen_->SetColour(settings.value(kScreenColourKey, false).toBool());
+    screen_->SetColour(settings.Value(kScreenColourKey, false).toBool());
 
     screenItem_ = view->addAction(QStringLiteral("&Calculator Screen"));
     screenItem_->setObjectName(QStringLiteral("CalcScreenItm"));
@@ -61,9 +61,9 @@ void MainWindow::BuildScreenPreview(QMenu* view) {
 }
 
 void MainWindow::SaveScreenOptions() {
-    QSettings settings;
-    settings.setValue(kScreenScaleKey, screen_->Options().scale);
-    settings.setValue(kScreenColourKey, screen_->Options().colour);
+    Settings settings;
+    settings.SetValue(kScreenScaleKey, screen_->Options().scale);
+    settings.SetValue(kScreenColourKey, screen_->Options().colour);
 }
 
 std::optional<int> MainWindow::ScreenPreviewColumn() const {

@@ -4,12 +4,11 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSettings>
 
 #include "editing/OverviewNavigation.h"
 #include "editing/ZoomCommands.h"
 #include "qt/map/MapView.h"
-#include "qt/system/Settings.h"
+#include "settings/Settings.h"
 #include "qt/toolwindows/CalcScreenPreview.h"
 #include "qt/toolwindows/LevelOverview.h"
 #include "qt/toolwindows/ToolWindowItem.h"
@@ -37,8 +36,6 @@ QAction* AddCheckItem(QMenu* menu, const char* name, const char* caption,
 void MainWindow::BuildViewMenu() {
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
     view->setObjectName(QStringLiteral("ViewMenu"));
-    const QSettings settings;
-
     overview_ = new LevelOverview(
         document_, pictures_,
         [this](int column, int row) {
@@ -60,7 +57,7 @@ void MainWindow::BuildViewMenu() {
             const zmap::WindowState::Change change(state_);
             state_.showGrid = on;
         }
-        QSettings().setValue(kShowGridKey, on);
+        Settings().SetValue(kShowGridKey, on);
     });
 
     QAction* fitRows = view->addAction(QStringLiteral("Fit &Rows"));
@@ -79,7 +76,7 @@ void MainWindow::BuildViewMenu() {
 
     // A damaged value reads as the default: closed, no grid.
     overviewWindow_->RestoreOpen();
-    gridItem_->setChecked(settings.value(kShowGridKey, false).toBool());
+    gridItem_->setChecked(Settings().Value(kShowGridKey, false).toBool());
     BuildScreenPreview(view);
 }
 
@@ -94,7 +91,6 @@ void MainWindow::setVisible(bool visible) {
 }
 
 void MainWindow::SaveViewWindows() {
-    KeepSettingsFileSafe();  // the file may have become a pipe or a huge one since the start
     StoreWindowPlace(*this);
     overviewWindow_->Save();
     screenWindow_->Save();

@@ -1,8 +1,9 @@
 #include "qt/window/WindowPlace.h"
 
-#include <QSettings>
 #include <QWidget>
 #include <algorithm>
+
+#include "settings/Settings.h"
 
 namespace zmap {
 
@@ -14,10 +15,10 @@ const QString kMaximisedKey = QStringLiteral("window/maximised");
 }  // namespace
 
 std::optional<WindowPlace> LoadWindowPlace(QSize minimum, const QList<QRect>& screens) {
-    const QSettings settings;
-    const QVariant geometry = settings.value(kGeometryKey);
+    const Settings settings;
+    const QVariant geometry = settings.Value(kGeometryKey);
     // The settings file keeps the flag as text.
-    const QString maximised = settings.value(kMaximisedKey, false).toString();
+    const QString maximised = settings.Value(kMaximisedKey, false).toString();
     if (geometry.typeId() != QMetaType::QRect ||
         (maximised != QStringLiteral("true") && maximised != QStringLiteral("false"))) {
         return std::nullopt;
@@ -56,10 +57,10 @@ QPoint KeptOnScreen(QPoint wanted, QSize size, const QRect& available) {
 }
 
 void StoreWindowPlace(const QWidget& window) {
-    QSettings settings;
+    Settings settings;
     const bool maximised = window.isMaximized();
-    settings.setValue(kGeometryKey, maximised ? window.normalGeometry() : window.geometry());
-    settings.setValue(kMaximisedKey, maximised);
+    settings.SetValue(kGeometryKey, maximised ? window.normalGeometry() : window.geometry());
+    settings.SetValue(kMaximisedKey, maximised);
 }
 
 }  // namespace zmap

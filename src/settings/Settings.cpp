@@ -1,4 +1,4 @@
-#include "qt/system/Settings.h"
+#include "settings/Settings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QVariant>
 #include <QVariantList>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -74,7 +75,7 @@ std::vector<std::string> LoadedList(const QVariant& value) {
 }
 
 // Why the settings file cannot be used, as the end of a sentence that names it; empty when it
-// can be (or does not exist yet).
+// can be (or does not exist yet). QFileInfo follows a link to what it leads to.
 std::string SettingsFileProblem(const QFileInfo& file) {
     if (!file.exists()) {
         return {};
@@ -91,9 +92,9 @@ std::string SettingsFileProblem(const QFileInfo& file) {
     return {};
 }
 
-// The file a default QSettings of this application uses on this system, as QSettings names it.
-// QSettings reads its file as soon as it is made, so the name is worked out without one.
-QString SettingsFileName() {
+// The file a default QSettings of this application would use on this system, as QSettings
+// names it, worked out without one: QSettings reads its file as soon as it is made.
+QString UsersSettingsFile() {
     QString organization = QCoreApplication::organizationName();
     if (organization.isEmpty()) {
         organization = QStringLiteral("Unknown Organization");
@@ -104,49 +105,81 @@ QString SettingsFileName() {
            QStringLiteral(".conf");
 }
 
+// The file this use of the settings may read and write: the user's, or the stand-in. Looked at
+// afresh for each use, since the file may have been replaced since the last one.
+QString CheckedSettingsFile() {
+    const QString users = UsersSettingsFile();
+    if (SettingsFileProblem(QFileInfo(users)).empty()) {
+        return users;
+    }
+    // Should no temporary folder be had, a file below /dev/null, which nobody can make, keeps
+    // nothing.
+    static const QTemporaryDir standIn;
+    return (standIn.isValid() ? standIn.path() : QStringLiteral("/dev/null/none")) +
+           QStringLiteral("/settings.conf");
+}
+
+// NativeFormat names the same INI text as a default QSettings writes; given a file name, QSettings
+// reads that file alone.
+std::unique_ptr<QSettings> OpenCheckedSettings() {
+    return std::make_unique<QSettings>(CheckedSettingsFile(), QSettings::NativeFormat);
+}
+
 }  // namespace
 
-std::string KeepSettingsFileSafe() {
-    const QString fileName = SettingsFileName();
+Settings::~Settings() {
+    if (changes_.empty()) {
+        return;
+    }
+    const std::unique_ptr<QSettings> settings = OpenCheckedSettings();
+    for (const auto& [key, value] : changes_) {
+        settings->setValue(key, value);
+    }
+}
+
+QVariant Settings::Value(const QString& key, const QVariant& fallback) const {
+    for (auto it = changes_.rbegin(); it != changes_.rend(); ++it) {
+        if (it->first == key) {
+            return it->second;
+        }
+    }
+    return OpenCheckedSettings()->value(key, fallback);
+}
+
+void Settings::SetValue(const QString& key, const QVariant& value) {
+    changes_.emplace_back(key, value);
+}
+
+std::string SettingsFileReport() {
+    const QString fileName = UsersSettingsFile();
     const std::string problem = SettingsFileProblem(QFileInfo(fileName));
     if (problem.empty()) {
         return {};
     }
-    // The stand-in keeps what is set during the run (the recent maps, the grid); should no
-    // temporary folder be had, a folder below /dev/null, which nobody can make, keeps nothing.
-    static QTemporaryDir standIn;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                       standIn.isValid() ? standIn.path() : QStringLiteral("/dev/null/none"));
     return "Settings not read or saved: " + QDir::toNativeSeparators(fileName).toStdString() + " " +
            problem;
 }
 
 FileHistory LoadFileHistory() {
-    KeepSettingsFileSafe();  // read and written afresh each time, so looked at each time
-    const QSettings settings;
+    const Settings settings;
     // A value of the wrong type converts to an empty list or text; FileHistory drops whatever
     // is no absolute path.
-    return FileHistory(LoadedList(settings.value(kRecentKey)),
-                       Loaded(settings.value(kLastFolderKey)));
+    return FileHistory(LoadedList(settings.Value(kRecentKey)),
+                       Loaded(settings.Value(kLastFolderKey)));
 }
 
 void StoreFileHistory(const FileHistory& history) {
-    KeepSettingsFileSafe();  // read and written afresh each time, so looked at each time
-    QSettings settings;
-    settings.setValue(kRecentKey, StoredList(history.Recent()));
-    settings.setValue(kLastFolderKey, Stored(history.LastFolder()));
+    Settings settings;
+    settings.SetValue(kRecentKey, StoredList(history.Recent()));
+    settings.SetValue(kLastFolderKey, Stored(history.LastFolder()));
 }
 
 MapOptionsMemory LoadMapOptionsMemory() {
-    KeepSettingsFileSafe();  // read and written afresh each time, so looked at each time
-    const QSettings settings;
-    return MapOptionsMemory::FromLines(LoadedList(settings.value(kMapOptionsKey)));
+    return MapOptionsMemory::FromLines(LoadedList(Settings().Value(kMapOptionsKey)));
 }
 
 void StoreMapOptionsMemory(const MapOptionsMemory& memory) {
-    KeepSettingsFileSafe();  // read and written afresh each time, so looked at each time
-    QSettings settings;
-    settings.setValue(kMapOptionsKey, StoredList(memory.Lines()));
+    Settings().SetValue(kMapOptionsKey, StoredList(memory.Lines()));
 }
 
 }  // namespace zmap

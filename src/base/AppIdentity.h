@@ -1,8 +1,8 @@
 #pragma once
 
-// Who the editor is to the desktop. The application id is also the name of the installed
-// desktop entry, AppStream metadata and theme icon (data/), so that the shell matches the
-// window to its entry and the window shows the icon the menus show.
+// Who the editor is to the desktop, and whose settings zmap reads. The application id is also
+// the name of the installed desktop entry, AppStream metadata and theme icon (data/), so that
+// the shell matches the window to its entry and the window shows the icon the menus show.
 namespace zmap {
 
 inline constexpr const char* kAppId = "io.github.zmapedit.ZMapEdit";

@@ -1,0 +1,18 @@
+# Fails when a source of the programs other than the settings gate (src/settings/Settings.*)
+# names QSettings: a QSettings made anywhere else reads and writes the settings file without
+# looking at what it is. Run as: cmake -DSOURCES=<src folder> -P settings_only_through_the_gate.cmake
+file(GLOB_RECURSE sources "${SOURCES}/*.cpp" "${SOURCES}/*.h")
+set(offenders "")
+foreach(source IN LISTS sources)
+    if(source MATCHES "/settings/Settings\\.(cpp|h)$")
+        continue()
+    endif()
+    file(STRINGS "${source}" lines REGEX "QSettings")
+    foreach(line IN LISTS lines)
+        list(APPEND offenders "${source}: ${line}")
+    endforeach()
+endforeach()
+if(offenders)
+    list(JOIN offenders "\n" report)
+    message(FATAL_ERROR "QSettings outside the settings gate (use zmap::Settings):\n${report}")
+endif()
