@@ -34,6 +34,14 @@ const std::vector<CommandSpec>& CommandTable() {
          "                                     100 pixel rows at 100 %, in four greys (or in colour),\n"
          "                                     each pixel S x S (1..4, default 1); COLOUR as for render\n",
          RunScreen},
+        {"screens", {"MAP", "OUT.png"},
+         {{"step", "N"}, {"scale", "S"}, {"bg", "COLOUR"}, {"colour", ""}},
+         "  zmap screens MAP OUT.png [--step N] [--scale S] [--bg COLOUR] [--colour]\n"
+         "                                     draw the screens a player scrolling through the level\n"
+         "                                     meets, one every N columns (1..491, default 10) and\n"
+         "                                     column 491 last, five to a row with each screen's first\n"
+         "                                     column under it; S, COLOUR and --colour as for screen\n",
+         RunScreens},
         {"greys", {"MAP"}, {},
          "  zmap greys MAP                     print the palette pieces that look alike in grey, as\n"
          "                                     lines \"alike A B DIFFERING/PIXELS NAME_A NAME_B\", and\n"
@@ -54,6 +62,22 @@ const std::vector<CommandSpec>& CommandTable() {
          "                                     slot without a tile code; HEADING as the palette\n"
          "                                     shows it, e.g. \"Ground \\ Solid:\")\n",
          RunPieces},
+        {"tmx", {"MAP", "OUT.tmx"},
+         {{"encoding", "E"}, {"embed-tileset", ""}, {"name", "NAME"}, {"type", "TYPE"},
+          {"time", "TIME"}, {"bg", "COLOUR"}},
+         "  zmap tmx MAP OUT.tmx [--encoding E] [--embed-tileset] [--name NAME] [--type TYPE]\n"
+         "           [--time TIME] [--bg COLOUR]\n"
+         "                                     write the level as a Tiled map, its tileset\n"
+         "                                     zmap-pieces.tsx and zmap-pieces.png beside it (the\n"
+         "                                     tileset inside the map with --embed-tileset); E csv\n"
+         "                                     (default), base64, zlib or gzip; the map's options as\n"
+         "                                     map properties (those given, else those the editor\n"
+         "                                     remembers, else untitled, Normal, 400, White)\n",
+         RunTmx},
+        {"import", {"IN.tmx", "OUT"}, {},
+         "  zmap import IN.tmx OUT             write a Tiled map of that form (one tile layer of the\n"
+         "                                     zmap pieces tileset, 501 x 16) as a map file\n",
+         RunImport},
         {"--version", {}, {},
          "  zmap --version                     print \"zmap VERSION\"\n",
          RunVersion},

@@ -33,6 +33,9 @@ int RunRender(const Invocation& call, std::ostream& out, std::ostream& err);
 int RunScreen(const Invocation& call, std::ostream& out, std::ostream& err);
 int RunGreys(const Invocation& call, std::ostream& out, std::ostream& err);
 int RunPieces(const Invocation& call, std::ostream& out, std::ostream& err);
+int RunTmx(const Invocation& call, std::ostream& out, std::ostream& err);
+int RunImport(const Invocation& call, std::ostream& out, std::ostream& err);
+int RunScreens(const Invocation& call, std::ostream& out, std::ostream& err);
 int RunVersion(const Invocation& call, std::ostream& out, std::ostream& err);
 
 // What a command is to the command line: its name, the operands it takes in order, its options

@@ -4,8 +4,6 @@
 #include <cmath>
 
 #include "editing/MapKeys.h"
-#include "editing/MapTools.h"
-#include "editing/Palette.h"
 
 namespace zmap {
 
@@ -40,13 +38,9 @@ bool DragAutoScrolls(const MapMouseTarget& target, int buttons, int modifiers) {
         (buttons & kLeftButton) != 0) {
         return true;
     }
-    if (target.toolGestures != nullptr && target.toolGestures->rectangle.Active() && buttons != 0) {
-        return true;
-    }
-    // A Shift stroke lasts while its step is open: the release of Shift closes it.
-    return buttons == 0 && modifiers == kShiftKey && target.document.StepIsOpen() &&
-           target.tools.currentTool == kBuildTool &&
-           (HasSelection(target.tools) || target.tools.StampsBrush());
+    // A rectangle drag, a Shift stroke (which lasts while its step is open: the release of
+    // Shift closes it), whatever the active tool's gesture is.
+    return target.ActiveTool().ReachesOutOfView(target.ToolContextOf(), buttons, modifiers);
 }
 
 bool ScrollBy(ViewState& view, const TabSizes& tabs, AutoScrollStep step) {

@@ -25,7 +25,8 @@ struct AutoScrollStep {
 AutoScrollStep AutoScrollStepAt(const ViewState& view, double x, double y);
 
 // Whether the gesture in progress scrolls near the edge: an edit-mode selection or move drag,
-// a rectangle drag, or a Shift stroke (of the piece or the brush).
+// or what the active tool says of its own (a rectangle drag, a Shift stroke of the piece or the
+// brush).
 bool DragAutoScrolls(const MapMouseTarget& target, int buttons, int modifiers);
 
 // One tick: the view scrolls by step within the scroll bars' ranges. True when it moved.

@@ -4,12 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "editing/MapTools.h"
-#include "editing/Palette.h"
 #include "editing/Rounding.h"
 #include "editing/Selection.h"
 #include "editing/StatusReport.h"
-#include "editing/StrokeLine.h"
 
 namespace zmap {
 
@@ -53,35 +50,8 @@ int CursorColumn(const ViewState& view) {
     return view.cursorX + view.scrollX;
 }
 
-// Writes the cursor cell; a cell outside the grid is skipped and reported as false.
-bool WriteCursorCell(const MapMouseTarget& target, int16_t slot) {
-    return target.document.SetCell(CursorRow(target.view), CursorColumn(target.view), slot);
-}
-
 GridCell CursorCell(const ViewState& view) {
     return {CursorRow(view), CursorColumn(view)};
-}
-
-// A write of a stroke move: every cell on the line from the stroke's last cell to the cursor
-// cell (the last cell itself was written before), or the cursor cell alone at the stroke's
-// start. Cells outside the grid are skipped.
-void WriteStroke(const MapMouseTarget& target, const std::optional<GridCell>& from, int16_t slot) {
-    const GridCell here = CursorCell(target.view);
-    if (from) {
-        const std::vector<GridCell> line = CellsOnLine(*from, here);
-        for (std::size_t i = 1; i < line.size(); ++i) {
-            target.document.SetCell(line[i].row, line[i].column, slot);
-        }
-    } else {
-        WriteCursorCell(target, slot);
-    }
-    if (target.pointer != nullptr) {
-        target.pointer->strokeEnd = here;
-    }
-}
-
-bool SelectingInEditMode(const MapMouseTarget& target) {
-    return target.selection != nullptr && !target.tools.InBuildMode();
 }
 
 // A drag moves the tab by the pointer's pixels since the anchor; the scroll position is the one
@@ -236,10 +206,9 @@ bool ScrollBarMove(const MapMouseTarget& target, BoxArea area, bool left, double
     return false;
 }
 
-// The map's share of a move over the map area: the cursor cell and the coordinates, then what
-// the tools, the right button (erasing) and Shift (painting) write along the stroke.
-void CellMove(const MapMouseTarget& target, int buttons, int modifiers, double x, double y,
-              const std::optional<GridCell>& strokeEnd) {
+// The map's share of a move over the map area: the cursor cell and the coordinates. Returns the
+// cursor's cell.
+GridCell CellMove(const MapMouseTarget& target, double x, double y) {
     ViewState& view = target.view;
     ApplyCursorCellRule(view, x, y);
     target.captions.xyPos =
@@ -247,37 +216,24 @@ void CellMove(const MapMouseTarget& target, int buttons, int modifiers, double x
     if (target.pointer != nullptr) {
         target.pointer->overMap = CursorCell(view);
     }
-    if (ToolMove(target, buttons, modifiers, CursorCell(view), strokeEnd)) {
-        return;
-    }
-
-    // A write outside the grid is skipped.
-    if (buttons == kRightButton) {
-        WriteStroke(target, strokeEnd, kEmptyCell);
-        return;
-    }
-    if (modifiers == kShiftKey && HasSelection(target.tools)) {
-        // A Shift stroke with no button held is a step of its own, until Shift goes up.
-        target.document.BeginStep();
-        WriteStroke(target, strokeEnd, target.tools.selectedSlot);
-    }
+    return CursorCell(view);
 }
 
 // A move (and the first step of a press): the hint, the pan, then the part of the box under the
-// pointer decides whether the scroll bars or the map take it.
-void HandleMove(const MapMouseTarget& target, int buttons, int modifiers, double x, double y) {
+// pointer decides whether the scroll bars or the map take it. The event for the tool: the cell
+// when the map took it, and where the stroke in progress wrote last.
+PointerEvent HandleMove(const MapMouseTarget& target, int buttons, int modifiers, double x,
+                        double y) {
     // While there is a selection, the status line names it instead of the map's hint.
     const std::string selected =
         target.selection != nullptr && target.selection->area
             ? SelectionHint(*target.selection->area, !target.tools.InBuildMode())
             : std::string();
-    ShowMapHint(target.captions, !selected.empty()             ? selected.c_str()
-                                 : SelectingInEditMode(target) ? kEditModeHint
-                                                               : BuildModeHint(target.tools));
+    ShowMapHint(target.captions, !selected.empty() ? selected.c_str() : target.ActiveTool().Hint());
+    PointerEvent event{buttons, modifiers, std::nullopt, std::nullopt};
     // Only a stroke write keeps the stroke going; any other move ends it.
-    std::optional<GridCell> strokeEnd;
     if (target.pointer != nullptr) {
-        strokeEnd = target.pointer->strokeEnd;
+        event.strokeEnd = target.pointer->strokeEnd;
         target.pointer->strokeEnd.reset();
         target.pointer->overMap.reset();
     }
@@ -285,10 +241,10 @@ void HandleMove(const MapMouseTarget& target, int buttons, int modifiers, double
 
     const ViewState& view = target.view;
     const BoxArea area = GeometryOf(target).AreaAt(x, y, view.scrollX, view.scrollY);
-    if (ScrollBarMove(target, area, buttons == kLeftButton, x, y) || area != BoxArea::Map) {
-        return;
+    if (!ScrollBarMove(target, area, buttons == kLeftButton, x, y) && area == BoxArea::Map) {
+        event.cell = CellMove(target, x, y);
     }
-    CellMove(target, buttons, modifiers, x, y, strokeEnd);
+    return event;
 }
 
 }  // namespace
@@ -305,78 +261,37 @@ void MouseDown(const MapMouseTarget& target, int buttons, int modifiers, float x
     if (target.pointer != nullptr) {
         target.pointer->strokeEnd.reset();
     }
-    HandleMove(target, buttons, modifiers, x, y);
-    if (SelectingInEditMode(target) && buttons == kLeftButton && !target.scrollBar.Dragging() &&
-        !OutsideMapArea(target, x, y)) {
-        SelectionPress(*target.selection, CursorRow(target.view), CursorColumn(target.view));
-    }
-    if (target.tools.InBuildMode() && !target.scrollBar.Dragging() &&
-        !OutsideMapArea(target, x, y)) {
-        ToolPress(target, buttons, CursorCell(target.view));
-    }
+    const PointerEvent press = HandleMove(target, buttons, modifiers, x, y);
+    target.ActiveTool().Press(target.ToolContextOf(), press);
 }
 
 void MouseMove(const MapMouseTarget& target, int buttons, int modifiers, float x, float y) {
     if (!IsFinite(x, y)) {
         return;
     }
-    HandleMove(target, buttons, modifiers, x, y);
-    Selection* selection = target.selection;
-    if (selection == nullptr || selection->gesture == SelectionGesture::None) {
-        return;
-    }
-    if ((buttons & kLeftButton) == 0) {
-        SelectionRelease(target.document, *selection);  // the release went elsewhere
-    } else if (!target.scrollBar.Dragging() && !OutsideMapArea(target, x, y)) {
-        SelectionDrag(*selection, CursorRow(target.view), CursorColumn(target.view));
-    }
+    const PointerEvent move = HandleMove(target, buttons, modifiers, x, y);
+    target.ActiveTool().Move(target.ToolContextOf(), move);
 }
 
-void MouseUp(const MapMouseTarget& target, int buttons, int /*modifiers*/, float x, float y) {
+void MouseUp(const MapMouseTarget& target, int buttons, int modifiers, float x, float y) {
     if (!IsFinite(x, y)) {
         return;
     }
     ScrollBarState& bars = target.scrollBar;
-    Selection* selection = target.selection;
-    if (buttons == kLeftButton && selection != nullptr &&
-        selection->gesture != SelectionGesture::None) {
-        // The release cell ends the selection or the move; outside the map the last one counts.
-        if (!bars.Dragging() && !OutsideMapArea(target, x, y)) {
-            ApplyCursorCellRule(target.view, x, y);
-            SelectionDrag(*selection, CursorRow(target.view), CursorColumn(target.view));
-        }
-        SelectionRelease(target.document, *selection);
+    PointerEvent release{buttons, modifiers, std::nullopt, std::nullopt};
+    if (!bars.Dragging() && !OutsideMapArea(target, x, y)) {
+        ApplyCursorCellRule(target.view, x, y);
+        release.cell = CursorCell(target.view);
     }
     // The release that ends a tab drag or a pan writes nothing, wherever it happens.
-    if (bars.Dragging() || bars.panButtonHeld) {
+    const bool endsDrag = bars.Dragging() || bars.panButtonHeld;
+    if (endsDrag) {
         bars.horizontalDragging = false;
         bars.verticalDragging = false;
         bars.panning = false;
         bars.panButtonHeld = false;
-        ToolDragAbandoned(target);
-        return;
     }
-    if (OutsideMapArea(target, x, y)) {
-        ToolRelease(target, buttons, std::nullopt);  // a rectangle ends at its last corner
-        return;
-    }
-    ApplyCursorCellRule(target.view, x, y);
-    if (ToolRelease(target, buttons, CursorCell(target.view))) {
-        return;
-    }
-    // A release that leaves its cell as it was (or whose cell lies outside the grid) changes
-    // nothing, and the map stays as it was.
-    if (buttons == kRightButton) {
-        // The last stretch of a quick drag, from its last move to the release, is erased too.
-        if (target.pointer != nullptr && target.pointer->strokeEnd) {
-            WriteStroke(target, target.pointer->strokeEnd, kEmptyCell);
-            target.pointer->strokeEnd.reset();
-        }
-        WriteCursorCell(target, kEmptyCell);
-    } else if ((buttons == kLeftButton || buttons == kMiddleButton) && HasSelection(target.tools)) {
-        // Only the left and middle buttons place; a side button (no bit) does nothing.
-        WriteCursorCell(target, target.tools.selectedSlot);
-    }
+    target.ActiveTool().Release(target.ToolContextOf(), release, !endsDrag);
 }
 
 void ShiftDown(const MapMouseTarget& target, int buttons, int modifiers, float x, float y) {

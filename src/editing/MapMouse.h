@@ -2,8 +2,10 @@
 
 #include <optional>
 
+#include "editing/MapTool.h"
 #include "editing/StatusCaptions.h"
 #include "editing/ToolState.h"
+#include "editing/ToolTable.h"
 #include "model/Block.h"
 #include "model/Document.h"
 #include "view/ScrollBarState.h"
@@ -13,54 +15,36 @@
 
 namespace zmap {
 
-// Button and modifier bit sets of the map box mouse events. For a move the buttons are all
-// those held; for a press or release only the button concerned.
-inline constexpr int kLeftButton = 1, kRightButton = 2, kMiddleButton = 4;
-inline constexpr int kShiftKey = 1, kCtrlKey = 2, kAltKey = 4;
-
-inline constexpr const char* kMapHint =
-    "Left Click: Place Tile --- Right Click: Erase Tile --- Hold Shift To Paint Tiles --- Ctrl "
-    "To PAN";
-// The hint over the map in edit mode, which names its own gestures.
-inline constexpr const char* kEditModeHint =
-    "Drag: Select Tiles --- Drag The Selection: Move It --- Arrows: Nudge --- Ctrl+X / C / V "
-    "--- Del: Empty";
-
-// Where the pointer has been: the cell the last write of a Shift stroke or a right-button drag
-// went to, so that the next position is joined to it by a line (nothing between strokes), and
-// the grid cell under the pointer while it is over the map area (for a paste).
-struct ToolGestures;
-
-struct PointerTrack {
-    std::optional<GridCell> strokeEnd;
-    std::optional<GridCell> overMap;
-};
-
 // What the map box's mouse handlers read and change: the level (cells written), the view
-// (cursor, scrolling, the corner box's zoom), the scroll bars, the tools (read only) and the
-// status captions; and when given, the edit-mode selection, the pointer's track and the drags
-// of the fill, rectangle and stamp tools (editing/MapTools.h).
+// (cursor, scrolling, the corner box's zoom), the scroll bars, the tools (the choice read only,
+// the instances with their gestures) and the status captions; and when given, the edit-mode
+// selection and the pointer's track.
 struct MapMouseTarget {
     Document& document;
     ViewState& view;
     ScrollBarState& scrollBar;
     const ToolState& tools;
+    const ToolSet& toolSet;
     StatusCaptions& captions;
     TabSizes tabs;
     Selection* selection = nullptr;
     PointerTrack* pointer = nullptr;
-    ToolGestures* toolGestures = nullptr;
+
+    ToolContext ToolContextOf() const { return {document, tools, captions, selection, pointer}; }
+    MapTool& ActiveTool() const { return toolSet.Active(tools); }
 };
 
 // The three handlers of the map box. Positions are in the box's drawing coordinates and are
-// compared unrounded; events with a non-finite position are ignored. A press opens an edit
+// compared unrounded; events with a non-finite position are ignored. The handlers keep the
+// view's parts (the cursor cell and the coordinates, the scroll bars, the pan) and hand every
+// press, move and release to the active tool (editing/MapTool.h), with the cell when the map
+// area took it. A press opens an edit
 // step of the document; EndMapGesture closes it once no button is held. A Shift stroke, which
 // paints with no button held, opens a step that the release of Shift closes. Shift painting and
 // right-button erasing write every cell on the line from the last written cell to the pointer's.
 // Ctrl alone pans: the view follows the pointer from where it was when Ctrl went down (or where
 // the pointer entered with Ctrl held) until Ctrl goes up or the button is released; that
 // release writes nothing.
-// In edit mode the left button selects and moves (see editing/Selection.h).
 void MouseDown(const MapMouseTarget& target, int buttons, int modifiers, float x, float y);
 void MouseMove(const MapMouseTarget& target, int buttons, int modifiers, float x, float y);
 void MouseUp(const MapMouseTarget& target, int buttons, int modifiers, float x, float y);

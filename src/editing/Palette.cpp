@@ -17,10 +17,10 @@ void SelectSlot(ToolState& tools, int slot) {
     if (!IsSelectable(slot)) {
         return;
     }
-    // Choosing a piece means building with it, so edit mode gives way; the fill and rectangle
-    // tools stay, with the new piece.
-    if (!tools.InBuildMode()) {
-        tools.currentTool = kBuildTool;
+    // Choosing a piece means building with it, so edit mode and the stamp give way; the fill
+    // and rectangle tools stay, with the new piece.
+    if (tools.currentTool == Tool::Edit || tools.currentTool == Tool::Stamp) {
+        tools.currentTool = Tool::Build;
     }
     tools.selectedSlot = static_cast<int16_t>(slot);
     tools.brush.reset();  // a palette click puts the clipboard brush away
@@ -29,11 +29,11 @@ void SelectSlot(ToolState& tools, int slot) {
 void ToolClick(ToolState& tools, ViewState& view, Dialogs& dialogs, int index, bool shift) {
     switch (index) {
         case 0:
-            tools.currentTool = kBuildTool;  // the selection stays as it is (none after edit)
+            tools.currentTool = Tool::Build;  // the selection stays as it is (none after edit)
             tools.brush.reset();
             break;
         case 1:
-            tools.currentTool = kEditTool;
+            tools.currentTool = Tool::Edit;
             tools.selectedSlot = -1;
             tools.brush.reset();
             break;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "editing/ButtonPiece.h"
 #include "editing/Selection.h"
+#include "editing/StatusReport.h"
 #include "editing/ToolEdit.h"
 
 namespace zmap {
@@ -80,6 +82,64 @@ std::string RectangleMessage(const std::optional<int>& changed, int16_t slot) {
         return "Nothing filled: the rectangle is outside the selection.";
     }
     return slot == kEmptyCell ? EmptiedMessage(*changed) : FilledMessage(*changed);
+}
+
+void RectangleTool::Press(const ToolContext& context, const PointerEvent& press) {
+    if (!press.cell) {
+        return;
+    }
+    RectangleMove(drag_, *press.cell);
+    if (const std::optional<int16_t> piece = PieceOfButton(context.tools, press.buttons)) {
+        RectanglePress(drag_, *press.cell, *piece);
+    } else if (Places(press.buttons)) {
+        Report(context.captions, kChooseAPiece);
+    }
+}
+
+void RectangleTool::Move(const ToolContext& /*context*/, const PointerEvent& move) {
+    if (move.cell) {
+        RectangleMove(drag_, *move.cell);
+    }
+}
+
+void RectangleTool::Release(const ToolContext& context, const PointerEvent& release, bool writes) {
+    if (!writes) {
+        RectangleCancel(drag_);
+        return;
+    }
+    if (!drag_.Active()) {
+        return;
+    }
+    const int16_t piece = drag_.slot;
+    const std::optional<int> changed = RectangleRelease(
+        context.document, drag_, release.cell.value_or(drag_.corner), context.SelectedArea());
+    Report(context.captions, RectangleMessage(changed, piece));
+}
+
+bool RectangleTool::Cancel(const ToolContext& /*context*/) {
+    const bool active = drag_.Active();
+    RectangleCancel(drag_);
+    return active;
+}
+
+const char* RectangleTool::Hint() const {
+    return "Drag: Fill A Rectangle --- Right Drag: Empty A Rectangle --- Esc: Cancel --- Ctrl To "
+           "PAN";
+}
+
+std::optional<ToolPreview> RectangleTool::Preview(
+    const ToolState& /*tools*/, const std::optional<CellArea>& selection,
+    const std::optional<GridCell>& /*pointer*/) const {
+    return RectanglePreview(drag_, selection);
+}
+
+ToolGesture RectangleTool::Status() const {
+    return {drag_.anchor, drag_.corner, drag_.slot};
+}
+
+bool RectangleTool::ReachesOutOfView(const ToolContext& /*context*/, int buttons,
+                                     int /*modifiers*/) const {
+    return drag_.Active() && buttons != 0;
 }
 
 }  // namespace zmap

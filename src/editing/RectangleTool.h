@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "editing/MapTool.h"
 #include "model/Block.h"
 #include "model/Document.h"
 #include "view/ToolPreview.h"
@@ -39,5 +40,26 @@ std::optional<ToolPreview> RectanglePreview(const RectangleDrag& drag,
 // The status line after a release: "Filled 12 cells." or "Emptied 12 cells.", or why nothing
 // was written.
 std::string RectangleMessage(const std::optional<int>& changed, int16_t slot);
+
+// The rectangle tool: a drag from the press cell fills the rectangle with the palette's piece
+// on release (the right button empties it), shown in the frame until then; Esc cancels it.
+class RectangleTool : public MapTool {
+  public:
+    void Press(const ToolContext& context, const PointerEvent& press) override;
+    void Move(const ToolContext& context, const PointerEvent& move) override;
+    // Outside the map the rectangle ends at its last corner; a release that ends a pan or a
+    // tab drag ends it without writing.
+    void Release(const ToolContext& context, const PointerEvent& release, bool writes) override;
+    bool Cancel(const ToolContext& context) override;
+    const char* Hint() const override;
+    std::optional<ToolPreview> Preview(const ToolState& tools,
+                                       const std::optional<CellArea>& selection,
+                                       const std::optional<GridCell>& pointer) const override;
+    ToolGesture Status() const override;
+    bool ReachesOutOfView(const ToolContext& context, int buttons, int modifiers) const override;
+
+  private:
+    RectangleDrag drag_;
+};
 
 }  // namespace zmap

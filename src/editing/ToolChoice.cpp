@@ -2,27 +2,27 @@
 
 namespace zmap {
 
-void ChooseTool(ToolState& tools, int16_t tool) {
-    switch (tool) {
-        case kEditTool:
-            tools.selectedSlot = -1;
-            break;
-        case kBuildTool:
-        case kFillTool:
-        case kRectangleTool:
-            break;
-        default:
-            return;
+void ChooseTool(ToolState& tools, Tool tool) {
+    if (tool == Tool::Stamp) {
+        return;
+    }
+    if (tool == Tool::Edit) {
+        tools.selectedSlot = -1;
     }
     tools.currentTool = tool;
     tools.brush.reset();
+}
+
+void ChangeTool(ToolState& tools, const ToolSet& set, const ToolContext& context, Tool tool) {
+    set.Active(tools).Cancel(context);
+    ChooseTool(tools, tool);
 }
 
 Result UseAsBrush(ToolState& tools, const Block& block) {
     if (block.IsEmpty()) {
         return Result::Failure("the clipboard holds no block of cells");
     }
-    tools.currentTool = kBuildTool;
+    tools.currentTool = Tool::Stamp;
     tools.brush = block;
     return Result::Success();
 }
@@ -32,20 +32,29 @@ bool PutBrushAway(ToolState& tools) {
         return false;
     }
     tools.brush.reset();
+    if (tools.currentTool == Tool::Stamp) {
+        tools.currentTool = Tool::Build;
+    }
     return true;
 }
 
-std::string ToolName(const ToolState& tools) {
-    switch (tools.currentTool) {
-        case kEditTool:
-            return "Edit";
-        case kFillTool:
-            return "Fill";
-        case kRectangleTool:
-            return "Rectangle";
-        default:
-            return tools.brush ? "Stamp" : "Build";
+bool CancelToolGesture(ToolState& tools, const ToolSet& set, const ToolContext& context) {
+    MapTool& active = set.Active(tools);
+    if (active.Status().Active()) {
+        active.Cancel(context);
+        return true;
     }
+    return PutBrushAway(tools);
+}
+
+std::string ToolName(const ToolState& tools) {
+    return RowOf(tools.currentTool).name;
+}
+
+std::optional<ToolPreview> ToolPreviewOf(const ToolState& tools, const ToolSet& set,
+                                         const std::optional<CellArea>& selection,
+                                         const std::optional<GridCell>& pointer) {
+    return set.Active(tools).Preview(tools, selection, pointer);
 }
 
 }  // namespace zmap

@@ -1,28 +1,43 @@
 #pragma once
 
-#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "base/Result.h"
 #include "editing/ToolState.h"
+#include "editing/ToolTable.h"
 #include "model/Block.h"
 
 namespace zmap {
 
 // The keys B, E, F and R and the Tool submenu: build mode (with the single piece, the brush
 // put away), edit mode (as its button: the palette's selection is dropped), fill or
-// rectangle (with the palette's piece). Any other value changes nothing.
-void ChooseTool(ToolState& tools, int16_t tool);
+// rectangle (with the palette's piece). The stamp is chosen with a brush only (UseAsBrush), so
+// it changes nothing here.
+void ChooseTool(ToolState& tools, Tool tool);
 
-// Edit > Use Clipboard As Brush: build mode stamps block from now on. An empty block is
-// refused and leaves the tools as they were.
+// The same as the window does it: the old tool's gesture in progress ends first, through the
+// tool, so a drag never outlives its tool.
+void ChangeTool(ToolState& tools, const ToolSet& set, const ToolContext& context, Tool tool);
+
+// The stamp tool writes block from now on. An empty block is refused and leaves the tools as
+// they were.
 Result UseAsBrush(ToolState& tools, const Block& block);
 
 // Esc with the brush: back to the single piece. False when there was no brush.
 bool PutBrushAway(ToolState& tools);
 
-// The tool's name as the Tool submenu and the status line give it ("Fill"); the build tool
-// with a brush is "Stamp".
+// Esc on the map: the active tool's drag is cancelled, else the brush is put away. False when
+// there was neither.
+bool CancelToolGesture(ToolState& tools, const ToolSet& set, const ToolContext& context);
+
+// The tool's name as the Tool submenu and the status line give it ("Fill", "Stamp").
 std::string ToolName(const ToolState& tools);
+
+// What the frame shows of the active tool: a drag in progress, or the brush at the pointer's
+// cell while the pointer is over the map.
+std::optional<ToolPreview> ToolPreviewOf(const ToolState& tools, const ToolSet& set,
+                                         const std::optional<CellArea>& selection,
+                                         const std::optional<GridCell>& pointer);
 
 }  // namespace zmap

@@ -24,9 +24,8 @@ WindowState::Change::~Change() {
 }
 
 WindowState::Parts WindowState::Snapshot() const {
-    return {view,       scrollBar,    tools,          selection,
-            captions,   options,      showGrid,       toolGestures.rectangle,
-            pieceMarks, screenColumn, pointer.overMap};
+    return {view,     scrollBar,          tools,      selection,    captions,       options,
+            showGrid, toolSet.Statuses(), pieceMarks, screenColumn, pointer.overMap};
 }
 
 unsigned WindowState::ChangedSince(const Parts& before) const {
@@ -44,14 +43,15 @@ unsigned WindowState::ChangedSince(const Parts& before) const {
     note(options.background != before.options.background, kBackgroundChanged);
     note(options != before.options, kOptionsChanged);
     note(showGrid != before.showGrid, kGridChanged);
-    const RectangleDrag& drag = toolGestures.rectangle;
-    const bool dragMoved = drag.anchor != before.rectangle.anchor ||
-                           drag.corner != before.rectangle.corner ||
-                           drag.slot != before.rectangle.slot;
-    note(dragMoved || pieceMarks != before.pieceMarks || screenColumn != before.screenColumn,
+    note(toolSet.Statuses() != before.toolGestures || pieceMarks != before.pieceMarks ||
+             screenColumn != before.screenColumn,
          kLayersChanged);
     note(pointer.overMap != before.pointerCell, kPointerChanged);
     return changes;
+}
+
+ToolContext ToolContextOf(WindowState& state, Document& document) {
+    return {document, state.tools, state.captions, &state.selection, &state.pointer};
 }
 
 int WindowState::Subscribe(Listener listener) {

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "editing/MapMouse.h"
-#include "editing/MapTools.h"
 #include "editing/OptionTexts.h"
 #include "editing/StatusCaptions.h"
 #include "editing/ToolState.h"
+#include "editing/ToolTable.h"
 #include "model/Listeners.h"
 #include "view/PieceMarks.h"
 #include "view/ScrollBarState.h"
@@ -49,7 +49,7 @@ class WindowState {
     OptionTexts options;
     bool showGrid = false;
     // The frame's layers, while they show.
-    ToolGestures toolGestures;        // the rectangle drag shows in the frame; the stamp stroke not
+    ToolSet toolSet;                  // the tools, whose drags show in the frame
     PieceMarks pieceMarks;            // Find Piece's marking, when Active()
     std::optional<int> screenColumn;  // the screen preview's first column, while open
     PointerTrack pointer;             // announced for the cell under the pointer only
@@ -83,7 +83,7 @@ class WindowState {
         StatusCaptions captions;
         OptionTexts options;
         bool showGrid;
-        RectangleDrag rectangle;
+        std::array<ToolGesture, kToolCount> toolGestures;
         PieceMarks pieceMarks;
         std::optional<int> screenColumn;
         std::optional<GridCell> pointerCell;
@@ -96,5 +96,9 @@ class WindowState {
 
     Listeners listeners_;
 };
+
+// What the tools read and change of the window's state, for a command of the window (a change
+// of tool, Esc, a new brush) rather than the map mouse.
+ToolContext ToolContextOf(WindowState& state, Document& document);
 
 }  // namespace zmap

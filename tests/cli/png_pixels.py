@@ -1,13 +1,15 @@
 """Prints a PNG's pixels as hex RRGGBB, one row of the picture per line, for the process tests.
 
-Reads only what Qt writes: 8-bit RGB or RGBA, not interlaced. Usage: png_pixels.py FILE
+Reads only what Qt writes: 8-bit RGB or RGBA, not interlaced. Usage: png_pixels.py FILE [--over
+RRGGBB]; with --over, a fully transparent pixel prints as that colour and a partly transparent
+one as "partly". Other tests import rows() from it.
 """
 import struct
 import sys
 import zlib
 
 
-def rows(path):
+def rows(path, over=None):
     data = open(path, "rb").read()
     if data[:8] != b"\x89PNG\r\n\x1a\n":
         sys.exit(f"{path}: not a PNG")
@@ -43,8 +45,14 @@ def rows(path):
                 pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
                 line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 0xFF
         previous = line
-        yield [line[x * channels:x * channels + 3].hex() for x in range(width)]
+        if over is None or channels == 3:
+            yield [line[x * channels:x * channels + 3].hex() for x in range(width)]
+        else:
+            yield [line[x * 4:x * 4 + 3].hex() if line[x * 4 + 3] == 255 else
+                   over if line[x * 4 + 3] == 0 else "partly" for x in range(width)]
 
 
-for row in rows(sys.argv[1]):
-    print(" ".join(row))
+if __name__ == "__main__":
+    over = sys.argv[3] if len(sys.argv) > 3 and sys.argv[2] == "--over" else None
+    for row in rows(sys.argv[1], over):
+        print(" ".join(row))

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "MapMouseParts.h"
-#include "editing/MapTools.h"
 #include "editing/Selection.h"
 #include "editing/ToolChoice.h"
 
@@ -45,7 +44,7 @@ TEST_F(AutoScrollDragTest, SelectionsRectanglesAndShiftStrokesScrollAndReachTheC
     EXPECT_FALSE(DragAutoScrolls(Target(), kRightButton, 0)) << "erasing does not";
 
     // An edit-mode selection dragged to the right edge grows as the view scrolls under it.
-    ChooseTool(tools, kEditTool);
+    ChooseTool(tools, Tool::Edit);
     MouseDown(Target(), kLeftButton, 0, 40, 40);
     MouseMove(Target(), kLeftButton, 0, 620, 40);
     ASSERT_TRUE(DragAutoScrolls(Target(), kLeftButton, 0));
@@ -61,13 +60,13 @@ TEST_F(AutoScrollDragTest, SelectionsRectanglesAndShiftStrokesScrollAndReachTheC
     EXPECT_FALSE(DragAutoScrolls(Target(), 0, 0));
 
     // A rectangle drag and a Shift stroke scroll too; a pan does not.
-    ChooseTool(tools, kRectangleTool);
+    ChooseTool(tools, Tool::Rectangle);
     tools.selectedSlot = 3;
     MouseDown(Target(), kLeftButton, 0, 40, 40);
     EXPECT_TRUE(DragAutoScrolls(Target(), kLeftButton, 0));
     MouseUp(Target(), kLeftButton, 0, 40, 40);
     EndMapGesture(document);
-    ChooseTool(tools, kBuildTool);
+    ChooseTool(tools, Tool::Build);
     MouseMove(Target(), 0, kShiftKey, 40, 40);
     EXPECT_TRUE(DragAutoScrolls(Target(), 0, kShiftKey));
     EndMapGesture(document);  // Shift went up

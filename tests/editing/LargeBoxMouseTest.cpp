@@ -16,7 +16,7 @@ class LargeBoxMouseTest : public ::testing::Test {
         view.surfaceWidth = 1600;  // map area 1580 x 680; arrows at 1560 and 660
         view.surfaceHeight = 700;
     }
-    MapMouseTarget Target() { return {document, view, bars, tools, captions, TabSizes{}}; }
+    MapMouseTarget Target() { return {document, view, bars, tools, toolSet, captions, TabSizes{}}; }
     void Down(int buttons, float x, float y) { MouseDown(Target(), buttons, kNone, x, y); }
     void Move(int buttons, float x, float y) { MouseMove(Target(), buttons, kNone, x, y); }
     void Up(int buttons, float x, float y) { MouseUp(Target(), buttons, kNone, x, y); }
@@ -29,6 +29,7 @@ class LargeBoxMouseTest : public ::testing::Test {
     ViewState view;
     ScrollBarState bars;
     ToolState tools;
+    ToolSet toolSet;
     StatusCaptions captions;
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "editing/MapMouse.h"
-#include "editing/MapTools.h"
 #include "editing/Selection.h"
+#include "editing/ToolTable.h"
 
 namespace zmap::test_support {
 
@@ -10,7 +10,7 @@ namespace zmap::test_support {
 // hands them to the handlers; a test of the map mouse derives from it.
 struct MapMouseParts {
     MapMouseTarget Target() {
-        return {document, view, bars, tools, captions, tabs, &selection, &pointer, &gestures};
+        return {document, view, bars, tools, toolSet, captions, tabs, &selection, &pointer};
     }
 
     Document document;
@@ -21,7 +21,7 @@ struct MapMouseParts {
     TabSizes tabs;
     Selection selection;
     PointerTrack pointer;
-    ToolGestures gestures;
+    ToolSet toolSet;
 };
 
 }  // namespace zmap::test_support

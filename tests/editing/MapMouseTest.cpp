@@ -1,3 +1,4 @@
+#include "editing/BuildTool.h"
 #include "editing/MapMouse.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,7 @@ constexpr int kNone = 0;
 
 class MapMouseTest : public ::testing::Test {
   protected:
-    MapMouseTarget Target() { return {document, view, bars, tools, captions, tabs}; }
+    MapMouseTarget Target() { return {document, view, bars, tools, toolSet, captions, tabs}; }
     void Down(int buttons, int modifiers, float x, float y) {
         MouseDown(Target(), buttons, modifiers, x, y);
     }
@@ -35,6 +36,7 @@ class MapMouseTest : public ::testing::Test {
     ViewState view;
     ScrollBarState bars;
     ToolState tools;
+    ToolSet toolSet;
     StatusCaptions captions;
     TabSizes tabs;  // the shipped sizes: ScrollX up to 471, ScrollY up to 130
 };

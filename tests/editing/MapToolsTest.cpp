@@ -1,4 +1,4 @@
-#include "editing/MapTools.h"
+#include "editing/ToolChoice.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,7 @@ TEST_F(MapToolsTest, FillClicksFillRegionsAndTheReportOutlastsTheHintUntilTheNex
     document.SetCell(1, 2, 1);
     document.SetCell(2, 2, 1);
     document.ResetHistory();
-    ChooseTool(tools, kFillTool);
+    ChooseTool(tools, Tool::Fill);
     tools.selectedSlot = 4;
     Click(kLeftButton, 0, 0);
     EXPECT_EQ(Corner(), (Picture{"eeb...", "bbb...", "..b..."}));
@@ -73,7 +73,7 @@ TEST_F(MapToolsTest, FillClicksFillRegionsAndTheReportOutlastsTheHintUntilTheNex
 }
 
 TEST_F(MapToolsTest, RectangleDragsPreviewAndFillOnReleaseAndEscCancels) {
-    ChooseTool(tools, kRectangleTool);
+    ChooseTool(tools, Tool::Rectangle);
     tools.selectedSlot = 2;
     MouseDown(Target(), kLeftButton, 0, X(1), Y(0));
     MouseMove(Target(), kLeftButton, 0, X(3), Y(1));
@@ -81,7 +81,7 @@ TEST_F(MapToolsTest, RectangleDragsPreviewAndFillOnReleaseAndEscCancels) {
               "Drag: Fill A Rectangle --- Right Drag: Empty A Rectangle --- Esc: "
               "Cancel --- Ctrl To PAN");
     const std::optional<ToolPreview> preview =
-        ToolPreviewOf(tools, gestures, selection.area, pointer.overMap);
+        ToolPreviewOf(tools, toolSet, selection.area, pointer.overMap);
     ASSERT_TRUE(preview.has_value());
     EXPECT_EQ(preview->top, 0);
     EXPECT_EQ(preview->left, 1);
@@ -92,12 +92,12 @@ TEST_F(MapToolsTest, RectangleDragsPreviewAndFillOnReleaseAndEscCancels) {
     EndMapGesture(document);
     EXPECT_EQ(Corner(), (Picture{".ccc..", ".ccc..", "......"}));
     EXPECT_EQ(captions.status, "Filled 6 cells.");
-    EXPECT_FALSE(ToolPreviewOf(tools, gestures, selection.area, pointer.overMap).has_value());
+    EXPECT_FALSE(ToolPreviewOf(tools, toolSet, selection.area, pointer.overMap).has_value());
 
     // Esc during a right-button drag: nothing is written, the release does nothing.
     MouseDown(Target(), kRightButton, 0, X(0), Y(0));
     MouseMove(Target(), kRightButton, 0, X(5), Y(2));
-    EXPECT_TRUE(CancelToolGesture(tools, gestures));
+    EXPECT_TRUE(CancelToolGesture(tools, toolSet, Target().ToolContextOf()));
     MouseUp(Target(), kRightButton, 0, X(5), Y(2));
     EndMapGesture(document);
     EXPECT_EQ(Corner(), (Picture{".ccc..", ".ccc..", "......"}));
@@ -121,7 +121,7 @@ TEST_F(MapToolsTest, TheBrushStampsOnClickAlongAShiftStrokeAndTheRightButtonEras
 
     MouseMove(Target(), 0, 0, X(4), Y(1));
     const std::optional<ToolPreview> preview =
-        ToolPreviewOf(tools, gestures, selection.area, pointer.overMap);
+        ToolPreviewOf(tools, toolSet, selection.area, pointer.overMap);
     ASSERT_TRUE(preview.has_value());
     EXPECT_EQ((GridCell{preview->top, preview->left}), (GridCell{1, 4}));
     EXPECT_EQ(preview->cells.columns, 2) << "the last column of the level cuts nothing here";
@@ -167,11 +167,11 @@ TEST_F(MapToolsTest, TheBrushStampsOnClickAlongAShiftStrokeAndTheRightButtonEras
     SelectSlot(tools, 3);
     EXPECT_FALSE(tools.StampsBrush());
     ASSERT_TRUE(UseAsBrush(tools, BlockFrom({"ab"})).ok());
-    EXPECT_TRUE(CancelToolGesture(tools, gestures));
+    EXPECT_TRUE(CancelToolGesture(tools, toolSet, Target().ToolContextOf()));
     EXPECT_FALSE(tools.StampsBrush());
-    EXPECT_FALSE(CancelToolGesture(tools, gestures));
+    EXPECT_FALSE(CancelToolGesture(tools, toolSet, Target().ToolContextOf()));
     ASSERT_TRUE(UseAsBrush(tools, BlockFrom({"ab"})).ok());
-    ChooseTool(tools, kBuildTool);
+    ChooseTool(tools, Tool::Build);
     EXPECT_FALSE(tools.StampsBrush());
 }
 

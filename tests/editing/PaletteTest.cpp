@@ -41,26 +41,26 @@ TEST(PaletteTest, EditModeDropsTheSelectionAndAPaletteClickBuildsWithThePiece) {
     ToolState tools;
     ViewState view;
     ToolClick(tools, view, platform, 1, false);
-    EXPECT_EQ(tools.currentTool, kEditTool);
+    EXPECT_EQ(tools.currentTool, Tool::Edit);
     EXPECT_EQ(tools.selectedSlot, -1);
     EXPECT_FALSE(HasSelection(tools));
 
     // A slot that cannot be placed leaves edit mode as it is.
     for (const int slot : {56, 74, 79, -1, 98}) {
         SelectSlot(tools, slot);
-        EXPECT_EQ(tools.currentTool, kEditTool) << slot;
+        EXPECT_EQ(tools.currentTool, Tool::Edit) << slot;
         EXPECT_EQ(tools.selectedSlot, -1) << slot;
     }
     // Any other switches to build mode with it.
     SelectSlot(tools, 83);
-    EXPECT_EQ(tools.currentTool, kBuildTool);
+    EXPECT_EQ(tools.currentTool, Tool::Build);
     EXPECT_EQ(tools.selectedSlot, 83);
     EXPECT_TRUE(HasSelection(tools));
 
     // The build tool after edit mode has nothing to place until a slot is clicked.
     ToolClick(tools, view, platform, 1, false);
     ToolClick(tools, view, platform, 0, false);
-    EXPECT_EQ(tools.currentTool, kBuildTool);
+    EXPECT_EQ(tools.currentTool, Tool::Build);
     EXPECT_EQ(tools.selectedSlot, -1);
     EXPECT_FALSE(HasSelection(tools));
     SelectSlot(tools, 9);
@@ -99,7 +99,7 @@ TEST(PaletteTest, ZoomToolsStepByOneOrFourAndStopAtTheLimitsWithAMessage) {
         view.zoomSize = static_cast<int16_t>(c.start);
         ToolClick(tools, view, platform, c.tool, c.shift);
         EXPECT_EQ(view.zoomSize, c.expected);
-        EXPECT_EQ(tools.currentTool, kBuildTool);
+        EXPECT_EQ(tools.currentTool, Tool::Build);
         EXPECT_EQ(tools.selectedSlot, 0);
         if (c.message == nullptr) {
             EXPECT_TRUE(platform.messages.empty());

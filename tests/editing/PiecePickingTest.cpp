@@ -1,4 +1,5 @@
 #include "editing/PiecePicking.h"
+#include "editing/ToolTable.h"
 
 #include <gtest/gtest.h>
 
@@ -29,12 +30,13 @@ TEST_F(PiecePickingTest, TheKeyPicksThePieceUnderTheCursorInBuildMode) {
 }
 
 TEST_F(PiecePickingTest, EmptyCodeLessOrForeignCellsLeaveTheTools) {
-    for (const int16_t tool : {kBuildTool, kEditTool}) {
+    for (const Tool tool : {Tool::Build, Tool::Edit}) {
         for (const int cursorX : {3, 4, 5, 480}) {  // code-less, foreign, empty, outside
-            SCOPED_TRACE(::testing::Message() << "tool " << tool << " column " << cursorX);
+            SCOPED_TRACE(::testing::Message()
+                         << "tool " << RowOf(tool).name << " column " << cursorX);
             view.cursorX = static_cast<int16_t>(cursorX);
             tools.currentTool = tool;
-            tools.selectedSlot = tool == kEditTool ? -1 : 3;
+            tools.selectedSlot = tool == Tool::Edit ? -1 : 3;
             const ToolState before = tools;
             EXPECT_EQ(SlotUnderCursor(document, view), cursorX == 3 ? 56 : -1);
             PickPieceUnderCursor(tools, document, view);
@@ -46,11 +48,11 @@ TEST_F(PiecePickingTest, EmptyCodeLessOrForeignCellsLeaveTheTools) {
 }
 
 TEST_F(PiecePickingTest, InEditModeThePickedPieceSwitchesToBuildMode) {
-    tools.currentTool = kEditTool;
+    tools.currentTool = Tool::Edit;
     tools.selectedSlot = -1;
     view.cursorX = 2;
     PickPieceUnderCursor(tools, document, view);
-    EXPECT_EQ(tools.currentTool, kBuildTool);
+    EXPECT_EQ(tools.currentTool, Tool::Build);
     EXPECT_EQ(tools.selectedSlot, 7);
 }
 

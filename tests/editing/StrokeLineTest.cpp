@@ -68,16 +68,17 @@ TEST_F(StrokeMouseTest, AQuickShiftStrokePaintsEveryCellItCrosses) {
 TEST_F(StrokeMouseTest, AShiftStrokeStartsAtTheCellUnderThePointerWhenShiftGoesDown) {
     struct Case {
         const char* what;
-        int16_t tool, slot;
+        Tool tool;
+        int16_t slot;
         int modifiersBefore;  // held with Shift
         float x, y;
         bool paintsStart;
     };
     const Case kCases[] = {
-        {"over the map", kBuildTool, 4, 0, X(3), Y(2), true},
-        {"with Ctrl held too", kBuildTool, 4, kCtrlKey, X(3), Y(2), false},
-        {"nothing selected", kEditTool, -1, 0, X(3), Y(2), false},
-        {"over the vertical bar", kBuildTool, 4, 0, 630, Y(2), false},
+        {"over the map", Tool::Build, 4, 0, X(3), Y(2), true},
+        {"with Ctrl held too", Tool::Build, 4, kCtrlKey, X(3), Y(2), false},
+        {"nothing selected", Tool::Edit, -1, 0, X(3), Y(2), false},
+        {"over the vertical bar", Tool::Build, 4, 0, 630, Y(2), false},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
@@ -139,7 +140,7 @@ TEST_F(StrokeMouseTest, AStrokeEndsWhereThePointerLeavesTheMapOrStopsPainting) {
 }
 
 TEST_F(StrokeMouseTest, EditModeLeftDragsSelectAndMoveWhileTheBarsKeepPriority) {
-    tools.currentTool = kEditTool;
+    tools.currentTool = Tool::Edit;
     tools.selectedSlot = -1;
     document.SetCell(2, 2, 5);
     document.ResetHistory();
@@ -169,7 +170,7 @@ TEST_F(StrokeMouseTest, EditModeLeftDragsSelectAndMoveWhileTheBarsKeepPriority) 
     MouseUp(Target(), kLeftButton, 0, 630, 8);
     EXPECT_EQ(selection.area, (CellArea{4, 3, 2, 3}));
     // In build mode the left button places as before and selects nothing.
-    tools.currentTool = kBuildTool;
+    tools.currentTool = Tool::Build;
     tools.selectedSlot = 9;
     MouseDown(Target(), kLeftButton, 0, X(20), Y(0));
     MouseUp(Target(), kLeftButton, 0, X(20), Y(0));

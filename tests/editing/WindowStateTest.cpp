@@ -28,7 +28,7 @@ TEST_F(WindowStateTest, AChangeAnnouncesEachPartItChangedOnce) {
     const Case kCases[] = {
         {"the cursor", [](WindowState& s) { s.view.cursorX = 4; }, kViewChanged},
         {"an arrow", [](WindowState& s) { s.scrollBar.leftArrowDown = true; }, kScrollBarChanged},
-        {"the tool", [](WindowState& s) { s.tools.currentTool = kEditTool; }, kToolsChanged},
+        {"the tool", [](WindowState& s) { s.tools.currentTool = Tool::Edit; }, kToolsChanged},
         {"the selection",
          [](WindowState& s) {
              s.selection.area = CellArea{0, 0, 1, 1};
@@ -42,7 +42,9 @@ TEST_F(WindowStateTest, AChangeAnnouncesEachPartItChangedOnce) {
         {"the screen preview", [](WindowState& s) { s.screenColumn = 40; }, kLayersChanged},
         {"a tool's preview",
          [](WindowState& s) {
-             s.toolGestures.rectangle.anchor = GridCell{1, 2};
+             Document document;
+             s.toolSet.Of(Tool::Rectangle)
+                 .Press(ToolContextOf(s, document), {kLeftButton, 0, GridCell{1, 2}, {}});
          },
          kLayersChanged},
         {"Find Piece's marks", [](WindowState& s) { s.pieceMarks.slot = 3; }, kLayersChanged},

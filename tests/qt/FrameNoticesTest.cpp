@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "editing/MapTools.h"
+#include "editing/WindowTools.h"
 #include "pictures/PictureLoader.h"
 #include "qt/window/MainWindow.h"
 #include "support/FakePlatform.h"
@@ -70,8 +70,7 @@ class FrameNoticesTest : public ::testing::Test {
         zmap::Canvas reference(zmap::kSurfaceWidth, zmap::kSurfaceHeight);
         zmap::ScaledPictures scaled;
         const zmap::WindowState& state = window->state();
-        const std::optional<zmap::ToolPreview> preview = zmap::ToolPreviewOf(
-            state.tools, state.toolGestures, state.selection.area, state.pointer.overMap);
+        const std::optional<zmap::ToolPreview> preview = zmap::ToolPreviewOf(state);
         zmap::ComposeFrame({window->document(), state.view, state.scrollBar,
                             state.tools.InBuildMode(), background, &state.selection, state.showGrid,
                             state.screenColumn, preview ? &*preview : nullptr, &state.pieceMarks},

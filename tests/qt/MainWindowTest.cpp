@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "editing/BuildTool.h"
 #include "editing/MapMouse.h"
 #include "editing/Palette.h"
 #include "model/TileCatalogue.h"
@@ -303,7 +304,7 @@ TEST_F(MainWindowTest, ToolButtonsSwitchModesAndZoom) {
     EXPECT_EQ(tool->pixmap().toImage(), released);
 
     // Edit mode: no slot bordered, Sel hidden, crosshair on the map.
-    EXPECT_EQ(tools().currentTool, zmap::kEditTool);
+    EXPECT_EQ(tools().currentTool, zmap::Tool::Edit);
     EXPECT_FALSE(Find("Sel")->isVisible());
     EXPECT_EQ(Tile(0)->size(), QSize(16, 16));
     EXPECT_EQ(MapBox()->cursor().shape(), Qt::CrossCursor);

@@ -29,12 +29,12 @@ TEST(PaletteLayout, TheRingSurroundsTheSelectedSlotsBorderedBox) {
          }) {
         EXPECT_EQ(SlotBox(c.slot, false), c.plain) << c.slot;
         EXPECT_EQ(SlotBox(c.slot, true), c.bordered) << c.slot;
-        EXPECT_EQ(RingBox(ToolState{kBuildTool, c.slot}), c.ring) << c.slot;
+        EXPECT_EQ(RingBox(ToolState{Tool::Build, c.slot}), c.ring) << c.slot;
     }
     EXPECT_EQ(SlotBox(-1, false), (PaletteBox{0, 0, 0, 0}));
     EXPECT_EQ(SlotBox(98, true), (PaletteBox{0, 0, 0, 0}));
-    EXPECT_EQ(RingBox(ToolState{kEditTool, -1}), std::nullopt) << "nothing selected";
-    EXPECT_EQ(RingBox(ToolState{kBuildTool, 56}), std::nullopt) << "a slot without a code";
+    EXPECT_EQ(RingBox(ToolState{Tool::Edit, -1}), std::nullopt) << "nothing selected";
+    EXPECT_EQ(RingBox(ToolState{Tool::Build, 56}), std::nullopt) << "a slot without a code";
 }
 
 TEST(PaletteLayout, EveryGroupHasOneHeadingAndNoTwoSlotsShareAPlace) {

@@ -20,6 +20,7 @@
 #include <string>
 
 #include "commands/FileCommands.h"
+#include "editing/EditTool.h"
 #include "editing/MapMouse.h"
 #include "formats/ClipboardBlock.h"
 #include "model/MapText.h"

@@ -102,14 +102,15 @@ TEST_F(ToolsWindowTest, EachToolHasAKeyOverTheMapAnItemAndASign) {
     EXPECT_TRUE(Item("ToolBuildItm")->isChecked());
     struct Step {
         Qt::Key key;
-        int16_t tool;
+        zmap::Tool tool;
         const char* name;
         const char* item;
     };
-    for (const Step& step : {Step{Qt::Key_F, zmap::kFillTool, "Fill", "ToolFillItm"},
-                             Step{Qt::Key_R, zmap::kRectangleTool, "Rectangle", "ToolRectangleItm"},
-                             Step{Qt::Key_E, zmap::kEditTool, "Edit", "ToolEditItm"},
-                             Step{Qt::Key_B, zmap::kBuildTool, "Build", "ToolBuildItm"}}) {
+    for (const Step& step :
+         {Step{Qt::Key_F, zmap::Tool::Fill, "Fill", "ToolFillItm"},
+          Step{Qt::Key_R, zmap::Tool::Rectangle, "Rectangle", "ToolRectangleItm"},
+          Step{Qt::Key_E, zmap::Tool::Edit, "Edit", "ToolEditItm"},
+          Step{Qt::Key_B, zmap::Tool::Build, "Build", "ToolBuildItm"}}) {
         SCOPED_TRACE(step.name);
         Key(step.key);
         EXPECT_EQ(window->tools().currentTool, step.tool);
@@ -128,7 +129,7 @@ TEST_F(ToolsWindowTest, EachToolHasAKeyOverTheMapAnItemAndASign) {
     name->clear();
     QTest::keyClicks(name, "fred");
     EXPECT_EQ(name->text(), QStringLiteral("fred"));
-    EXPECT_EQ(window->tools().currentTool, zmap::kBuildTool);
+    EXPECT_EQ(window->tools().currentTool, zmap::Tool::Build);
 }
 
 TEST_F(ToolsWindowTest, FillTheWholeLevelARegionAlongEveryEdgeAndInsideASelection) {

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "editing/EditTool.h"
 #include "editing/MapMouse.h"
 #include "qt/toolwindows/LevelOverview.h"
 #include "qt/window/MainWindow.h"

@@ -88,13 +88,11 @@ void ToolsPanel::ShowTool(const zmap::ToolState& tools) {
         marker_->setAttribute(Qt::WA_TransparentForMouseEvents);
         marker_->show();
     }
-    const int index = tools.InBuildMode() ? 0 : 1;
-    marker_->setGeometry(14, 14 + 24 * index, 55, 24);
+    const int button = zmap::RowOf(tools.currentTool).button;
+    marker_->setGeometry(14, 14 + 24 * (tools.InBuildMode() ? 0 : 1), 55, 24);
     marker_->lower();
     // The fill and rectangle tools have no button: their name below the buttons says it.
-    const bool hasButton =
-        tools.currentTool == zmap::kBuildTool || tools.currentTool == zmap::kEditTool;
-    marker_->setVisible(hasButton);
+    marker_->setVisible(button >= 0);
     name_->setText(QString::fromStdString(zmap::ToolName(tools)));
 }
 

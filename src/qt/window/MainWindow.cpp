@@ -15,11 +15,11 @@
 #include "commands/FileCommands.h"
 #include "commands/RecentFiles.h"
 #include "editing/MapMouse.h"
-#include "editing/MapTools.h"
 #include "editing/Palette.h"
 #include "editing/PiecePicking.h"
 #include "editing/Selection.h"
 #include "editing/StatusReport.h"
+#include "editing/WindowTools.h"
 #include "pictures/PictureLoader.h"
 #include "platform/Platform.h"
 #include "qt/dialogs/BuilderDialog.h"
@@ -126,11 +126,10 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
 
     mapTabs_ = zmap::TabSizesOf(pictures_);
     state_.tabs = mapTabs_;
-    mapView_ =
-        new MapView(zmap::MapMouseTarget{document_, state_.view, state_.scrollBar, state_.tools,
-                                         state_.captions, mapTabs_, &state_.selection,
-                                         &state_.pointer, &state_.toolGestures},
-                    state_, buffer_, client);
+    mapView_ = new MapView(
+        zmap::MapMouseTarget{document_, state_.view, state_.scrollBar, state_.tools, state_.toolSet,
+                             state_.captions, mapTabs_, &state_.selection, &state_.pointer},
+        state_, buffer_, client);
     mapView_->setObjectName(QStringLiteral("MapBox"));
     mapView_->SetKeyActions(
         platform_, [this] { zmap::PickPieceUnderCursor(state_.tools, document_, state_.view); });
@@ -280,9 +279,8 @@ void MainWindow::StateChanged(unsigned changes) {
         ShowEditItems();  // a move drag can be undone
         overview_->ShowSelection(state_.selection.area);
         // The status line names the selection while there is one.
-        const char* mapHint = !state_.pointer.overMap      ? ""
-                              : state_.tools.InBuildMode() ? zmap::BuildModeHint(state_.tools)
-                                                           : zmap::kEditModeHint;
+        const char* mapHint =
+            state_.pointer.overMap ? state_.toolSet.Active(state_.tools).Hint() : "";
         const zmap::WindowState::Change change(state_);
         zmap::FollowSelectionInStatus(state_.captions, state_.selection, namedSelection_,
                                       !state_.tools.InBuildMode(), mapHint);
@@ -311,8 +309,7 @@ void MainWindow::ComposePendingFrame() {
     }
     framePending_ = false;
     // The tool's preview follows from the tools, the drag, the selection and the pointer.
-    const std::optional<zmap::ToolPreview> preview = zmap::ToolPreviewOf(
-        state_.tools, state_.toolGestures, state_.selection.area, state_.pointer.overMap);
+    const std::optional<zmap::ToolPreview> preview = zmap::ToolPreviewOf(state_);
     const zmap::FrameSources sources{document_,
                                      state_.view,
                                      state_.scrollBar,
@@ -354,8 +351,8 @@ void MainWindow::ShowPieceUnderPointer() {
 void MainWindow::ShowTool() {
     palette_->ShowSelection(state_.tools);
     ShowToolItems();
-    mapView_->setCursor(state_.tools.currentTool == zmap::kEditTool ? Qt::CrossCursor
-                                                                    : Qt::ArrowCursor);
+    mapView_->setCursor(state_.tools.currentTool == zmap::Tool::Edit ? Qt::CrossCursor
+                                                                     : Qt::ArrowCursor);
     toolsPanel_->ShowTool(state_.tools);
     ShowHighlight();
 }

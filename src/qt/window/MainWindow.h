@@ -146,7 +146,7 @@ class MainWindow : public QMainWindow {
     // the clipboard brush, Find Piece and Esc over the map.
     void BuildToolMenu(QMenu* tools);
     void BuildToolItems(QMenu* edit);
-    void ChooseToolClicked(int16_t tool);
+    void ChooseToolClicked(zmap::Tool tool);
     void UseBrushClicked();
     void FindPieceClicked();
     void FindNextClicked(bool forward);
@@ -206,8 +206,9 @@ class MainWindow : public QMainWindow {
     QAction* deleteItem_ = nullptr;
     QAction* deselectItem_ = nullptr;
     QAction* fillItem_ = nullptr;
-    std::array<QAction*, 4> toolItems_{};  // the Tool submenu: build, edit, fill, rectangle
-    bool mapOptionsDue_ = false;           // a map arrived whose options are yet to be shown
+    // The Tool submenu's items, by Tool; none for a tool without one.
+    std::array<QAction*, zmap::kToolCount> toolItems_{};
+    bool mapOptionsDue_ = false;  // a map arrived whose options are yet to be shown
     std::optional<zmap::FileStamp> optionsStamp_;  // the file as the options were last kept for
     LevelOverview* overview_ = nullptr;
     QAction* overviewItem_ = nullptr;

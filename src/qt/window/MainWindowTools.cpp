@@ -1,4 +1,5 @@
-// The tools beyond the four buttons of the Tools frame: the Tool submenu with the tools' keys,
+// The tools beyond the four buttons of the Tools frame: the Tool submenu with the tools' keys
+// (one item for each row of editing/ToolTable.h that has one),
 // the clipboard brush, Find Piece and what Esc ends over the map.
 #include <QAction>
 #include <QActionGroup>
@@ -12,6 +13,7 @@
 #include "editing/StatusReport.h"
 #include "editing/ToolChoice.h"
 #include "editing/ToolEdit.h"
+#include "editing/WindowTools.h"
 #include "qt/dialogs/PieceChooserDialog.h"
 #include "qt/map/MapView.h"
 #include "qt/panels/CaptionFrame.h"
@@ -22,41 +24,30 @@
 
 namespace zmap {
 
-namespace {
-
-struct ToolItem {
-    const char* objectName;
-    const char* caption;
-    Qt::Key key;
-    int16_t tool;
-};
-
-// In the order of toolItems_.
-constexpr ToolItem kToolItems[] = {
-    {"ToolBuildItm", "&Build", Qt::Key_B, zmap::kBuildTool},
-    {"ToolEditItm", "&Edit", Qt::Key_E, zmap::kEditTool},
-    {"ToolFillItm", "&Fill", Qt::Key_F, zmap::kFillTool},
-    {"ToolRectangleItm", "&Rectangle", Qt::Key_R, zmap::kRectangleTool},
-};
-
-}  // namespace
-
 void MainWindow::BuildToolMenu(QMenu* tools) {
     QMenu* menu = tools->addMenu(QStringLiteral("T&ool"));
     menu->setObjectName(QStringLiteral("ToolMenu"));
     auto* group = new QActionGroup(menu);
     group->setExclusive(true);
-    for (std::size_t i = 0; i < std::size(kToolItems); ++i) {
-        const ToolItem& tool = kToolItems[i];
-        QAction* item = AddMenuItem(menu, tool.objectName, tool.caption, QKeySequence(tool.key));
+    for (const zmap::ToolRow& tool : zmap::ToolRows()) {
+        if (tool.objectName == nullptr) {
+            continue;  // chosen otherwise, with no item of its own
+        }
+        QList<QKeySequence> keys;
+        for (const char* key = tool.keys; *key != '\0'; ++key) {
+            keys.append(QKeySequence(QString(QLatin1Char(*key))));
+        }
+        QAction* item = AddMenuItem(menu, tool.objectName, tool.menuText,
+                                    keys.isEmpty() ? QKeySequence() : keys.front());
+        item->setShortcuts(keys);
         item->setCheckable(true);
         item->setActionGroup(group);
         // The bare letters act only while the map has the focus, never in a text box.
         item->setShortcutContext(Qt::WidgetShortcut);
         mapView_->addAction(item);
-        const int16_t chosen = tool.tool;
+        const zmap::Tool chosen = tool.tool;
         connect(item, &QAction::triggered, this, [this, chosen] { ChooseToolClicked(chosen); });
-        toolItems_[i] = item;
+        toolItems_[static_cast<std::size_t>(tool.tool)] = item;
     }
 }
 
@@ -74,10 +65,9 @@ void MainWindow::BuildToolItems(QMenu* edit) {
             &QAction::triggered, this, [this] { FindNextClicked(false); });
 }
 
-void MainWindow::ChooseToolClicked(int16_t tool) {
+void MainWindow::ChooseToolClicked(zmap::Tool tool) {
     const zmap::WindowState::Change change(state_);
-    zmap::RectangleCancel(state_.toolGestures.rectangle);
-    zmap::ChooseTool(state_.tools, tool);
+    zmap::ChangeTool(state_.tools, state_.toolSet, zmap::ToolContextOf(state_, document_), tool);
 }
 
 void MainWindow::UseBrushClicked() {
@@ -85,18 +75,11 @@ void MainWindow::UseBrushClicked() {
     zmap::Block block;
     zmap::Result read = zmap::ReadBlockFromClipboard(block);
     if (read.ok()) {
-        read = zmap::UseAsBrush(state_.tools, block);
+        read = zmap::MakeBrush(state_, document_, block);
     }
     if (!read.ok()) {
         zmap::Report(state_.captions, "No brush: " + read.error + ".");
-        return;
     }
-    zmap::RectangleCancel(state_.toolGestures.rectangle);
-    // The selection the block was most likely copied from would bound every stamp: it goes.
-    zmap::Deselect(state_.selection);
-    zmap::Report(state_.captions,
-                 "Brush: " + std::to_string(block.columns) + " × " + std::to_string(block.rows) +
-                     " cells. Click: Stamp --- Shift: Stamp Along --- Esc: Single Piece");
 }
 
 // The chooser starts on the piece under the pointer, else on the palette's piece.
@@ -134,8 +117,8 @@ void MainWindow::FindNextClicked(bool forward) {
 }
 
 bool MainWindow::EscapeHasWork() const {
-    return state_.toolGestures.rectangle.Active() || state_.tools.brush.has_value() ||
-           state_.pieceMarks.Active();
+    return state_.toolSet.Active(state_.tools).Status().Active() ||
+           state_.tools.brush.has_value() || state_.pieceMarks.Active();
 }
 
 // Esc over the map ends, in turn, a rectangle drag, the brush and Find Piece's marking, before
@@ -152,7 +135,8 @@ bool MainWindow::ToolKeyEvent(QEvent* event) {
     event->accept();  // an accepted override keeps the key from Deselect's shortcut
     if (event->type() == QEvent::KeyPress) {
         const zmap::WindowState::Change change(state_);
-        if (!zmap::CancelToolGesture(state_.tools, state_.toolGestures)) {
+        if (!zmap::CancelToolGesture(state_.tools, state_.toolSet,
+                                     zmap::ToolContextOf(state_, document_))) {
             zmap::EndFinding(state_.pieceMarks);
         }
     }
@@ -160,8 +144,11 @@ bool MainWindow::ToolKeyEvent(QEvent* event) {
 }
 
 void MainWindow::ShowToolItems() {
-    for (std::size_t i = 0; i < std::size(kToolItems); ++i) {
-        toolItems_[i]->setChecked(kToolItems[i].tool == state_.tools.currentTool);
+    const zmap::Tool shown = zmap::RowOf(state_.tools.currentTool).shownAs;
+    for (const zmap::ToolRow& tool : zmap::ToolRows()) {
+        if (QAction* item = toolItems_[static_cast<std::size_t>(tool.tool)]) {
+            item->setChecked(tool.tool == shown);
+        }
     }
 }
 

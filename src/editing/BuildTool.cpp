@@ -1,0 +1,31 @@
+#include "editing/BuildTool.h"
+
+#include "editing/Palette.h"
+#include "editing/SinglePiece.h"
+
+namespace zmap {
+
+void BuildTool::Press(const ToolContext& context, const PointerEvent& press) {
+    SinglePieceMove(context, press);
+}
+
+void BuildTool::Move(const ToolContext& context, const PointerEvent& move) {
+    SinglePieceMove(context, move);
+}
+
+void BuildTool::Release(const ToolContext& context, const PointerEvent& release, bool writes) {
+    if (writes && release.cell) {
+        SinglePieceRelease(context, release.buttons, *release.cell);
+    }
+}
+
+bool BuildTool::Cancel(const ToolContext& /*context*/) {
+    return false;  // every cell is written as the pointer reaches it
+}
+
+bool BuildTool::ReachesOutOfView(const ToolContext& context, int buttons, int modifiers) const {
+    return buttons == 0 && modifiers == kShiftKey && context.document.StepIsOpen() &&
+           HasSelection(context.tools);
+}
+
+}  // namespace zmap
