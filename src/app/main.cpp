@@ -12,6 +12,7 @@
 #include "base/Version.h"
 #include "qt/system/QtPlatform.h"
 #include "qt/window/MainWindow.h"
+#include "qt/window/WindowPlace.h"
 
 int main(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);  // a save past the size limit fails rather than ending us
@@ -52,7 +53,7 @@ int main(int argc, char** argv) {
     zmap::MainWindow window(platform, commandLine.path);
     platform.SetDialogParent(&window);
 
-    window.PlaceOnScreen();
+    zmap::PlaceOnScreen(window);
     window.show();
     return QApplication::exec();
 }

@@ -20,6 +20,7 @@
 
 #include "model/MapText.h"
 #include "qt/window/MainWindow.h"
+#include "qt/window/WindowPlace.h"
 #include "support/FakePlatform.h"
 #include "support/QtTestEnvironment.h"
 #include "support/TempFolder.h"
@@ -151,7 +152,7 @@ class SettingsGateWindowTest : public ::testing::Test {
         zmap::test_support::WriteBytes(settingsFile,
                                        "[files]\nrecent=" + map + "\n[view]\nshowGrid=true\n");
         auto window = std::make_unique<zmap::MainWindow>(platform);
-        window->PlaceOnScreen();
+        zmap::PlaceOnScreen(*window);
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         return window;
@@ -230,7 +231,7 @@ TEST_F(SettingsGateWindowTest, NoUseOfTheSettingsTouchesAFileThatIsNoSmallRegula
         PlacedSettingsFile placed(settingsFile, kind);
         {
             zmap::MainWindow window(platform);
-            window.PlaceOnScreen();
+            zmap::PlaceOnScreen(window);
             window.show();
             EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
             EXPECT_FALSE(window.findChild<QAction*>(QStringLiteral("ShowGridItm"))->isChecked());

@@ -317,7 +317,7 @@ TEST_F(WindowSizeTest, ToolWindowsRememberedOpenShowAfterTheMainWindow) {
     window->close();
     window.reset();
     window = std::make_unique<zmap::MainWindow>(platform);
-    window->PlaceOnScreen();
+    zmap::PlaceOnScreen(*window);
     for (const auto& [item, tool] : tools) {
         EXPECT_TRUE(zmap::test_support::FindNamed<QAction>(window.get(), item)->isChecked());
         EXPECT_FALSE(Find(tool)->isVisible()) << tool;

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "qt/window/MainWindow.h"
+#include "qt/window/WindowPlace.h"
 #include "support/FakePlatform.h"
 #include "support/IsolatedSettings.h"
 #include "support/WindowDriving.h"
@@ -28,7 +29,7 @@ class WindowRunTest : public ::testing::Test {
     // A run begins as the editor's main() begins it: at the remembered place, then shown.
     void Start() {
         window = std::make_unique<MainWindow>(platform);
-        window->PlaceOnScreen();
+        PlaceOnScreen(*window);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }

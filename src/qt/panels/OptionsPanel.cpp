@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 
+#include "qt/panels/HoverHints.h"
 #include "qt/panels/PanelControls.h"
 #include "qt/panels/WidgetPlacement.h"
 
@@ -14,7 +15,8 @@ namespace zmap {
 using placement::Place;
 using placement::PlaceAt;
 
-OptionsPanel::OptionsPanel(QWidget* client) : CaptionFrame(QStringLiteral("Options:"), client) {
+OptionsPanel::OptionsPanel(QWidget* client, HoverHints& hints)
+    : CaptionFrame(QStringLiteral("Options:"), client) {
     Place(this, "Frm_Options", 8, 10, 81, 161);
     setMouseTracking(true);
 
@@ -31,6 +33,9 @@ OptionsPanel::OptionsPanel(QWidget* client) : CaptionFrame(QStringLiteral("Optio
     for (QLineEdit* box : {time_, mapName_}) {
         box->setMouseTracking(true);
     }
+    hints.Watch(this, zmap::HoverTarget::FrameBackground);
+    hints.Watch(time_, zmap::HoverTarget::TimeBox);
+    hints.Watch(mapName_, zmap::HoverTarget::MapNameBox);
 
     // The background list's text chooses the map's background; the name box is the
     // on-calculator name the export writes.

@@ -10,6 +10,8 @@ class QLineEdit;
 
 namespace zmap {
 
+class HoverHints;
+
 // The panel `Frm_Options` ("Options:"): the background list Drop_MapBGColor, the map type list
 // Drop_MapType, the time box Txt_Time and the on-calculator name box Txt_MapName. The lists keep
 // their four items and the text as typed.
@@ -17,12 +19,11 @@ class OptionsPanel : public CaptionFrame {
     Q_OBJECT
 
   public:
-    explicit OptionsPanel(QWidget* client);
+    // The frame, the time box and the name box show their hover hints through hints.
+    OptionsPanel(QWidget* client, HoverHints& hints);
 
     QString BackgroundText() const;
     QString CalcName() const;
-    QLineEdit* TimeBox() const { return time_; }
-    QLineEdit* NameBox() const { return mapName_; }
 
     // The options as typed, and showing others as if typed (no signal of a user's change).
     zmap::MapOptions Typed() const;

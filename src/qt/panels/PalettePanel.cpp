@@ -12,6 +12,8 @@
 #include "pictures/PictureLoader.h"
 #include "qt/panels/CaptionFrame.h"
 #include "qt/panels/ClickableLabel.h"
+#include "qt/panels/ClientStretch.h"
+#include "qt/panels/HoverHints.h"
 #include "qt/panels/PaletteLayout.h"
 #include "qt/panels/PanelControls.h"
 #include "qt/panels/SelectionRing.h"
@@ -31,14 +33,14 @@ QString FromView(std::string_view text) {
 
 }  // namespace
 
-PalettePanel::PalettePanel(QWidget* client, const zmap::Pictures& pictures, QObject* hints)
+PalettePanel::PalettePanel(QWidget* client, const zmap::Pictures& pictures, HoverHints& hints)
     : QObject(client) {
     for (const zmap::PanelPlace& info : zmap::PanelPlaces()) {
         auto* frame = new CaptionFrame(FromView(info.caption), client);
         frame->setObjectName(FromView(info.objectName));
         frame->setGeometry(info.x, info.y, info.width, info.height);
         frame->setMouseTracking(true);
-        frame->installEventFilter(hints);
+        hints.Watch(frame, zmap::HoverTarget::FrameBackground);
         (info.panel == zmap::Panel::Pieces ? pieces_ : enemies_) = frame;
     }
     for (const zmap::HeadingPlace& heading : zmap::HeadingPlaces()) {
@@ -65,7 +67,7 @@ PalettePanel::PalettePanel(QWidget* client, const zmap::Pictures& pictures, QObj
         const zmap::PaletteBox box = zmap::SlotBox(slot, false);
         tile->setGeometry(box.x, box.y, box.width, box.height);
         tile->setMouseTracking(true);
-        tile->installEventFilter(hints);
+        hints.Watch(tile, zmap::HoverTarget::Tile, slot);
         tile->setToolTip(QString::fromStdString(zmap::PieceToolTip(slot)));
         if (!zmap::IsSelectable(slot)) {
             // Dimmed as it is drawn: the picture itself and the hover hint stay as they are.
@@ -126,6 +128,11 @@ void PalettePanel::ShowRing(bool shown) {
 
 void PalettePanel::SetRingColour(const QColor& colour) {
     ring_->setColour(colour);
+}
+
+void PalettePanel::FollowMapBox(ClientStretch& stretch) const {
+    stretch.Follow(pieces_, stretch::kMovesDown);
+    stretch.Follow(enemies_, stretch::kMovesDown);
 }
 
 }  // namespace zmap

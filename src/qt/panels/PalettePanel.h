@@ -13,6 +13,8 @@ class QWidget;
 namespace zmap {
 
 class CaptionFrame;
+class ClientStretch;
+class HoverHints;
 class ClickableLabel;
 class SelectionRing;
 
@@ -24,8 +26,10 @@ class PalettePanel : public QObject {
     Q_OBJECT
 
   public:
-    // The frames' and the slots' hover hints go to hints, which filters their events.
-    PalettePanel(QWidget* client, const zmap::Pictures& pictures, QObject* hints);
+    // The frames and the slots show their hover hints through hints.
+    PalettePanel(QWidget* client, const zmap::Pictures& pictures, HoverHints& hints);
+    // Both panels move down with the map box's bottom edge.
+    void FollowMapBox(ClientStretch& stretch) const;
 
     // The selected slot with its border and the ring around it; the ring out of sight while no
     // slot is selected.

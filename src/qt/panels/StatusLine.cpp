@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "qt/panels/ClientStretch.h"
 #include "qt/panels/PanelControls.h"
 #include "qt/panels/WidgetPlacement.h"
 
@@ -29,6 +30,13 @@ StatusLine::StatusLine(QWidget* client) : QWidget(client) {
     status_ = Place(NewLabel("", this), "Lbl_Status", 0, 0, 513, 17);
     piece_ = Place(NewLabel("", this), "Lbl_Piece", 520, 0, 113, 17);
     xyPos_ = Place(NewLabel("", this), "Lbl_XYPos", 640, 0, 105, 17);
+}
+
+void StatusLine::FollowMapBox(ClientStretch& stretch) {
+    stretch.Follow(this, stretch::kMovesDownWider);
+    stretch.Follow(status_, stretch::kWider);
+    stretch.Follow(piece_, stretch::kMovesRight);
+    stretch.Follow(xyPos_, stretch::kMovesRight);
 }
 
 void StatusLine::ShowCaptions(const std::string& status, const std::string& xyPos) {

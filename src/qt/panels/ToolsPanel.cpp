@@ -6,6 +6,7 @@
 
 #include "editing/ToolChoice.h"
 #include "qt/panels/ClickableLabel.h"
+#include "qt/panels/HoverHints.h"
 #include "qt/panels/WidgetPlacement.h"
 
 namespace zmap {
@@ -35,12 +36,12 @@ QPixmap DrawnToolFace(int index, bool pressed) {
 
 }  // namespace
 
-ToolsPanel::ToolsPanel(QWidget* client, QObject* hints)
+ToolsPanel::ToolsPanel(QWidget* client, HoverHints& hints)
     : CaptionFrame(QStringLiteral("Tools:"), client) {
     LoadFaces();
     placement::Place(this, "Frm_Tools", 8, 176, 81, 121);
     setMouseTracking(true);
-    installEventFilter(hints);
+    hints.Watch(this, zmap::HoverTarget::FrameBackground);
     for (int i = 0; i < 4; ++i) {
         auto* tool = new ClickableLabel(this);
         tool->setObjectName(QStringLiteral("Tool_%1").arg(i));
@@ -48,7 +49,7 @@ ToolsPanel::ToolsPanel(QWidget* client, QObject* hints)
         tool->setGeometry(16, 16 + 24 * i, 51, 20);
         tool->setPixmap(released_[i]);
         tool->setMouseTracking(true);
-        tool->installEventFilter(hints);
+        hints.Watch(tool, zmap::kToolHoverTargets[i]);
         connect(tool, &ClickableLabel::pressed, this,
                 [this, i] { buttons_[i]->setPixmap(pressed_[i]); });
         connect(tool, &ClickableLabel::released, this,

@@ -12,6 +12,7 @@ class QLabel;
 namespace zmap {
 
 class ClickableLabel;
+class HoverHints;
 
 // The panel `Frm_Tools` ("Tools:"): the buttons Tool_0..Tool_3 (build, edit, zoom in, zoom
 // out), each showing its pressed face while the button is held, and the frame around the
@@ -22,8 +23,8 @@ class ToolsPanel : public CaptionFrame {
     Q_OBJECT
 
   public:
-    // The buttons' hover hints go to hints, which filters their events.
-    ToolsPanel(QWidget* client, QObject* hints);
+    // The frame and the buttons show their hover hints through hints.
+    ToolsPanel(QWidget* client, HoverHints& hints);
 
     // The marker around the active mode's button (none for the tools without a button) and the
     // active tool's name.

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "qt/panels/ClientStretch.h"
 #include "qt/panels/PanelControls.h"
 #include "qt/panels/WidgetPlacement.h"
 
@@ -48,6 +49,10 @@ WarpPanel::WarpPanel(QWidget* client)
     PlaceAt(NewRedLabel("New Map Type:", this), "Lbl_WarpNewType", 104, 200);
     Place(NewList(MapTypeNames(), false, this), "Drop_NewType", 104, 216, 81, 21)
         ->setEnabled(false);
+}
+
+void WarpPanel::FollowMapBox(ClientStretch& stretch) {
+    stretch.Follow(this, stretch::kMovesDown);
 }
 
 }  // namespace zmap

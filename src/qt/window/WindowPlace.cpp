@@ -1,5 +1,8 @@
 #include "qt/window/WindowPlace.h"
 
+#include <QGuiApplication>
+#include <QLayout>
+#include <QScreen>
 #include <QWidget>
 #include <algorithm>
 
@@ -61,6 +64,33 @@ void StoreWindowPlace(const QWidget& window) {
     const bool maximised = window.isMaximized();
     settings.SetValue(kGeometryKey, maximised ? window.normalGeometry() : window.geometry());
     settings.SetValue(kMaximisedKey, maximised);
+}
+
+void PlaceOnScreen(QWidget& window) {
+    window.layout()->activate();
+    // The primary screen first.
+    QList<QRect> screens;
+    if (const QScreen* primary = QGuiApplication::primaryScreen()) {
+        screens.append(primary->availableGeometry());
+    }
+    for (const QScreen* other : QGuiApplication::screens()) {
+        if (other != QGuiApplication::primaryScreen()) {
+            screens.append(other->availableGeometry());
+        }
+    }
+    if (const std::optional<WindowPlace> place = LoadWindowPlace(window.minimumSize(), screens)) {
+        window.setGeometry(place->normal);
+        if (place->maximised) {
+            window.setWindowState(window.windowState() | Qt::WindowMaximized);
+        }
+        return;
+    }
+    window.adjustSize();
+    if (const QScreen* screen = window.screen()) {
+        QRect frame = window.frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        window.move(frame.topLeft());
+    }
 }
 
 }  // namespace zmap

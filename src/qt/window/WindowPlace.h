@@ -28,6 +28,10 @@ std::optional<WindowPlace> LoadWindowPlace(QSize minimum, const QList<QRect>& sc
 // left or top edge where it is larger than the area.
 QPoint KeptOnScreen(QPoint wanted, QSize size, const QRect& available);
 
+// Before the first showing: the place and size remembered from the last run, maximised if it
+// was, or else the window's default size centred on the screen.
+void PlaceOnScreen(QWidget& window);
+
 // Remembers window's place and size as they are when not maximised, and whether it is.
 void StoreWindowPlace(const QWidget& window);
 

@@ -1,4 +1,4 @@
-#include "qt/window/MenuItems.h"
+#include "qt/actions/MenuItems.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <functional>
+#include <optional>
+
+#include "raster/Canvas.h"
+#include "view/ViewGeometry.h"
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace zmap {
+
+class CalcScreenPreview;
+class Document;
+class GreyCheckWindow;
+class LevelOverview;
+class ToolWindowItem;
+class WindowState;
+struct Pictures;
+
+// The View menu `ViewMenu` (Level Overview, Show Grid, Fit Rows, Calculator Screen) and the
+// tool windows beside the main window: the level overview, the calculator-screen preview and
+// the grey check. Whether the overview and the preview are open, their places, the grid switch
+// and the preview's scale and colours are remembered from one run to the next under the
+// settings group "view/". The windows show what the window's state holds as its notices are
+// handed on (StateChanged); the overview and the preview follow the document themselves.
+class ViewWindows : public QObject {
+  public:
+    struct Parts {
+        zmap::Document& document;
+        zmap::WindowState& state;
+        const zmap::Pictures& pictures;
+        const zmap::TabSizes& tabs;
+    };
+    // Fills view; window is the main window the tool windows stand beside. background is the
+    // map's background as the frame shows it; followView brings the map box up to date after
+    // Fit Rows.
+    ViewWindows(QMenu* view, Parts parts, const zmap::Pixel& background, QWidget* window,
+                std::function<void()> followView);
+    // The tool windows listen to the document, so they go first.
+    ~ViewWindows() override;
+
+    // The level overview, whose keys count as the main window's.
+    QWidget* Overview() const;
+    void OpenGreyCheck();
+    // The main window is now shown: the tool windows left open at the end of the last run show
+    // after it, so the window manager keeps them above.
+    void ShowWithOwner();
+    // The parts of the window's state that changed, and the map's background, shown.
+    void StateChanged(unsigned changes);
+    // The run is ending: the tool windows closing now were not closed by the user, and what
+    // the next run restores is remembered (the main window's place too).
+    void EndRun();
+    bool Ending() const { return ending_; }
+    void Save();
+
+  private:
+    void AddOverview(QMenu* view);
+    void AddScreenPreview(QMenu* view);
+    void SaveScreenOptions();
+    // A tool window's first place, at wanted next to the main window but kept on the screen,
+    // which a maximised window fills.
+    void PlaceToolWindow(QWidget* tool, QPoint wanted);
+    // The first column of the screen preview's frame on the map, while the preview is open.
+    std::optional<int> ScreenPreviewColumn() const;
+    void ShowScreenColumn();
+    void ShowScreenAtPointer();
+
+    Parts parts_;
+    const zmap::Pixel& background_;
+    QWidget* window_;
+    std::function<void()> followView_;
+    bool ending_ = false;
+    LevelOverview* overview_ = nullptr;
+    ToolWindowItem* overviewWindow_ = nullptr;
+    CalcScreenPreview* screen_ = nullptr;
+    QAction* screenItem_ = nullptr;
+    ToolWindowItem* screenWindow_ = nullptr;
+    QPointer<GreyCheckWindow> greyCheck_;
+};
+
+}  // namespace zmap

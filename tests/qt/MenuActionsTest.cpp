@@ -1,0 +1,221 @@
+// The menus' objects on their own, without the main window: each fills a bare menu and works on
+// a document and a window state of the test's.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDragEnterEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QUrl>
+#include <QWidget>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "commands/RecentFiles.h"
+#include "editing/ToolChoice.h"
+#include "editing/WindowState.h"
+#include "model/Document.h"
+#include "qt/actions/EditActions.h"
+#include "qt/actions/FileActions.h"
+#include "qt/actions/ToolsActions.h"
+#include "qt/actions/ViewWindows.h"
+#include "settings/Settings.h"
+#include "support/FakePlatform.h"
+#include "support/IsolatedSettings.h"
+#include "support/QtTestEnvironment.h"
+#include "support/TempFolder.h"
+#include "support/WindowDriving.h"
+#include "view/Pictures.h"
+
+namespace {
+
+using zmap::test_support::FindNamed;
+
+// What the menus' objects work on, as the main window would hand it to them.
+struct Parts {
+    zmap::Document document;
+    zmap::WindowState state;
+    zmap::Pictures pictures;
+    zmap::TabSizes tabs;
+    zmap::Pixel background = zmap::Rgb(0, 0, 0);
+    zmap::test_support::FakePlatform platform;
+    QWidget window;
+    QWidget* mapBox = new QWidget(&window);
+    QMenu menu;
+    int followed = 0;
+    std::function<void()> follow = [this] { ++followed; };
+
+    Parts() { zmap::test_support::UseIsolatedSettings(); }
+    QAction* Item(const char* name) { return FindNamed<QAction>(&menu, name); }
+    void Select(const zmap::CellArea& area) {
+        const zmap::WindowState::Change change(state);
+        state.selection.area = area;
+    }
+};
+
+class EditActionsTest : public ::testing::Test {
+  protected:
+    Parts parts;
+    zmap::EditActions edit{&parts.menu,
+                           {parts.document, parts.state, parts.pictures, parts.tabs},
+                           parts.mapBox,
+                           &parts.window,
+                           parts.follow};
+};
+
+TEST_F(EditActionsTest, UndoAndRedoFollowTheHistory) {
+    QAction* undo = parts.Item("UndoItm");
+    QAction* redo = parts.Item("RedoItm");
+    EXPECT_FALSE(undo->isEnabled());
+    {
+        const zmap::EditStep step(parts.document);
+        parts.document.SetCell(3, 4, 7);
+    }
+    EXPECT_TRUE(undo->isEnabled());
+    EXPECT_FALSE(redo->isEnabled());
+    undo->trigger();
+    EXPECT_EQ(parts.document.Grid().Get(3, 4), zmap::kEmptyCell);
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_TRUE(redo->isEnabled());
+    redo->trigger();
+    EXPECT_EQ(parts.document.Grid().Get(3, 4), 7);
+}
+
+TEST_F(EditActionsTest, TheSelectionsItemsActOnlyWithASelection) {
+    const char* const needSelection[] = {"CutItm", "CopyItm", "DeleteItm", "DeselectItm",
+                                         "FillSelectionItm"};
+    for (const char* name : needSelection) {
+        EXPECT_FALSE(parts.Item(name)->isEnabled()) << name;
+    }
+    {
+        const zmap::EditStep step(parts.document);
+        parts.document.SetCell(0, 1, 5);
+    }
+    parts.Select({0, 0, 1, 2});
+    for (const char* name : needSelection) {
+        EXPECT_TRUE(parts.Item(name)->isEnabled()) << name;
+    }
+    QApplication::clipboard()->clear();
+    parts.Item("CutItm")->trigger();
+    EXPECT_EQ(parts.document.Grid().Get(0, 1), zmap::kEmptyCell);
+    EXPECT_TRUE(parts.Item("PasteItm")->isEnabled());  // the cut cells are on the clipboard
+    parts.Item("DeselectItm")->trigger();
+    EXPECT_FALSE(parts.state.selection.area.has_value());
+    EXPECT_FALSE(parts.Item("CutItm")->isEnabled());
+}
+
+TEST_F(EditActionsTest, EscOverTheMapEndsTheBrushBeforeDeselectSeesIt) {
+    QKeyEvent overrideEsc(QEvent::ShortcutOverride, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(parts.mapBox, &overrideEsc);
+    EXPECT_FALSE(overrideEsc.isAccepted()) << "with nothing to end, Esc is Deselect's";
+
+    ASSERT_TRUE(zmap::UseAsBrush(parts.state.tools, zmap::Block{1, 1, {5}}).ok());
+    QKeyEvent overrideAgain(QEvent::ShortcutOverride, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(parts.mapBox, &overrideAgain);
+    EXPECT_TRUE(overrideAgain.isAccepted());
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(parts.mapBox, &press);
+    EXPECT_FALSE(parts.state.tools.brush.has_value());
+}
+
+TEST(FileActionsTest, TheRecentListIsTheRememberedOneAndClearEmptiesIt) {
+    Parts parts;
+    zmap::FileHistory history;
+    history.Remember("/maps/a.zmp");
+    history.Remember("/maps/b.zmp");
+    zmap::StoreFileHistory(history);
+    zmap::FileActions file(&parts.menu, parts.document, parts.state, parts.platform, &parts.window,
+                           [] {});
+    emit parts.menu.aboutToShow();
+    auto* recent = FindNamed<QMenu>(&parts.menu, "OpenRecentMenu");
+    EXPECT_TRUE(recent->menuAction()->isEnabled());
+    EXPECT_NE(FindNamed<QAction>(recent, "RecentItm_1"), nullptr);
+    FindNamed<QAction>(recent, "ClearRecentItm")->trigger();
+    emit parts.menu.aboutToShow();
+    EXPECT_TRUE(zmap::LoadFileHistory().Recent().empty());
+    EXPECT_FALSE(recent->menuAction()->isEnabled());
+}
+
+TEST(FileActionsTest, OnlyASaveThatWroteTheMapCountsAsSaved) {
+    Parts parts;
+    zmap::test_support::TempFolder folder;
+    int saves = 0;
+    zmap::FileActions file(&parts.menu, parts.document, parts.state, parts.platform, &parts.window,
+                           [&saves] { ++saves; });
+    parts.Item("SaveAsItm")->trigger();  // the dialog was cancelled
+    EXPECT_EQ(saves, 0);
+    parts.platform.savePaths.push_back(folder.File("saved.zmp"));
+    parts.Item("SaveAsItm")->trigger();
+    EXPECT_EQ(saves, 1);
+    EXPECT_TRUE(std::filesystem::exists(folder.File("saved.zmp")));
+    EXPECT_EQ(zmap::LoadFileHistory().Recent().front(), folder.File("saved.zmp"));
+}
+
+TEST(FileActionsTest, TheWindowTakesADragOfOneMapFileOnly) {
+    Parts parts;
+    zmap::FileActions file(&parts.menu, parts.document, parts.state, parts.platform, &parts.window,
+                           [] {});
+    const auto accepted = [&parts](const QList<QUrl>& urls) {
+        QMimeData data;
+        data.setUrls(urls);
+        QDragEnterEvent enter(QPoint(1, 1), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(&parts.window, &enter);
+        return enter.isAccepted() && enter.dropAction() == Qt::CopyAction;
+    };
+    const QUrl map = QUrl::fromLocalFile(QStringLiteral("/maps/a.zmp"));
+    EXPECT_TRUE(accepted({map}));
+    EXPECT_FALSE(accepted({map, QUrl::fromLocalFile(QStringLiteral("/maps/b.zmp"))}));
+    EXPECT_FALSE(accepted({QUrl::fromLocalFile(QStringLiteral("/maps/a.txt"))}));
+}
+
+TEST(ToolsActionsTest, TheSubmenusCheckTheActiveToolAndTheZoom) {
+    Parts parts;
+    zmap::ToolsActions tools(&parts.menu, parts.document, parts.state, parts.platform, parts.mapBox,
+                             &parts.window, parts.follow, [] {});
+    EXPECT_TRUE(parts.Item("ToolBuildItm")->isChecked());
+    {
+        const zmap::WindowState::Change change(parts.state);
+        zmap::ChooseTool(parts.state.tools, zmap::Tool::Fill);
+    }
+    EXPECT_TRUE(parts.Item("ToolFillItm")->isChecked());
+    EXPECT_FALSE(parts.Item("ToolBuildItm")->isChecked());
+    // The letters belong to the map box alone.
+    EXPECT_TRUE(parts.mapBox->actions().contains(parts.Item("ToolFillItm")));
+
+    parts.Item("ToolRectangleItm")->trigger();
+    EXPECT_EQ(parts.state.tools.currentTool, zmap::Tool::Rectangle);
+
+    parts.Item("ZoomStdItm")->trigger();
+    EXPECT_EQ(parts.followed, 1);
+    emit parts.menu.aboutToShow();
+    int checked = 0;
+    for (QAction* item : FindNamed<QMenu>(&parts.menu, "ZoomMenu")->actions()) {
+        checked += item->isChecked() ? 1 : 0;
+    }
+    EXPECT_EQ(checked, 1);
+}
+
+TEST(ViewWindowsTest, TheGridSwitchIsTheStatesAndIsRememberedForTheNextRun) {
+    Parts parts;
+    {
+        zmap::ViewWindows view(&parts.menu,
+                               {parts.document, parts.state, parts.pictures, parts.tabs},
+                               parts.background, &parts.window, parts.follow);
+        parts.Item("ShowGridItm")->trigger();
+        EXPECT_TRUE(parts.state.showGrid);
+        view.EndRun();
+    }
+    QMenu again;
+    zmap::WindowState state;
+    zmap::ViewWindows view(&again, {parts.document, state, parts.pictures, parts.tabs},
+                           parts.background, &parts.window, parts.follow);
+    EXPECT_TRUE(FindNamed<QAction>(&again, "ShowGridItm")->isChecked());
+    EXPECT_TRUE(state.showGrid);
+}
+
+}  // namespace
