@@ -85,7 +85,12 @@ std::string EncodeEntry(const std::string& path, const MapOptions& options) {
 }
 
 std::optional<std::pair<std::string, MapOptions>> DecodeEntry(const std::string& line) {
-    if (line.size() > kMaxLineBytes) {
+    // A line as written is printable ASCII and separators; any other byte (a raw byte of a path,
+    // or the replacement character that reading the settings' text made of one) is damage.
+    if (line.size() > kMaxLineBytes || std::any_of(line.begin(), line.end(), [](char c) {
+            const auto byte = static_cast<unsigned char>(c);
+            return c != kSeparator && (byte < 0x20 || byte >= 0x7f);
+        })) {
         return std::nullopt;
     }
     std::array<std::string, kFieldCount> fields;

@@ -96,30 +96,6 @@ void SetAside(const std::string& path, const std::string& why, Platform& platfor
     platform.UnlockRecoveryCopy(path);
 }
 
-// A copy's write goes through a temporary file (".zmap-" and six characters) that the rename
-// consumes within milliseconds; one that is older than this was left by an editor killed while
-// it wrote. Removing a younger one could fail another editor's write in progress.
-constexpr auto kStaleTemporaryAge = std::chrono::minutes(1);
-
-void RemoveStaleTemporaryFiles(const std::string& folder) {
-    constexpr std::string_view kStart = ".zmap-";
-    constexpr std::size_t kNameLength = kStart.size() + 6;
-    const auto now = fs::file_time_type::clock::now();
-    std::error_code error;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        const std::string name = it->path().filename().string();
-        std::error_code statError;
-        if (name.size() != kNameLength || name.rfind(kStart, 0) != 0 ||
-            !fs::is_regular_file(it->symlink_status(statError))) {
-            continue;
-        }
-        const auto written = fs::last_write_time(it->path(), statError);
-        if (!statError && now - written > kStaleTemporaryAge) {
-            RemoveFile(it->path().string());
-        }
-    }
-}
-
 std::optional<LeftCopy> ReadLeftCopy(const fs::path& file, Platform& platform) {
     const std::string path = file.string();
     std::error_code error;
@@ -288,7 +264,7 @@ std::vector<LeftCopy> CollectLeftCopies(Platform& platform) {
     if (folder.empty()) {
         return found;
     }
-    RemoveStaleTemporaryFiles(folder);
+    RemoveStaleTemporaryFiles(folder);  // of copies whose editor was killed while writing them
     std::vector<fs::path> files;
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {

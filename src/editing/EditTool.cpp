@@ -7,7 +7,7 @@ namespace zmap {
 
 void EditTool::Press(const ToolContext& context, const PointerEvent& press) {
     SinglePieceMove(context, press);
-    if (context.selection != nullptr && press.buttons == kLeftButton && press.cell) {
+    if (context.selection != nullptr && press.buttons == kLeftButton && press.OnLevel()) {
         SelectionPress(*context.selection, press.cell->row, press.cell->column);
     }
 }

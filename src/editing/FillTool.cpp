@@ -7,7 +7,7 @@
 namespace zmap {
 
 void FillTool::Release(const ToolContext& context, const PointerEvent& release, bool writes) {
-    if (!writes || !release.cell) {
+    if (!writes || !release.OnLevel()) {
         return;
     }
     const std::optional<int16_t> piece = PieceOfButton(context.tools, release.buttons);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "editing/CursorRule.h"
 #include "editing/Rounding.h"
 #include "editing/Selection.h"
 #include "editing/StatusReport.h"
@@ -30,28 +31,14 @@ bool OutsideMapArea(const MapMouseTarget& target, double x, double y) {
     return !GeometryOf(target).InMapArea(x, y);
 }
 
-// CursorX and CursorY from the pointer: (position - 8) / ZoomSize rounded half to even, the
-// row kept within 0..15 and the column kept from going negative. The column has no upper
-// clamp: the map area ends where the visible columns end.
-void ApplyCursorCellRule(ViewState& view, double x, double y) {
-    const double zoom = view.zoomSize;
-    int cursorX = RoundToInt16((x - 8) / zoom);
-    int cursorY = RoundToInt16((y - 8) / zoom);
-    cursorY = std::clamp(cursorY, 0, kRows - 1);
-    cursorX = std::max(cursorX, 0);
-    view.cursorX = static_cast<int16_t>(cursorX);
-    view.cursorY = static_cast<int16_t>(cursorY);
-}
-
-int CursorRow(const ViewState& view) {
-    return view.cursorY + RowOffset(view.scrollY);
-}
-int CursorColumn(const ViewState& view) {
-    return view.cursorX + view.scrollX;
-}
-
-GridCell CursorCell(const ViewState& view) {
-    return {CursorRow(view), CursorColumn(view)};
+// The cursor follows the pointer (editing/CursorRule.h); over no cell of the level no cursor is
+// drawn. Returns the level's cell under the pointer, which may lie beyond the level.
+GridCell ApplyCursorCellRule(ViewState& view, double x, double y) {
+    const CursorAt at = CursorRuleAt(view, x, y);
+    view.cursorX = at.cursorX;
+    view.cursorY = at.cursorY;
+    view.cursorOnLevel = at.OnLevel();
+    return at.cell;
 }
 
 // A drag moves the tab by the pointer's pixels since the anchor; the scroll position is the one
@@ -106,9 +93,28 @@ void DragVertically(const MapMouseTarget& target, double y) {
 void StopPanning(ScrollBarState& bars) {
     if (bars.panning) {
         bars.panning = false;
+        bars.panByButton = false;
         bars.horizontalDragging = false;
         bars.verticalDragging = false;
     }
+}
+
+// The middle button pans as Ctrl does, from where it went down until it is released, and its
+// release writes nothing.
+void BeginButtonPan(const MapMouseTarget& target, double x, double y) {
+    ScrollBarState& bars = target.scrollBar;
+    if (bars.panning) {
+        return;  // a Ctrl pan goes on, now with a button held
+    }
+    bars.panning = true;
+    bars.panByButton = true;
+    bars.panButtonHeld = true;
+    bars.horizontalDragging = true;
+    bars.verticalDragging = true;
+    bars.anchorX = RoundToInt16(x);
+    bars.anchorY = RoundToInt16(y);
+    bars.panFromScrollX = target.view.scrollX;
+    bars.panFromScrollY = target.view.scrollY;
 }
 
 // A pan begins with Ctrl alone, measured from the pointer's position then.
@@ -129,6 +135,13 @@ void BeginPan(const MapMouseTarget& target, int modifiers, double x, double y) {
 // program; a move with Ctrl alone begins one where Ctrl went down outside the box.
 void FollowCtrl(const MapMouseTarget& target, int buttons, int modifiers, double x, double y) {
     ScrollBarState& bars = target.scrollBar;
+    if (bars.panByButton) {
+        if ((buttons & kMiddleButton) == 0) {
+            StopPanning(bars);  // the release went elsewhere
+            bars.panButtonHeld = false;
+        }
+        return;
+    }
     if ((modifiers & kCtrlKey) == 0) {
         bars.panHeldOff = false;
         StopPanning(bars);
@@ -206,17 +219,17 @@ bool ScrollBarMove(const MapMouseTarget& target, BoxArea area, bool left, double
     return false;
 }
 
-// The map's share of a move over the map area: the cursor cell and the coordinates. Returns the
-// cursor's cell.
+// The map's share of a move over the map area: the cursor cell and the coordinates, which are
+// empty over no cell of the level. Returns the level's cell under the pointer.
 GridCell CellMove(const MapMouseTarget& target, double x, double y) {
-    ViewState& view = target.view;
-    ApplyCursorCellRule(view, x, y);
-    target.captions.xyPos =
-        std::to_string(CursorColumn(view)) + ", " + std::to_string(CursorRow(view));
+    const GridCell cell = ApplyCursorCellRule(target.view, x, y);
+    target.captions.xyPos = target.view.cursorOnLevel
+                                ? std::to_string(cell.column) + ", " + std::to_string(cell.row)
+                                : std::string();
     if (target.pointer != nullptr) {
-        target.pointer->overMap = CursorCell(view);
+        target.pointer->overMap = cell;
     }
-    return CursorCell(view);
+    return cell;
 }
 
 // A move (and the first step of a press): the hint, the pan, then the part of the box under the
@@ -261,8 +274,13 @@ void MouseDown(const MapMouseTarget& target, int buttons, int modifiers, float x
     if (target.pointer != nullptr) {
         target.pointer->strokeEnd.reset();
     }
+    if (buttons == kMiddleButton) {
+        BeginButtonPan(target, x, y);
+    }
     const PointerEvent press = HandleMove(target, buttons, modifiers, x, y);
-    target.ActiveTool().Press(target.ToolContextOf(), press);
+    if (buttons != kMiddleButton) {
+        target.ActiveTool().Press(target.ToolContextOf(), press);
+    }
 }
 
 void MouseMove(const MapMouseTarget& target, int buttons, int modifiers, float x, float y) {
@@ -280,8 +298,7 @@ void MouseUp(const MapMouseTarget& target, int buttons, int modifiers, float x, 
     ScrollBarState& bars = target.scrollBar;
     PointerEvent release{buttons, modifiers, std::nullopt, std::nullopt};
     if (!bars.Dragging() && !OutsideMapArea(target, x, y)) {
-        ApplyCursorCellRule(target.view, x, y);
-        release.cell = CursorCell(target.view);
+        release.cell = ApplyCursorCellRule(target.view, x, y);
     }
     // The release that ends a tab drag or a pan writes nothing, wherever it happens.
     const bool endsDrag = bars.Dragging() || bars.panButtonHeld;
@@ -289,6 +306,7 @@ void MouseUp(const MapMouseTarget& target, int buttons, int modifiers, float x, 
         bars.horizontalDragging = false;
         bars.verticalDragging = false;
         bars.panning = false;
+        bars.panByButton = false;
         bars.panButtonHeld = false;
     }
     target.ActiveTool().Release(target.ToolContextOf(), release, !endsDrag);
@@ -306,7 +324,9 @@ void CtrlDown(const MapMouseTarget& target, int modifiers, float x, float y) {
 
 void CtrlUp(ScrollBarState& bars) {
     bars.panHeldOff = false;
-    StopPanning(bars);
+    if (!bars.panByButton) {
+        StopPanning(bars);
+    }
 }
 
 void KeyWithCtrl(ViewState& view, ScrollBarState& bars) {

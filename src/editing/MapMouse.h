@@ -38,13 +38,15 @@ struct MapMouseTarget {
 // compared unrounded; events with a non-finite position are ignored. The handlers keep the
 // view's parts (the cursor cell and the coordinates, the scroll bars, the pan) and hand every
 // press, move and release to the active tool (editing/MapTool.h), with the cell when the map
-// area took it. A press opens an edit
-// step of the document; EndMapGesture closes it once no button is held. A Shift stroke, which
-// paints with no button held, opens a step that the release of Shift closes. Shift painting and
+// area took it. Over the map area where it shows no level (editing/CursorRule.h) no cursor is
+// drawn, the coordinates are empty and the tools write nothing. A press opens an edit step of
+// the document; EndMapGesture closes it once no button is held. A Shift stroke, which paints
+// with no button held, opens a step that the release of Shift closes. Shift painting and
 // right-button erasing write every cell on the line from the last written cell to the pointer's.
 // Ctrl alone pans: the view follows the pointer from where it was when Ctrl went down (or where
 // the pointer entered with Ctrl held) until Ctrl goes up or the button is released; that
-// release writes nothing.
+// release writes nothing. The middle button pans the same way from its press to its release,
+// and reaches no tool.
 void MouseDown(const MapMouseTarget& target, int buttons, int modifiers, float x, float y);
 void MouseMove(const MapMouseTarget& target, int buttons, int modifiers, float x, float y);
 void MouseUp(const MapMouseTarget& target, int buttons, int modifiers, float x, float y);

@@ -6,6 +6,7 @@
 #include "editing/ToolState.h"
 #include "model/Block.h"
 #include "model/Document.h"
+#include "model/Map.h"
 #include "view/SelectionState.h"
 #include "view/ToolPreview.h"
 
@@ -38,15 +39,19 @@ struct ToolContext {
     }
 };
 
-// A press, move or release as the map mouse hands it to the active tool. Cell is the grid cell
-// under the pointer when the map area took the event (none over the scroll bars, during a tab
-// drag or a pan, and for a release outside the map area); the cell may lie outside the level.
-// StrokeEnd (moves only): where the stroke in progress wrote last.
+// A press, move or release as the map mouse hands it to the active tool. Cell is the level's
+// cell under the pointer when the map area took the event (none over the scroll bars, during a
+// tab drag or a pan, and for a release outside the map area). Over the map area beyond the
+// level's last row or column the cell lies beyond the level too (OnLevel is false): a line to it
+// ends at the level's edge, and nothing is written at it. StrokeEnd (moves only): where the
+// stroke in progress wrote last.
 struct PointerEvent {
     int buttons = 0;
     int modifiers = 0;
     std::optional<GridCell> cell;
     std::optional<GridCell> strokeEnd;
+
+    bool OnLevel() const { return cell && Map::Contains(cell->row, cell->column); }
 };
 
 // What a tool's drag in progress shows in the frame, from the press cell to the pointer's,

@@ -6,6 +6,9 @@
 namespace zmap {
 
 int SlotUnderCursor(const Document& document, const ViewState& view) {
+    if (!view.cursorOnLevel) {
+        return -1;  // the pointer is over no cell of the level
+    }
     const int row = view.cursorY + RowOffset(view.scrollY);
     const int column = view.cursorX + view.scrollX;
     if (row < 0 || row >= kRows || column < 0 || column >= kColumns) {

@@ -85,8 +85,8 @@ std::string RectangleMessage(const std::optional<int>& changed, int16_t slot) {
 }
 
 void RectangleTool::Press(const ToolContext& context, const PointerEvent& press) {
-    if (!press.cell) {
-        return;
+    if (!press.OnLevel()) {
+        return;  // a drag starts on a cell of the level; once begun it may leave it
     }
     RectangleMove(drag_, *press.cell);
     if (const std::optional<int16_t> piece = PieceOfButton(context.tools, press.buttons)) {

@@ -62,6 +62,9 @@ void StampTool::Release(const ToolContext& context, const PointerEvent& release,
         Report(context.captions, StampedMessage(strokeCells_));
         return;
     }
+    if (!release.OnLevel()) {
+        return;  // a click over no cell of the level stamps nothing
+    }
     const int changed = StampOnce(context.document, *context.tools.brush, here, selection);
     Report(context.captions, StampedMessage(changed));
 }

@@ -31,11 +31,20 @@ Result ReadWholeFile(const std::string& path, std::string& bytes,
 // names and stays a link. A path that names something other than a regular file (a folder, a
 // device, a pipe) or a file the user may not write is refused before anything is written.
 //
-// A failure leaves any previous file intact and removes the temporary file, except when only
-// the last step (flushing the folder) fails: the new content is then in place but may not
-// survive a power cut. A process killed outright (SIGKILL, a power cut) can leave its
-// temporary file behind: ".zmap-" and six random characters, in the target's folder.
+// The temporary file is readable by its user alone until it takes the target's place, and on
+// Linux it has no name until it is complete (O_TMPFILE; where the file system cannot, it is
+// made with its name, ".zmap-" and six random characters). A failure leaves any previous file
+// intact and removes the temporary file, except when only the last step (flushing the folder)
+// fails: the new content is then in place but may not survive a power cut. A process killed
+// outright (SIGKILL, a power cut) in the moment the temporary file has a name leaves it behind;
+// each write removes such files of its folder once they are a minute old
+// (RemoveStaleTemporaryFiles).
 Result WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+// Removes the temporary files that writes killed outright left in folder: ours by their name
+// (".zmap-" and six characters) and owner, regular files, and older than a minute, since a
+// write in progress keeps its name for milliseconds.
+void RemoveStaleTemporaryFiles(const std::string& folder);
 
 // WriteFileAtomically for a file only its user may read (a recovery copy): the file is 0600
 // whatever the umask and whatever mode a file it replaces had.

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "storage/Files.h"
 #include "model/Map.h"
+#include "storage/Files.h"
 
 namespace zmap {
 

@@ -1,11 +1,14 @@
 // The atomic save: every step that can fail is taken through Step(), the one place where a test
-// can make it fail, and the temporary file removes itself unless the rename consumed it.
+// can make it fail (or kill the process), and the temporary file removes itself unless the
+// rename consumed it.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <random>
 
 #include "storage/Files.h"
 #include "storage/SaveTarget.h"
@@ -17,12 +20,15 @@ namespace {
 
 std::string_view Doing(WriteStep step) {
     switch (step) {
+        case WriteStep::CreateUnnamed:
         case WriteStep::CreateTemporary:
             return "creating the temporary file";
         case WriteStep::Write:
             return "writing the temporary file";
         case WriteStep::SyncFile:
             return "flushing the temporary file to disk";
+        case WriteStep::Name:
+            return "naming the temporary file";
         case WriteStep::Close:
             return "closing the temporary file";
         case WriteStep::Rename:
@@ -38,14 +44,35 @@ Result StepFailure(WriteStep step, int error) {
                            ")");
 }
 
-// Runs one step's system call, or fails it with the fault's error when the fault names it.
+// Runs one step's system call, or fails it with the fault's error when the fault names it (a
+// fault of CreateTemporary fails the unnamed way of making the file too), or is killed there.
 template <typename Call>
 auto Step(WriteStep step, const std::optional<WriteFault>& fault, Call call) {
-    if (fault && fault->step == step) {
+    if (fault && (fault->step == step || (fault->step == WriteStep::CreateTemporary &&
+                                          step == WriteStep::CreateUnnamed))) {
+        if (fault->killed) {
+            ::raise(SIGKILL);
+        }
         errno = fault->error;
         return decltype(call())(-1);
     }
     return call();
+}
+
+// The temporary files' names: ".zmap-" and six characters, as mkostemp makes them. The name
+// does not grow with the target's, so any name the folder accepts can be saved.
+constexpr const char* kTemporaryPattern = "/.zmap-XXXXXX";
+
+std::string RandomTemporaryName(const std::string& folder) {
+    static constexpr char kLetters[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::mt19937 random{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> letter(0, sizeof kLetters - 2);
+    std::string name = folder + kTemporaryPattern;
+    for (std::size_t i = name.size() - 6; i < name.size(); ++i) {
+        name[i] = kLetters[letter(random)];
+    }
+    return name;
 }
 
 // The temporary file next to the target: unlinked when the write fails, kept once renamed.
@@ -63,9 +90,27 @@ class TemporaryFile {
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
 
-    // The name does not grow with the target's, so any name the folder accepts can be saved.
+    // A file of the folder's file system without a name (Linux's O_TMPFILE), open to its user
+    // alone; false where the system or the file system cannot make one.
+    bool CreateUnnamed(const std::string& folder, const std::optional<WriteFault>& fault) {
+#ifdef O_TMPFILE
+        const int fd = Step(WriteStep::CreateUnnamed, fault, [&] {
+            return ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+        });
+        if (fd >= 0) {
+            fd_ = fd;
+            return true;
+        }
+#else
+        (void)folder;
+        (void)fault;
+#endif
+        return false;
+    }
+
+    // A file with a fresh name in the folder, open to its user alone (mkostemp makes it 0600).
     Result Create(const std::string& folder, const std::optional<WriteFault>& fault) {
-        std::string pattern = folder + "/.zmap-XXXXXX";
+        std::string pattern = folder + kTemporaryPattern;
         const int fd = Step(WriteStep::CreateTemporary, fault,
                             [&] { return ::mkostemp(pattern.data(), O_CLOEXEC); });
         if (fd < 0) {
@@ -74,6 +119,27 @@ class TemporaryFile {
         fd_ = fd;
         path_ = pattern;
         return Result::Success();
+    }
+
+    // Gives the complete unnamed file a fresh name in the folder, so that it can be renamed over
+    // the target; error tells why not.
+    Result Name(const std::string& folder, const std::optional<WriteFault>& fault, int& error) {
+        const std::string self = "/proc/self/fd/" + std::to_string(fd_);
+        for (int tries = 0; tries < 100; ++tries) {
+            const std::string name = RandomTemporaryName(folder);
+            if (Step(WriteStep::Name, fault, [&] {
+                    return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(),
+                                    AT_SYMLINK_FOLLOW);
+                }) == 0) {
+                path_ = name;
+                return Result::Success();
+            }
+            error = errno;
+            if (error != EEXIST) {
+                break;
+            }
+        }
+        return StepFailure(WriteStep::Name, error);
     }
 
     Result Write(std::string_view bytes, const std::optional<WriteFault>& fault) const {
@@ -91,10 +157,14 @@ class TemporaryFile {
         return Result::Success();
     }
 
-    Result SyncAndClose(const std::optional<WriteFault>& fault) {
+    Result Sync(const std::optional<WriteFault>& fault) const {
         if (Step(WriteStep::SyncFile, fault, [&] { return ::fsync(fd_); }) != 0) {
             return StepFailure(WriteStep::SyncFile, errno);
         }
+        return Result::Success();
+    }
+
+    Result Close(const std::optional<WriteFault>& fault) {
         // The descriptor is gone after close, whether or not it reports an error.
         const int closed = ::close(fd_);
         fd_ = -1;
@@ -113,7 +183,9 @@ class TemporaryFile {
         return Result::Success();
     }
 
-    int Descriptor() const { return fd_; }
+    int Descriptor() const {
+        return fd_;
+    }
 
   private:
     int fd_ = -1;
@@ -137,23 +209,36 @@ Result SyncFolder(const std::string& folder, const std::optional<WriteFault>& fa
 
 enum class Access { Document, OwnerOnly };
 
-// mkostemp creates the file 0600, which a private file keeps. A document that replaces a file
-// keeps that file's mode; a new one gets the usual mode of an ordinary document.
-void SetMode(int fd, Access access, const std::optional<mode_t>& existingMode) {
+// The temporary file is made 0600, which a private file keeps. A document that replaces a file
+// keeps that file's mode; a new one gets the usual mode of an ordinary document. Set once the
+// file has taken the target's place, so that what a kill leaves behind at any moment is never
+// readable by others.
+void SetMode(const std::string& file, Access access, const std::optional<mode_t>& existingMode) {
     if (access == Access::OwnerOnly) {
         return;
     }
     if (existingMode) {
-        ::fchmod(fd, *existingMode);
+        ::chmod(file.c_str(), *existingMode);
     } else {
         const mode_t mask = ::umask(0);
         ::umask(mask);
-        ::fchmod(fd, 0666 & ~mask);
+        ::chmod(file.c_str(), 0666 & ~mask);
     }
 }
 
+// How the temporary file is made: without a name until it is complete where the system can,
+// else with its name from the start.
+enum class Making { Unnamed, Named };
+
+// Whether an unnamed file could not be named for want of what naming it needs (no /proc, a file
+// system that refuses links), so that the write is made the named way instead.
+bool NamingUnsupported(int error) {
+    return error == ENOENT || error == EPERM || error == EOPNOTSUPP || error == EXDEV ||
+           error == EMLINK || error == ENOSYS;
+}
+
 Result Write(const std::string& path, std::string_view bytes, Access access,
-             const std::optional<WriteFault>& fault) {
+             const std::optional<WriteFault>& fault, Making making = Making::Unnamed) {
     if (path.empty()) {
         return Result::Failure("no file name was given");
     }
@@ -161,20 +246,37 @@ Result Write(const std::string& path, std::string_view bytes, Access access,
     if (Result found = FindSaveTarget(path, target); !found.ok()) {
         return found;
     }
+    RemoveStaleTemporaryFiles(target.folder);
     TemporaryFile temporary;
-    if (Result created = temporary.Create(target.folder, fault); !created.ok()) {
-        return created;
+    const bool unnamed = making == Making::Unnamed && !(fault && fault->withName) &&
+                         temporary.CreateUnnamed(target.folder, fault);
+    if (!unnamed) {
+        if (Result created = temporary.Create(target.folder, fault); !created.ok()) {
+            return created;
+        }
     }
-    SetMode(temporary.Descriptor(), access, target.existingMode);
     if (Result written = temporary.Write(bytes, fault); !written.ok()) {
         return written;
     }
-    if (Result closed = temporary.SyncAndClose(fault); !closed.ok()) {
+    if (Result synced = temporary.Sync(fault); !synced.ok()) {
+        return synced;
+    }
+    if (unnamed) {
+        int error = 0;
+        if (Result named = temporary.Name(target.folder, fault, error); !named.ok()) {
+            if (NamingUnsupported(error)) {
+                return Write(path, bytes, access, fault, Making::Named);
+            }
+            return named;
+        }
+    }
+    if (Result closed = temporary.Close(fault); !closed.ok()) {
         return closed;
     }
     if (Result renamed = temporary.RenameOver(target.file, fault); !renamed.ok()) {
         return renamed;
     }
+    SetMode(target.file, access, target.existingMode);
     return SyncFolder(target.folder, fault);
 }
 

@@ -55,7 +55,7 @@ void ComposeFrame(const FrameSources& sources, const Pictures& pictures, Canvas&
     if (sources.screenColumn) {
         DrawScreenExtent(sources.view, *sources.screenColumn, buffer);
     }
-    if (sources.buildMode) {
+    if (sources.buildMode && sources.view.cursorOnLevel) {
         DrawCursor(sources.view, pictures, buffer);
     }
     DrawCalcTopLine(sources.view, buffer);

@@ -22,6 +22,8 @@ struct ScrollBarState {
     bool panning = false;
     // A button was held during the pan: its release writes nothing, even after Ctrl went up.
     bool panButtonHeld = false;
+    // The pan is the middle button's, held since its press, rather than Ctrl's.
+    bool panByButton = false;
     // Ctrl went down with another key (a shortcut): no pan starts until Ctrl is up.
     bool panHeldOff = false;
     // The view's scroll position when the pan began, which a shortcut puts back.

@@ -19,6 +19,9 @@ struct ViewState {
     int16_t cursorY = 0;
     int surfaceWidth = kSurfaceWidth;
     int surfaceHeight = kSurfaceHeight;
+    // Whether the pointer's cell is one of the level; below row 15 or right of column 500 no
+    // cursor is drawn.
+    bool cursorOnLevel = true;
 
     friend bool operator==(const ViewState&, const ViewState&) = default;
 };

@@ -20,9 +20,9 @@ class LargeBoxMouseTest : public ::testing::Test {
     void Down(int buttons, float x, float y) { MouseDown(Target(), buttons, kNone, x, y); }
     void Move(int buttons, float x, float y) { MouseMove(Target(), buttons, kNone, x, y); }
     void Up(int buttons, float x, float y) { MouseUp(Target(), buttons, kNone, x, y); }
-    void Click(float x, float y) {
-        Down(kLeftButton, x, y);
-        Up(kLeftButton, x, y);
+    void Click(float x, float y, int button = kLeftButton) {
+        Down(button, x, y);
+        Up(button, x, y);
     }
 
     Document document;
@@ -46,23 +46,34 @@ TEST_F(LargeBoxMouseTest, ArrowsAndTheCornerAnswerAlongTheBoxsEdges) {
     Click(1590, 10);  // up arrow
     EXPECT_EQ(view.scrollY, 0);
     view.zoomSize = kStandardZoom;
-    // Where the default box had its bars, the map is.
+    // Where the default box had its bars, the map is: beside the level's last row, and below it
+    // (where no cell of the level is).
+    Click(630, 250);
+    EXPECT_EQ(view.scrollY, 0);
+    EXPECT_FALSE(bars.downArrowDown);
+    EXPECT_EQ(captions.xyPos, "39, 15");
     Click(610, 270);
     EXPECT_EQ(view.scrollX, 0);
     EXPECT_FALSE(bars.rightArrowDown);
-    EXPECT_EQ(captions.xyPos, "38, 15");
+    EXPECT_EQ(captions.xyPos, "");
     view.zoomSize = 40;
     Click(1590, 690);  // corner box
     EXPECT_EQ(view.zoomSize, kStandardZoom);
 }
 
-TEST_F(LargeBoxMouseTest, CellsAcrossTheWholeAreaAreWritten) {
+TEST_F(LargeBoxMouseTest, CellsAcrossTheWholeAreaAreWrittenAndNoneBelowTheLevel) {
     tools.selectedSlot = 3;
-    Click(1575, 670);  // (1575 - 8) / 16 = 97.9, (670 - 8) / 16 = 41.4 -> row 15
+    Click(1575, 250);  // (1575 - 8) / 16 = 97.9, (250 - 8) / 16 = 15.1
     EXPECT_EQ(view.cursorX, 98);
     EXPECT_EQ(view.cursorY, 15);
+    EXPECT_TRUE(view.cursorOnLevel);
     EXPECT_EQ(document.Grid().Get(15, 98), 3);
     EXPECT_EQ(captions.xyPos, "98, 15");
+    // (670 - 8) / 16 = 41.4: below the last row, where the level ends.
+    Click(1575, 670, kRightButton);
+    EXPECT_EQ(document.Grid().Get(15, 98), 3);
+    EXPECT_FALSE(view.cursorOnLevel);
+    EXPECT_EQ(captions.xyPos, "");
 }
 
 TEST_F(LargeBoxMouseTest, TabDragsTravelTheWholeTroughSlowlyOrQuickly) {

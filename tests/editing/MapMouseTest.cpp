@@ -407,7 +407,7 @@ TEST_F(MapMouseTest, WritesOutsideTheGridAreSkipped) {
     const Map full = document.Grid();
     Down(kRightButton, kNone, 100, 100);
     Move(kRightButton, kNone, 100, 250);
-    EXPECT_EQ(captions.xyPos, "6, 31");
+    EXPECT_EQ(captions.xyPos, "") << "row 31 is no cell of the level";
     EXPECT_FALSE(document.IsDirty());
     // A release that writes no cell changes nothing, the unsaved-changes flag included.
     Up(kRightButton, kNone, 100, 250);
@@ -419,7 +419,7 @@ TEST_F(MapMouseTest, WritesOutsideTheGridAreSkipped) {
     view.scrollX = 471;
     tools.selectedSlot = 3;
     Move(kNone, kShiftKey, 488, 100);
-    EXPECT_EQ(captions.xyPos, "501, 6");
+    EXPECT_EQ(captions.xyPos, "") << "column 501 is no cell of the level";
     EXPECT_FALSE(document.IsDirty());
     Up(kLeftButton, kNone, 488, 100);
     EXPECT_EQ(document.Grid(), Map{});

@@ -84,4 +84,33 @@ TEST_F(SettingsTest, AMissingOrDamagedSettingsFileIsAnEmptyHistoryAndCanBeWritte
     }
 }
 
+// An entry of the map options holds its path escaped, in plain ASCII; one whose line holds a raw
+// byte (put there by hand or by another program) is damaged, and dropped whole rather than kept
+// under the path that reading the settings' text makes of it.
+TEST_F(SettingsTest, AMapOptionsEntryWithARawByteIsDroppedWhole) {
+    const zmap::MapOptions options{"LEVEL", "Normal", "400", "White"};
+    for (const QByteArray& raw : {QByteArray("\xff"), QByteArray("\xc3\xa9")}) {
+        SCOPED_TRACE(raw.toHex().toStdString());
+        zmap::MapOptionsMemory memory;
+        memory.Remember("/maps/good.zmp", options);
+        memory.Remember("/maps/badX.zmp", options);
+        zmap::StoreMapOptionsMemory(memory);
+        QFile file(FileName());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QByteArray bytes = file.readAll();
+        file.close();
+        ASSERT_EQ(bytes.count("badX"), 1) << bytes.toStdString();
+        // A length of its own, too: QSettings reads a file again only when its size or its time
+        // changed.
+        bytes.replace("badX", "bad" + raw + "_");
+        WriteSettingsFile(bytes);
+
+        const zmap::MapOptionsMemory loaded = zmap::LoadMapOptionsMemory();
+        EXPECT_EQ(loaded.Lines(),
+                  std::vector<std::string>{zmap::EncodeEntry("/maps/good.zmp", options)});
+        zmap::StoreMapOptionsMemory(loaded);
+        EXPECT_EQ(zmap::LoadMapOptionsMemory().Lines().size(), 1u);
+    }
+}
+
 }  // namespace

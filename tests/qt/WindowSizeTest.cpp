@@ -5,6 +5,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QScreen>
 #include <QSettings>
 #include <QTest>
@@ -377,6 +380,56 @@ TEST(WindowPlace, TheScreenHoldingThePlacesCentreDecidesWhetherItFits) {
             EXPECT_EQ(place->normal, *c.placed);
         }
     }
+}
+
+// A damaged entry can hold any numbers; near the ends of int's range, QRect's own sums would
+// overflow (the sanitizer build stops at that). The settings file is written as text, since
+// making such a QRect here would overflow too.
+TEST(WindowPlace, NumbersNearTheEndsOfTheRangeGiveTheDefaultOrACentredPlace) {
+    zmap::test_support::UseIsolatedSettings();
+    const QString file = QSettings().fileName();
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    const QList<QRect> screens = {QRect(0, 0, 1600, 1200), QRect(1600, 0, 1920, 1080)};
+    struct Case {
+        const char* geometry;
+        std::optional<QRect> placed;
+    };
+    const QRect centred(400, 250, 800, 700);
+    const Case cases[] = {
+        {"@Rect(2147483000 2147483000 800 700)", std::nullopt},
+        {"@Rect(2147483647 2147483647 800 700)", std::nullopt},
+        {"@Rect(2147482000 100 800 700)", centred},  // on no screen
+        {"@Rect(-2147483648 -2147483648 800 700)", centred},
+        {"@Rect(0 0 2147483647 2147483647)", std::nullopt},
+        {"@Rect(-2147483648 0 2147483647 700)", std::nullopt},
+        {"@Rect(100 100 -2147483648 700)", std::nullopt},
+        {"@Rect(-2147483648 -2147483648 -1 -1)", std::nullopt},
+        {"@Rect(2147483647 0 -2147483648 -2147483648)", std::nullopt},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.geometry);
+        QFile settings(file);
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        // A length of each case's own: QSettings reads the file again when its size changed.
+        settings.write(
+            "[window]\ngeometry=" + QByteArray(c.geometry) +
+            "\nmaximised=false\n[test]\ncase=" + QByteArray(static_cast<int>(i) + 1, 'x') + "\n");
+        settings.close();
+        const std::optional<zmap::WindowPlace> place =
+            zmap::LoadWindowPlace(QSize(754, 598), screens);
+        ASSERT_EQ(place.has_value(), c.placed.has_value());
+        if (place) {
+            EXPECT_EQ(place->normal, *c.placed);
+        }
+    }
+}
+
+TEST(WindowPlace, AToolWindowFarOffTheScreenComesBackOnIt) {
+    const QRect area(0, 0, 1600, 1200);
+    EXPECT_EQ(zmap::KeptOnScreen({2147483647, -2147483648}, {16777215, 16777215}, area),
+              QPoint(0, 0));
+    EXPECT_EQ(zmap::KeptOnScreen({2147483647, -2147483648}, {300, 200}, area), QPoint(1300, 0));
 }
 
 }  // namespace

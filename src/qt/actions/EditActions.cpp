@@ -171,17 +171,20 @@ void EditActions::Cut() {
     }
 }
 
+// Another program's clipboard may take a moment to arrive: the block goes where the pointer is
+// then.
 void EditActions::Paste() {
-    zmap::WindowState& state = parts_.state;
-    const zmap::WindowState::Change change(state);
-    zmap::Block block;
-    const zmap::Result read = zmap::ReadBlockFromClipboard(block);
-    if (!read.ok()) {
-        zmap::Report(state.captions, "Nothing pasted: " + read.error + ".");
-        return;
-    }
-    const zmap::GridCell at = zmap::PasteTarget(state.pointer.overMap, state.selection, state.view);
-    zmap::PasteBlock(parts_.document, state.selection, block, at.row, at.column);
+    zmap::ReadBlockFromClipboard(this, [this](const zmap::Result& read, const zmap::Block& block) {
+        zmap::WindowState& state = parts_.state;
+        const zmap::WindowState::Change change(state);
+        if (!read.ok()) {
+            zmap::Report(state.captions, zmap::ClipboardFailureReport("Nothing pasted", read));
+            return;
+        }
+        const zmap::GridCell at =
+            zmap::PasteTarget(state.pointer.overMap, state.selection, state.view);
+        zmap::PasteBlock(parts_.document, state.selection, block, at.row, at.column);
+    });
 }
 
 void EditActions::Delete() {
@@ -218,16 +221,16 @@ void EditActions::ChoosePieces(bool replace) {
 }
 
 void EditActions::UseBrush() {
-    zmap::WindowState& state = parts_.state;
-    const zmap::WindowState::Change change(state);
-    zmap::Block block;
-    zmap::Result read = zmap::ReadBlockFromClipboard(block);
-    if (read.ok()) {
-        read = zmap::MakeBrush(state, parts_.document, block);
-    }
-    if (!read.ok()) {
-        zmap::Report(state.captions, "No brush: " + read.error + ".");
-    }
+    zmap::ReadBlockFromClipboard(this, [this](zmap::Result read, const zmap::Block& block) {
+        zmap::WindowState& state = parts_.state;
+        const zmap::WindowState::Change change(state);
+        if (read.ok()) {
+            read = zmap::MakeBrush(state, parts_.document, block);
+        }
+        if (!read.ok()) {
+            zmap::Report(state.captions, zmap::ClipboardFailureReport("No brush", read));
+        }
+    });
 }
 
 // The chooser starts on the piece under the pointer, else on the palette's piece.

@@ -4,7 +4,8 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
-#include <optional>
+#include <string>
+#include <vector>
 
 #include "formats/ClipboardBlock.h"
 #include "qt/system/X11Clipboard.h"
@@ -29,70 +30,46 @@ void PutBlockOnClipboard(const zmap::Block& block) {
 
 namespace {
 
-// Another program's clipboard under X11, read within the bound before anything past it is
-// fetched; nullopt where only Qt can read it (its own data, another window system) or the
-// owner has none of these forms.
-std::optional<zmap::Result> ReadBoundedFromX11(bool ownForm, zmap::Block& block) {
-    // The text forms that owners offer, the most common first.
-    static constexpr const char* kTextTargets[] = {"UTF8_STRING", "text/plain;charset=utf-8",
-                                                   "text/plain"};
-    const std::size_t bound = zmap::kLongestClipboardText;
+// The forms another program's clipboard is asked for, the editor's own first when Qt saw it
+// offered, then the text forms that owners offer, the most common first. A block's text is
+// ASCII, which each of these text forms holds as it is.
+std::vector<std::string> TargetsToRead(bool ownForm) {
+    std::vector<std::string> targets;
     if (ownForm) {
-        std::optional<zmap::ClipboardRead> read =
-            zmap::ReadX11Clipboard(zmap::kBlockMimeType, bound);
-        if (!read) {
-            return std::nullopt;
-        }
-        switch (read->outcome) {
-            case zmap::ClipboardReadOutcome::Read:
-                return zmap::ReadBlockData(read->bytes, block);
-            case zmap::ClipboardReadOutcome::TooLarge:
-                return zmap::CheckClipboardSize(bound + 1);
-            case zmap::ClipboardReadOutcome::Failed:
-                return zmap::Result::Failure("the clipboard could not be read");
-            case zmap::ClipboardReadOutcome::NotOffered:
-                break;  // try the text
-        }
+        targets.emplace_back(zmap::kBlockMimeType);
     }
-    for (const char* target : kTextTargets) {
-        std::optional<zmap::ClipboardRead> read = zmap::ReadX11Clipboard(target, bound);
-        if (!read) {
-            return std::nullopt;
-        }
-        switch (read->outcome) {
-            case zmap::ClipboardReadOutcome::Read:
-                return zmap::ReadBlockText(read->bytes, block);
-            case zmap::ClipboardReadOutcome::TooLarge:
-                return zmap::CheckClipboardSize(bound + 1);
-            case zmap::ClipboardReadOutcome::Failed:
-                return zmap::Result::Failure("the clipboard could not be read");
-            case zmap::ClipboardReadOutcome::NotOffered:
-                break;
-        }
+    for (const char* text : {"UTF8_STRING", "text/plain;charset=utf-8", "text/plain", "STRING",
+                             "TEXT", "COMPOUND_TEXT"}) {
+        targets.emplace_back(text);
     }
-    return std::nullopt;
+    return targets;
 }
 
-}  // namespace
+// The block in what the X clipboard's owner sent.
+zmap::Result BlockFromX11Read(const zmap::ClipboardRead& read, bool ownForm, zmap::Block& block) {
+    switch (read.outcome) {
+        case zmap::ClipboardReadOutcome::Read:
+            return ownForm && read.target == 0 ? zmap::ReadBlockData(read.bytes, block)
+                                               : zmap::ReadBlockText(read.bytes, block);
+        case zmap::ClipboardReadOutcome::TooLarge:
+            return zmap::CheckClipboardSize(zmap::kLongestClipboardText + 1);
+        case zmap::ClipboardReadOutcome::NotOffered:
+            return zmap::Result::Failure("the clipboard holds no tiles");
+        case zmap::ClipboardReadOutcome::TookTooLong:
+            return zmap::Result::Failure(zmap::kClipboardTookTooLong);
+        case zmap::ClipboardReadOutcome::Failed:
+            break;
+    }
+    return zmap::Result::Failure("the clipboard could not be read");
+}
 
-zmap::Result ReadBlockFromClipboard(zmap::Block& block) {
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    if (data == nullptr) {
-        return zmap::Result::Failure("the clipboard holds no tiles");
-    }
-    const bool ownForm = data->hasFormat(BlockMimeType());
-    if (!ownForm && !data->hasText()) {
-        return zmap::Result::Failure("the clipboard holds no tiles");
-    }
-    if (std::optional<zmap::Result> bounded = ReadBoundedFromX11(ownForm, block)) {
-        return *bounded;
-    }
-    // Qt fetches the whole content before anything can be checked.
+// The block in what Qt holds, which is this program's own or was fetched whole already.
+zmap::Result BlockFromQt(const QMimeData& data, bool ownForm, zmap::Block& block) {
     if (ownForm) {
-        const QByteArray own = data->data(BlockMimeType());
+        const QByteArray own = data.data(BlockMimeType());
         return zmap::ReadBlockData(std::string_view(own.constData(), own.size()), block);
     }
-    const QString shown = data->text();
+    const QString shown = data.text();
     // Text too long in characters is too long in bytes: refused before it is converted.
     if (zmap::Result size = zmap::CheckClipboardSize(static_cast<std::size_t>(shown.size()));
         !size.ok()) {
@@ -100,6 +77,39 @@ zmap::Result ReadBlockFromClipboard(zmap::Block& block) {
     }
     const QByteArray text = shown.toUtf8();
     return zmap::ReadBlockText(std::string_view(text.constData(), text.size()), block);
+}
+
+}  // namespace
+
+void ReadBlockFromClipboard(QObject* context,
+                            std::function<void(const zmap::Result&, const zmap::Block&)> done) {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    const bool ownForm = data != nullptr && data->hasFormat(BlockMimeType());
+    if (data == nullptr || (!ownForm && !data->hasText())) {
+        done(zmap::Result::Failure("the clipboard holds no tiles"), zmap::Block{});
+        return;
+    }
+    // Another program's clipboard under X11: within the bound and the deadline, before Qt
+    // would fetch all of it and wait for it.
+    if (zmap::StartX11ClipboardRead(context, TargetsToRead(ownForm), zmap::kLongestClipboardText,
+                                    [ownForm, done](const zmap::ClipboardRead& read) {
+                                        zmap::Block block;
+                                        const zmap::Result result =
+                                            BlockFromX11Read(read, ownForm, block);
+                                        done(result, result.ok() ? block : zmap::Block{});
+                                    })) {
+        return;
+    }
+    zmap::Block block;
+    const zmap::Result result = BlockFromQt(*data, ownForm, block);
+    done(result, result.ok() ? block : zmap::Block{});
+}
+
+std::string ClipboardFailureReport(const std::string& what, const zmap::Result& read) {
+    if (read.error == zmap::kClipboardTookTooLong) {
+        return read.error;
+    }
+    return what + ": " + read.error + ".";
 }
 
 bool ClipboardOffersBlock() {

@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
+#include <cstdint>
 
 #include "settings/Settings.h"
 
@@ -26,22 +27,27 @@ std::optional<WindowPlace> LoadWindowPlace(QSize minimum, const QList<QRect>& sc
         (maximised != QStringLiteral("true") && maximised != QStringLiteral("false"))) {
         return std::nullopt;
     }
-    WindowPlace place{geometry.toRect(), maximised == QStringLiteral("true")};
-    const QSize size = place.normal.size();
-    if (!place.normal.isValid() || size.width() < minimum.width() ||
-        size.height() < minimum.height()) {
-        return std::nullopt;
+    // A damaged entry can name any numbers: QRect's own width and centre are int sums that
+    // overflow near the ends of the range, so they are worked out in 64 bits here.
+    const QRect rect = geometry.toRect();
+    const std::int64_t width = std::int64_t{rect.right()} - rect.left() + 1;
+    const std::int64_t height = std::int64_t{rect.bottom()} - rect.top() + 1;
+    if (width < minimum.width() || height < minimum.height()) {
+        return std::nullopt;  // an empty or inverted rectangle included
     }
+    WindowPlace place{rect, maximised == QStringLiteral("true")};
     if (screens.isEmpty()) {
         return place;
     }
-    const QPoint centre = place.normal.center();
+    const QPoint centre(static_cast<int>((std::int64_t{rect.left()} + rect.right()) / 2),
+                        static_cast<int>((std::int64_t{rect.top()} + rect.bottom()) / 2));
     const auto holding = std::find_if(screens.begin(), screens.end(),
                                       [&](const QRect& area) { return area.contains(centre); });
     const QRect& area = holding != screens.end() ? *holding : screens.front();
-    if (size.width() > area.width() || size.height() > area.height()) {
+    if (width > area.width() || height > area.height()) {
         return std::nullopt;
     }
+    // From here the size is a screen's at most, and the sums cannot overflow.
     if (holding == screens.end()) {
         place.normal.moveCenter(area.center());
     }
@@ -52,8 +58,10 @@ QPoint KeptOnScreen(QPoint wanted, QSize size, const QRect& available) {
     if (!available.isValid()) {
         return wanted;
     }
+    // In 64 bits: a window's size restored from the settings meets the screen's numbers here.
     const auto within = [](int at, int length, int start, int areaLength) {
-        return std::max(start, std::min(at, start + areaLength - length));
+        const std::int64_t last = std::int64_t{start} + areaLength - length;
+        return static_cast<int>(std::max<std::int64_t>(start, std::min<std::int64_t>(at, last)));
     };
     return {within(wanted.x(), size.width(), available.left(), available.width()),
             within(wanted.y(), size.height(), available.top(), available.height())};
