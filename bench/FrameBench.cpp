@@ -18,6 +18,7 @@
 
 #include "model/Document.h"
 #include "pictures/PictureLoader.h"
+#include "qt/system/CanvasImage.h"
 #include "view/ComposeFrame.h"
 #include "view/DrawMap.h"
 #include "view/ScrollBarState.h"

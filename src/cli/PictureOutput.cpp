@@ -2,7 +2,7 @@
 
 #include "cli/Commands.h"
 #include "cli/LevelInputs.h"
-#include "pictures/PictureLoader.h"
+#include "storage/Files.h"
 #include "view/Backgrounds.h"
 
 namespace zmap::cli {
@@ -16,23 +16,37 @@ std::optional<Pixel> BackgroundOption(const std::string& value, std::ostream& er
     return colour;
 }
 
-bool WritePng(const Canvas& picture, const std::string& path, std::ostream& out,
-              std::ostream& err) {
-    std::string error;
+bool WritePng(int width, int height, const std::function<void(PngRowWriter&)>& drawRows,
+              const std::string& path, std::ostream& out, std::ostream& err) {
+    PngRowWriter writer(width, height);
+    drawRows(writer);
+    const std::string file = writer.Finish();
+    if (file.empty()) {
+        err << "zmap: " << writer.Error() << '\n';
+        return false;
+    }
     if (IsStandardStream(path)) {
-        std::string bytes;
-        if (!EncodePng(picture, bytes, error)) {
-            err << "zmap: " << error << '\n';
-            return false;
-        }
-        out << bytes;
+        out << file;
         return FinishOutput(out, err) == kOk;
     }
-    if (!SavePng(picture, path, error)) {
-        err << "zmap: " << error << '\n';
+    const Result written = WriteFileAtomically(path, file);
+    if (!written.ok()) {
+        err << "zmap: Could not write " << path << ": " << written.error << '\n';
         return false;
     }
     return true;
+}
+
+bool WritePng(const Canvas& picture, const std::string& path, std::ostream& out,
+              std::ostream& err) {
+    if (picture.IsNull()) {
+        err << "zmap: There is no picture to write to " << path << ".\n";
+        return false;
+    }
+    return WritePng(
+        picture.Width(), picture.Height(),
+        [&picture](PngRowWriter& writer) { writer.WriteRows(picture, picture.Height()); }, path,
+        out, err);
 }
 
 }  // namespace zmap::cli

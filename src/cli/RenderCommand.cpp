@@ -1,5 +1,7 @@
-// zmap render: the whole level drawn by the map view's cell rules into a PNG.
+// zmap render: the whole level drawn by the map view's cell rules into a PNG, a band of rows
+// at a time.
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -19,6 +21,8 @@ namespace {
 constexpr double kMenuMinPercent = 12.5;
 constexpr int kMinPercent = 13;
 constexpr int kMaxPercent = 400;
+// The pixels of one band of the level that is drawn and encoded at a time (1 MiB of them).
+constexpr int kBandPixels = 1 << 18;
 
 // A percentage as the zoom prompt reads one: a decimal number rounded to a whole percent,
 // halves to even, then percent / 100 x 16 rounded the same way; and 12.5, the smallest zoom
@@ -66,8 +70,19 @@ int RunRender(const Invocation& call, std::ostream& out, std::ostream& err) {
     if (!LoadLevel(call.operands[0], grid, pictures, err)) {
         return kFailed;
     }
-    const Canvas level = RenderLevel(grid, pictures, zoom, background);
-    return WritePng(level, call.operands[1], out, err) ? kOk : kFailed;
+    // Bands of an even number of rows (each starts on an even row, as RenderLevelRows needs),
+    // of about kBandPixels pixels: at 400 % a band of 8 rows instead of the level's 1,024.
+    const int width = kColumns * zoom, height = kRows * zoom;
+    const int bandRows = std::max(2, kBandPixels / width / 2 * 2);
+    const auto drawRows = [&](PngRowWriter& writer) {
+        for (int top = 0; top < height; top += bandRows) {
+            const Canvas band = RenderLevelRows(grid, pictures, zoom, background, top, bandRows);
+            if (!writer.WriteRows(band, band.Height())) {
+                return;
+            }
+        }
+    };
+    return WritePng(width, height, drawRows, call.operands[1], out, err) ? kOk : kFailed;
 }
 
 }  // namespace zmap::cli

@@ -62,8 +62,26 @@ int RunScreen(const Invocation& call, std::ostream& out, std::ostream& err) {
     if (!LoadLevel(call.operands[0], grid, pictures, err)) {
         return kFailed;
     }
-    const Canvas picture = CalcScreen(grid, pictures, background, screen);
-    return WritePng(picture, call.operands[1], out, err) ? kOk : kFailed;
+    // The screen's 160 x 100 pixels, each written as scale x scale: the enlarged picture is
+    // handed over a row at a time rather than made whole (the rule of view/CalcScreen).
+    const Canvas block = ScreenBlock(grid, pictures, background, screen.column);
+    const Canvas shown = screen.colour ? block : InScreenGreys(block);
+    const int scale = screen.scale;
+    const auto drawRows = [&](PngRowWriter& writer) {
+        std::vector<Pixel> row(static_cast<std::size_t>(shown.Width() * scale));
+        for (int y = 0; y < shown.Height() * scale; ++y) {
+            for (std::size_t x = 0; x < row.size(); ++x) {
+                row[x] = shown.At(static_cast<int>(x) / scale, y / scale);
+            }
+            if (!writer.WriteRow(row.data())) {
+                return;
+            }
+        }
+    };
+    return WritePng(shown.Width() * scale, shown.Height() * scale, drawRows, call.operands[1], out,
+                    err)
+               ? kOk
+               : kFailed;
 }
 
 // Prints, one tab-separated line each, first every pair of palette pieces that look alike in

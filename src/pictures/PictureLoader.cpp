@@ -1,13 +1,14 @@
 #include "pictures/PictureLoader.h"
 
-#include <QBuffer>
 #include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
 #include <QString>
-#include <cstring>
 #include <optional>
 #include <string_view>
 
 #include "model/TileCatalogue.h"
+#include "pictures/PngCodec.h"
 #include "storage/Files.h"
 
 namespace zmap {
@@ -19,64 +20,64 @@ struct Expected {
     std::optional<int> width, height;
 };
 
-std::string Describe(const std::string& path, const QImage& image, const Expected& expected) {
-    return "Picture " + path + " is " + std::to_string(image.width()) + " x " +
-           std::to_string(image.height()) + " pixels; it must be " +
-           std::to_string(expected.width.value_or(image.width())) + " x " +
-           std::to_string(expected.height.value_or(image.height())) + ".";
+std::string Describe(const std::string& path, const Canvas& image, const Expected& expected) {
+    return "Picture " + path + " is " + std::to_string(image.Width()) + " x " +
+           std::to_string(image.Height()) + " pixels; it must be " +
+           std::to_string(expected.width.value_or(image.Width())) + " x " +
+           std::to_string(expected.height.value_or(image.Height())) + ".";
+}
+
+// A picture's file, from the resources (":/...") or from a folder; at most kMaxInputBytes,
+// since a folder's file may be anything.
+bool ReadPictureFile(const std::string& path, std::string& bytes) {
+    const QString name = QString::fromStdString(path);
+    // Opening a pipe would wait for its writer; only a regular file (or a resource) is opened.
+    if (!name.startsWith(QStringLiteral(":/")) && !QFileInfo(name).isFile()) {
+        return false;
+    }
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly) || file.isSequential()) {
+        return false;
+    }
+    const QByteArray read = file.read(static_cast<qint64>(kMaxInputBytes) + 1);
+    if (read.size() > static_cast<qsizetype>(kMaxInputBytes)) {
+        return false;
+    }
+    bytes.assign(read.constData(), static_cast<std::size_t>(read.size()));
+    return true;
 }
 
 bool LoadOne(const std::string& path, Expected expected, Canvas& into, std::string& error) {
-    const QImage image(QString::fromStdString(path));
-    if (image.isNull()) {
+    std::string bytes, why;
+    Canvas image;
+    if (!ReadPictureFile(path, bytes) || !DecodePng(bytes, image, why)) {
         error = "Picture " + path + " is missing or cannot be read.";
         return false;
     }
-    if ((expected.width && image.width() != *expected.width) ||
-        (expected.height && image.height() != *expected.height)) {
+    if ((expected.width && image.Width() != *expected.width) ||
+        (expected.height && image.Height() != *expected.height)) {
         error = Describe(path, image, expected);
         return false;
     }
-    into = CanvasFromImage(image);
+    into = std::move(image);
     return true;
 }
 
 }  // namespace
-
-Canvas CanvasFromImage(const QImage& image) {
-    const QImage opaque = image.convertToFormat(QImage::Format_RGB32);
-    Canvas canvas(opaque.width(), opaque.height());
-    for (int y = 0; y < opaque.height(); ++y) {
-        const auto* row = reinterpret_cast<const Pixel*>(opaque.constScanLine(y));
-        Pixel* to = canvas.Pixels() + static_cast<std::size_t>(y) * canvas.Width();
-        for (int x = 0; x < opaque.width(); ++x) {
-            to[x] = row[x] | 0xff000000u;  // the raster operations rely on a full top byte
-        }
-    }
-    return canvas;
-}
-
-QImage WrapCanvas(const Canvas& canvas) {
-    if (canvas.IsNull()) {
-        return {};
-    }
-    return QImage(reinterpret_cast<const uchar*>(canvas.Pixels()), canvas.Width(), canvas.Height(),
-                  static_cast<qsizetype>(canvas.Width()) * 4, QImage::Format_RGB32);
-}
 
 bool EncodePng(const Canvas& canvas, std::string& bytes, std::string& error) {
     if (canvas.IsNull()) {
         error = "There is no picture to encode.";
         return false;
     }
-    QByteArray encoded;
-    QBuffer device(&encoded);
-    device.open(QIODevice::WriteOnly);
-    if (!WrapCanvas(canvas).save(&device, "PNG")) {
-        error = "The picture could not be encoded as PNG.";
+    PngRowWriter writer(canvas.Width(), canvas.Height());
+    writer.WriteRows(canvas, canvas.Height());
+    std::string file = writer.Finish();
+    if (file.empty()) {
+        error = writer.Error();
         return false;
     }
-    bytes.assign(encoded.constData(), static_cast<std::size_t>(encoded.size()));
+    bytes = std::move(file);
     return true;
 }
 

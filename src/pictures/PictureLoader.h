@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QImage>
 #include <string>
 
 #include "raster/Canvas.h"
@@ -10,20 +9,15 @@ namespace zmap {
 
 // Loads every picture of the map view from the compiled-in resources (tiles/, scroll/,
 // cursor/, fills/). Fails, naming the picture, when one is missing, unreadable or not of the
-// size the view needs; pictures is left untouched then. Needs Qt Gui only, no display.
+// size the view needs; pictures is left untouched then. Needs Qt Core (for the resources) and
+// libpng only: no display, no Qt Gui.
 bool LoadPictures(Pictures& pictures, std::string& error);
 
 // The same from the folder root (ending in a slash), laid out as the resources are.
 bool LoadPicturesFrom(const std::string& root, Pictures& pictures, std::string& error);
 
-// A canvas holding a copy of image's pixels (converted to opaque 32-bit RGB).
-Canvas CanvasFromImage(const QImage& image);
-
-// A read-only QImage::Format_RGB32 over the canvas's own pixels, no copy: valid while canvas
-// lives and keeps its size.
-QImage WrapCanvas(const Canvas& canvas);
-
-// The PNG file of canvas into bytes; false (error saying why) when it cannot be encoded.
+// The PNG file of a whole canvas (through PngRowWriter) into bytes; false (error saying why)
+// when it cannot be encoded.
 bool EncodePng(const Canvas& canvas, std::string& bytes, std::string& error);
 
 // Writes canvas as a PNG file at path (through WriteFileAtomically, so a failed write leaves

@@ -125,7 +125,7 @@ StampState MakeStamp(int slot, const Canvas& picture, int zoom, Stamp& stamp) {
 // DrawCellsIn for a zoom of Zoom pixels, at most kLargestStampZoom; a picture that scales too
 // tall for a stamp goes through painter.
 template <int Zoom>
-void DrawStampedCells(const Map& grid, const Pictures& pictures, int firstColumn, int firstRow,
+void DrawStampedCells(const Map& grid, const Pictures& pictures, int firstColumn, int top,
                       int firstDrawn, int lastDrawn, Rect clip, CellPainter& painter,
                       Canvas& target) {
     std::array<Stamp, kSlotCount> stamps;
@@ -145,7 +145,7 @@ void DrawStampedCells(const Map& grid, const Pictures& pictures, int firstColumn
             }
             const std::size_t index = static_cast<std::size_t>(slot);
             const Stamp& stamp = stamps[index];
-            const int y0 = Zoom * (row - firstRow);
+            const int y0 = Zoom * row - top;
             if (state[index] != StampState::Drawn) {
                 if (state[index] == StampState::Unmade) {
                     state[index] = MakeStamp(slot, pictures.tile[index], Zoom, stamps[index]);
@@ -183,8 +183,9 @@ void DrawStampedCells(const Map& grid, const Pictures& pictures, int firstColumn
     }
 }
 
-// DrawCells, touching only the pixels inside clip.
-void DrawCellsIn(const Map& grid, const Pictures& pictures, int zoom, int firstColumn, int firstRow,
+// DrawCells, touching only the pixels inside clip, with the grid's top edge at y = -top (top is
+// zoom x firstRow for a view that starts at a whole row).
+void DrawCellsIn(const Map& grid, const Pictures& pictures, int zoom, int firstColumn, int top,
                  Rect clip, Canvas& target, ScaledPictures& scaled) {
     if (zoom <= 0) {
         return;  // every rectangle would be empty
@@ -201,16 +202,16 @@ void DrawCellsIn(const Map& grid, const Pictures& pictures, int zoom, int firstC
     static_assert(kLargestStampZoom == 4);
     switch (zoom) {
         case 1:
-            return DrawStampedCells<1>(grid, pictures, firstColumn, firstRow, firstDrawn, lastDrawn,
+            return DrawStampedCells<1>(grid, pictures, firstColumn, top, firstDrawn, lastDrawn,
                                        clip, painter, target);
         case 2:
-            return DrawStampedCells<2>(grid, pictures, firstColumn, firstRow, firstDrawn, lastDrawn,
+            return DrawStampedCells<2>(grid, pictures, firstColumn, top, firstDrawn, lastDrawn,
                                        clip, painter, target);
         case 3:
-            return DrawStampedCells<3>(grid, pictures, firstColumn, firstRow, firstDrawn, lastDrawn,
+            return DrawStampedCells<3>(grid, pictures, firstColumn, top, firstDrawn, lastDrawn,
                                        clip, painter, target);
         case 4:
-            return DrawStampedCells<4>(grid, pictures, firstColumn, firstRow, firstDrawn, lastDrawn,
+            return DrawStampedCells<4>(grid, pictures, firstColumn, top, firstDrawn, lastDrawn,
                                        clip, painter, target);
         default:
             break;
@@ -233,7 +234,7 @@ void DrawCellsIn(const Map& grid, const Pictures& pictures, int zoom, int firstC
                 placements[index] = PlacementOf(slot, picture.Height(), zoom);
                 placed[index] = true;
             }
-            painter.Paint(slot, picture, placements[index].At(x0, zoom * (row - firstRow)));
+            painter.Paint(slot, picture, placements[index].At(x0, zoom * row - top));
         }
     }
 }
@@ -316,8 +317,14 @@ SlotPlacement PlacementOf(int slot, int pictureHeight, int zoom) {
 void DrawCells(const Map& grid, const Pictures& pictures, int zoom, int firstColumn, int firstRow,
                Canvas& target, ScaledPictures* scaled) {
     ScaledPictures local;
-    DrawCellsIn(grid, pictures, zoom, firstColumn, firstRow, target.Bounds(), target,
+    DrawCellsIn(grid, pictures, zoom, firstColumn, zoom * firstRow, target.Bounds(), target,
                 scaled != nullptr ? *scaled : local);
+}
+
+void DrawCellsFromPixelRow(const Map& grid, const Pictures& pictures, int zoom, int firstColumn,
+                           int top, Canvas& target) {
+    ScaledPictures local;
+    DrawCellsIn(grid, pictures, zoom, firstColumn, top, target.Bounds(), target, local);
 }
 
 void DrawMap(const Map& grid, const ViewState& view, const Pictures& pictures, Canvas& buffer,
@@ -359,7 +366,7 @@ void ClearAndDrawMap(const Map& grid, const ViewState& view, const Pictures& pic
     if (squares.width > 0 && squares.height > 0) {
         ClearUncoveredSquares(grid, pictures, zoom, firstColumn, rowOffset, squares, background,
                               buffer);
-        DrawCellsIn(grid, pictures, zoom, firstColumn, rowOffset, squares, buffer, scaled);
+        DrawCellsIn(grid, pictures, zoom, firstColumn, zoom * rowOffset, squares, buffer, scaled);
     }
     const Canvas& black = pictures.beyondLevel;
     const int gridWidth = zoom * (kColumns - firstColumn), gridHeight = zoom * (kRows - rowOffset);

@@ -48,6 +48,13 @@ struct ScaledPictures {
 void DrawCells(const Map& grid, const Pictures& pictures, int zoom, int firstColumn, int firstRow,
                Canvas& target, ScaledPictures* scaled = nullptr);
 
+// DrawCells for a target whose top edge lies top pixel rows below the grid's (at firstColumn):
+// a band of a whole-level picture, from its pixel row top on. With an even top the band holds
+// exactly the pixels of the whole picture there, since a cell's rounding depends only on
+// whether its corner's coordinate is even.
+void DrawCellsFromPixelRow(const Map& grid, const Pictures& pictures, int zoom, int firstColumn,
+                           int top, Canvas& target);
+
 // The map layer of a frame: the cells as the view offsets place them, then black below the
 // grid's last row and right of its last column.
 void DrawMap(const Map& grid, const ViewState& view, const Pictures& pictures, Canvas& buffer,

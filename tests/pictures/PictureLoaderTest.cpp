@@ -2,15 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <zlib.h>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "model/TileCatalogue.h"
+#include "pictures/PngCodec.h"
+#include "qt/system/CanvasImage.h"
 
 namespace zmap {
 namespace {
@@ -83,23 +88,112 @@ TEST(PictureLoader, NamesAMissingOrMisshapenPictureAndKeepsWhatItHad) {
     }
 }
 
-TEST(PictureLoader, CanvasAndImageShareTheirPixelLayout) {
-    QImage image(3, 2, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    image.setPixel(0, 0, qRgb(255, 0, 0));
-    image.setPixel(2, 1, qRgba(10, 20, 30, 255));
-    const Canvas canvas = CanvasFromImage(image);
-    ASSERT_EQ(canvas.Width(), 3);
-    ASSERT_EQ(canvas.Height(), 2);
-    EXPECT_EQ(canvas.At(0, 0), Rgb(255, 0, 0));
-    EXPECT_EQ(canvas.At(2, 1), Rgb(10, 20, 30));
-    EXPECT_EQ(canvas.At(1, 0) & 0xff000000u, 0xff000000u) << "every pixel opaque";
+TEST(PictureLoader, GivesThePixelsQtsImageReaderGives) {
+    // The pictures were read with QImage before; every compiled-in one must read the same.
+    QDirIterator it(":/", QStringList{"*.png"}, QDir::Files, QDirIterator::Subdirectories);
+    int compared = 0;
+    while (it.hasNext()) {
+        const QString resource = it.next();
+        QFile file(resource);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        Canvas decoded;
+        std::string error;
+        ASSERT_TRUE(DecodePng(std::string_view(bytes.constData(), bytes.size()), decoded, error))
+            << resource.toStdString() << ": " << error;
+        const Canvas expected = CanvasFromImage(QImage(resource));
+        ASSERT_EQ(decoded.Width(), expected.Width()) << resource.toStdString();
+        ASSERT_EQ(decoded.Height(), expected.Height()) << resource.toStdString();
+        EXPECT_TRUE(std::equal(decoded.Pixels(),
+                               decoded.Pixels() + decoded.Width() * decoded.Height(),
+                               expected.Pixels()))
+            << resource.toStdString();
+        ++compared;
+    }
+    EXPECT_GT(compared, 100);
+}
 
-    const QImage wrapped = WrapCanvas(canvas);
-    EXPECT_EQ(wrapped.format(), QImage::Format_RGB32);
-    EXPECT_EQ(wrapped.constBits(), reinterpret_cast<const uchar*>(canvas.Pixels())) << "no copy";
-    EXPECT_EQ(wrapped.pixel(2, 1), qRgb(10, 20, 30));
-    EXPECT_TRUE(WrapCanvas(Canvas()).isNull());
+// A picture whose every pixel differs from its neighbours, so that a row or a channel out of
+// place shows.
+Canvas Pattern(int width, int height) {
+    Canvas canvas(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            canvas.Set(x, y, Rgb(x * 7 + y, y * 13 + x * 3, (x ^ y) * 5));
+        }
+    }
+    return canvas;
+}
+
+TEST(PngCodec, RowsWrittenInBandsOfAnySizeReadBackAsThePicture) {
+    const Canvas picture = Pattern(37, 23);
+    for (const int band : {1, 2, 5, 23}) {
+        PngRowWriter writer(picture.Width(), picture.Height());
+        for (int top = 0; top < picture.Height(); top += band) {
+            Canvas rows(picture.Width(), std::min(band, picture.Height() - top));
+            rows.Copy(picture, 0, top, picture.Width(), rows.Height(), 0, 0);
+            ASSERT_TRUE(writer.WriteRows(rows, rows.Height())) << writer.Error();
+        }
+        const std::string file = writer.Finish();
+        ASSERT_FALSE(file.empty()) << writer.Error();
+        // Read by Qt, the other reader, and by our own.
+        QImage read;
+        ASSERT_TRUE(read.loadFromData(reinterpret_cast<const uchar*>(file.data()),
+                                      static_cast<int>(file.size()), "PNG"));
+        const Canvas byQt = CanvasFromImage(read);
+        Canvas ours;
+        std::string error;
+        ASSERT_TRUE(DecodePng(file, ours, error)) << error;
+        for (const Canvas* got : {&byQt, static_cast<const Canvas*>(&ours)}) {
+            ASSERT_EQ(got->Width(), picture.Width());
+            ASSERT_EQ(got->Height(), picture.Height());
+            EXPECT_TRUE(std::equal(picture.Pixels(),
+                                   picture.Pixels() + picture.Width() * picture.Height(),
+                                   got->Pixels()))
+                << "band " << band;
+        }
+    }
+}
+
+TEST(PngCodec, AFileWithRowsMissingIsNoFile) {
+    PngRowWriter writer(4, 3);
+    ASSERT_TRUE(writer.WriteRows(Pattern(4, 2), 2));
+    EXPECT_EQ(writer.Finish(), "");
+    EXPECT_EQ(writer.Error(),
+              "The picture could not be encoded as PNG: 2 of its 3 rows were given.");
+}
+
+TEST(PngCodec, RefusesWhatIsNoWholePngWithoutTouchingTheCanvas) {
+    PngRowWriter writer(300, 200);
+    ASSERT_TRUE(writer.WriteRows(Pattern(300, 200), 200));
+    const std::string good = writer.Finish();
+    // A header claiming a picture past the bound, 8192 pixels wide: IHDR's width field, and the
+    // chunk's checksum made right again, so that only the size is wrong.
+    std::string huge = good;
+    huge.replace(16, 4, std::string("\0\0\x20\0", 4));
+    const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(huge.data() + 12), 17);
+    for (int i = 0; i < 4; ++i) {
+        huge[static_cast<std::size_t>(29 + i)] = static_cast<char>(crc >> (24 - 8 * i));
+    }
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* error;
+    } kCases[] = {
+        {"nothing", "", "it is no PNG file"},
+        {"text", "hello, world", "it is no PNG file"},
+        {"the signature alone", good.substr(0, 8), "it is damaged"},
+        {"a cut file", good.substr(0, good.size() / 2), "it is damaged"},
+        {"a huge header", huge, "it is damaged (Invalid IHDR data)"},
+    };
+    for (const auto& c : kCases) {
+        Canvas canvas(1, 1, Rgb(9, 9, 9));
+        std::string error;
+        EXPECT_FALSE(DecodePng(c.bytes, canvas, error)) << c.what;
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << c.what << ": " << error;
+        EXPECT_EQ(canvas.Width(), 1) << c.what;
+        EXPECT_EQ(canvas.At(0, 0), Rgb(9, 9, 9)) << c.what;
+    }
 }
 
 TEST(PictureLoader, SavePngWritesWhatItWasGivenOrReportsWhyNot) {

@@ -16,6 +16,7 @@
 #include "model/MapText.h"
 #include "model/TileCatalogue.h"
 #include "pictures/PictureLoader.h"
+#include "qt/system/CanvasImage.h"
 #include "qt/toolwindows/CalcScreenPreview.h"
 #include "qt/toolwindows/GreyCheckWindow.h"
 #include "qt/window/MainWindow.h"

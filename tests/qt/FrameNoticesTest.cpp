@@ -18,6 +18,7 @@
 
 #include "editing/WindowTools.h"
 #include "pictures/PictureLoader.h"
+#include "qt/system/CanvasImage.h"
 #include "qt/window/MainWindow.h"
 #include "support/FakePlatform.h"
 #include "support/IsolatedSettings.h"

@@ -1,5 +1,5 @@
 // The small pure pieces of the window layer: file dialog filters, mouse bit sets, the command
-// line.
+// line, the canvas as an image.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +7,7 @@
 
 #include "app/CommandLine.h"
 #include "qt/map/MouseBits.h"
+#include "qt/system/CanvasImage.h"
 #include "qt/system/QtFileFilter.h"
 
 namespace {
@@ -82,6 +83,25 @@ TEST(CommandLine, TheMapOrAnInformationRequestOrTheFaultOfTheArguments) {
         EXPECT_EQ(parsed.error, c.error) << arguments;
     }
     EXPECT_NE(zmap::UsageText().find("zmapedit [MAP.zmp]"), std::string::npos);
+}
+
+TEST(CanvasImage, CanvasAndImageShareTheirPixelLayout) {
+    QImage image(3, 2, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    image.setPixel(0, 0, qRgb(255, 0, 0));
+    image.setPixel(2, 1, qRgba(10, 20, 30, 255));
+    const zmap::Canvas canvas = zmap::CanvasFromImage(image);
+    ASSERT_EQ(canvas.Width(), 3);
+    ASSERT_EQ(canvas.Height(), 2);
+    EXPECT_EQ(canvas.At(0, 0), zmap::Rgb(255, 0, 0));
+    EXPECT_EQ(canvas.At(2, 1), zmap::Rgb(10, 20, 30));
+    EXPECT_EQ(canvas.At(1, 0) & 0xff000000u, 0xff000000u) << "every pixel opaque";
+
+    const QImage wrapped = zmap::WrapCanvas(canvas);
+    EXPECT_EQ(wrapped.format(), QImage::Format_RGB32);
+    EXPECT_EQ(wrapped.constBits(), reinterpret_cast<const uchar*>(canvas.Pixels())) << "no copy";
+    EXPECT_EQ(wrapped.pixel(2, 1), qRgb(10, 20, 30));
+    EXPECT_TRUE(zmap::WrapCanvas(zmap::Canvas()).isNull());
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "SyntheticPictures.h"
+#include "model/TileCatalogue.h"
 #include "view/BlockRender.h"
 #include "view/DrawMap.h"
 
@@ -39,6 +42,52 @@ TEST(RenderLevel, DrawsTheWholeLevelOnThePlainBackground) {
                            CountOf(level, TileColour(59)) + CountOf(level, TileColour(92));
         EXPECT_EQ(CountOf(level, kBackground), 501L * 16 * zoom * zoom - drawn) << zoom;
     }
+}
+
+// Every slot's picture at its catalogue size with a pattern in it, so that a pixel sampled from
+// the wrong place of a picture shows, not only a picture put in the wrong place.
+Pictures PatternedPictures() {
+    Pictures pictures = SyntheticPictures();
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        const TileSlot& entry = Catalogue()[static_cast<std::size_t>(slot)];
+        Canvas picture(entry.width, entry.height);
+        for (int y = 0; y < entry.height; ++y) {
+            for (int x = 0; x < entry.width; ++x) {
+                picture.Set(x, y, Rgb(slot * 2, x * 9 + y, y * 11 + x * 3));
+            }
+        }
+        pictures.tile[static_cast<std::size_t>(slot)] = picture;
+    }
+    return pictures;
+}
+
+TEST(RenderLevel, BandsFromAnEvenRowHoldExactlyTheWholePicturesRows) {
+    const Pictures pictures = PatternedPictures();
+    Map grid;
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            // Every slot, tall and raised and shifted ones among them, next to every other.
+            grid.Set(row, column,
+                     static_cast<int16_t>((row * 37 + column * 11) % (kSlotCount + 3) - 1));
+        }
+    }
+    for (const int zoom : {1, 2, 3, 4, 5, 7, 16, 33, 64}) {
+        const Canvas whole = RenderLevel(grid, pictures, zoom, kBackground);
+        for (const int rows : {2, 6, 16}) {
+            SCOPED_TRACE(::testing::Message() << "zoom " << zoom << ", bands of " << rows);
+            for (int top = 0; top < whole.Height(); top += rows) {
+                const Canvas band = RenderLevelRows(grid, pictures, zoom, kBackground, top, rows);
+                ASSERT_EQ(band.Width(), whole.Width());
+                ASSERT_EQ(band.Height(), std::min(rows, whole.Height() - top)) << top;
+                const Pixel* from = whole.Pixels() + static_cast<std::size_t>(top) * whole.Width();
+                ASSERT_TRUE(
+                    std::equal(band.Pixels(), band.Pixels() + band.Width() * band.Height(), from))
+                    << "band at row " << top;
+            }
+        }
+    }
+    EXPECT_TRUE(RenderLevelRows(grid, pictures, 4, kBackground, 64, 2).IsNull()) << "below";
+    EXPECT_TRUE(RenderLevelRows(grid, pictures, 0, kBackground, 0, 2).IsNull());
 }
 
 TEST(RenderLevel, NoZoomGivesNoPicture) {

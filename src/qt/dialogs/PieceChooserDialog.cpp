@@ -12,7 +12,7 @@
 
 #include "editing/Palette.h"
 #include "model/TileCatalogue.h"
-#include "pictures/PictureLoader.h"
+#include "qt/system/CanvasImage.h"
 #include "view/Pictures.h"
 
 namespace zmap {

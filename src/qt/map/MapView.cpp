@@ -10,7 +10,7 @@
 #include "editing/MapKeys.h"
 #include "editing/MapWheel.h"
 #include "editing/Selection.h"
-#include "pictures/PictureLoader.h"
+#include "qt/system/CanvasImage.h"
 #include "qt/map/AutoScroller.h"
 #include "qt/map/MouseBits.h"
 #include "raster/Canvas.h"

@@ -9,7 +9,7 @@
 
 #include "editing/Palette.h"
 #include "editing/PiecePicking.h"
-#include "pictures/PictureLoader.h"
+#include "qt/system/CanvasImage.h"
 #include "qt/panels/CaptionFrame.h"
 #include "qt/panels/ClickableLabel.h"
 #include "qt/panels/ClientStretch.h"

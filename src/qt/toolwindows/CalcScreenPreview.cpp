@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "pictures/PictureLoader.h"
+#include "qt/system/CanvasImage.h"
 
 namespace zmap {
 

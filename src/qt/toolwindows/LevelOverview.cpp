@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <cmath>
 
-#include "pictures/PictureLoader.h"
+#include "qt/system/CanvasImage.h"
 #include "view/DrawPieceMarks.h"
 #include "view/DrawSelection.h"
 #include "view/OverviewRender.h"
