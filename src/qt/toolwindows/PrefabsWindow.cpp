@@ -9,9 +9,9 @@
 #include <QVBoxLayout>
 
 #include "commands/PrefabCommands.h"
-#include "pictures/PictureLoader.h"
 #include "platform/Dialogs.h"
 #include "platform/Folders.h"
+#include "qt/system/CanvasImage.h"
 #include "view/BlockRender.h"
 
 namespace zmap {
