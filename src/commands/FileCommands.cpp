@@ -9,10 +9,6 @@ namespace zmap {
 
 namespace {
 
-bool AskYesNo(Platform& platform, const char* text, const char* title) {
-    return platform.ShowMessage(text, title, MessageButtons::YesNo) == MessageAnswer::Yes;
-}
-
 FileDialogRequest MapFileDialog(const char* title, const std::string& start) {
     FileDialogRequest request;
     request.title = title;
@@ -83,25 +79,39 @@ void StartUp(Document& document, ToolState& tools, ViewState& view, Platform& pl
     }
 }
 
-void NewMap(Document& document, Platform& platform) {
-    if (document.IsDirty() &&
-        !AskYesNo(platform, "Clear Current Map? Any Unsaved Changes Will Be Lost!", "New Map?")) {
+bool MayReplaceMap(Document& document, Platform& platform, Replacement replacement,
+                   const std::string& saveDialogStart) {
+    if (!document.IsDirty()) {
+        return true;
+    }
+    const bool isNew = replacement == Replacement::NewMap;
+    switch (platform.ShowMessage(
+        "Save The Changes To " + document.Name() +
+            (isNew ? " Before Clearing The Map?" : " Before Opening Another Map?"),
+        isNew ? kNewMapTitle : kOpenMapTitle, MessageButtons::SaveDiscardCancel)) {
+        case MessageAnswer::Save:
+            return SaveMap(document, platform, saveDialogStart);
+        case MessageAnswer::Discard:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void NewMap(Document& document, Platform& platform, const std::string& saveDialogStart) {
+    if (!MayReplaceMap(document, platform, Replacement::NewMap, saveDialogStart)) {
         return;
     }
     document.StartNewMap(kUntitled);
-}
-
-bool MayOpenAnotherMap(const Document& document, Platform& platform) {
-    return !document.IsDirty() ||
-           AskYesNo(platform, "Open Map? Any Unsaved Changes Will Be Lost!", "Open Map?");
 }
 
 bool LoadAsOpenMap(Document& document, Platform& platform, const std::string& path) {
     return LoadMap(document, platform, path);
 }
 
-bool OpenMap(Document& document, Platform& platform, const std::string& dialogStart) {
-    if (!MayOpenAnotherMap(document, platform)) {
+bool OpenMap(Document& document, Platform& platform, const std::string& dialogStart,
+             const std::string& saveDialogStart) {
+    if (!MayReplaceMap(document, platform, Replacement::AnotherMap, saveDialogStart)) {
         return false;
     }
     // No must-exist check in the dialog: a missing file gets the load error like any other.
@@ -112,8 +122,10 @@ bool OpenMap(Document& document, Platform& platform, const std::string& dialogSt
     return LoadAsOpenMap(document, platform, path);
 }
 
-bool OpenMapFile(Document& document, Platform& platform, const std::string& path) {
-    return MayOpenAnotherMap(document, platform) && LoadAsOpenMap(document, platform, path);
+bool OpenMapFile(Document& document, Platform& platform, const std::string& path,
+                 const std::string& saveDialogStart) {
+    return MayReplaceMap(document, platform, Replacement::AnotherMap, saveDialogStart) &&
+           LoadAsOpenMap(document, platform, path);
 }
 
 bool SaveMapAs(Document& document, Platform& platform, const std::string& dialogStart) {

@@ -17,6 +17,8 @@ inline constexpr const char* kSaveDialogTitle = "Save Zandu Map *.zmp";
 inline constexpr const char* kSaveErrorTitle = "Error Saving File:";
 inline constexpr const char* kUntitled = "Untitled";
 inline constexpr const char* kExitTitle = "Exit?";
+inline constexpr const char* kNewMapTitle = "New Map?";
+inline constexpr const char* kOpenMapTitle = "Open Map?";
 
 // Title and first line of the message shown when a map cannot be loaded.
 inline constexpr const char* kLoadErrorTitle = "Error Loading File:";
@@ -36,21 +38,33 @@ bool LoadMap(Document& document, Platform& platform, const std::string& path);
 void StartUp(Document& document, ToolState& tools, ViewState& view, Platform& platform,
              const std::optional<std::string>& commandLinePath);
 
-// Empties the grid, after asking when there are unsaved changes, as one edit step that can be
-// undone, and makes the map "Untitled" with no file: Save asks for a path, as Save As does.
-void NewMap(Document& document, Platform& platform);
+// What is to take the open map's place, for the question asked before.
+enum class Replacement { NewMap, AnotherMap };
+
+// Whether the open map may give way to another (New, Open, Open Recent, a dropped file): at
+// once without unsaved changes; with them it asks Exit's question, Save / Discard / Cancel. Save
+// writes the map as Save does (a map without a file asks for a path, the dialog starting at
+// saveDialogStart; a file changed on disk is asked about) and lets it go only when the write
+// succeeded; Discard lets it go; Cancel, the question closed, or a Save that failed or was
+// cancelled keep everything as it was.
+bool MayReplaceMap(Document& document, Platform& platform, Replacement replacement,
+                   const std::string& saveDialogStart = {});
+
+// Empties the grid, after the question when there are unsaved changes, as one edit step that
+// can be undone, and makes the map "Untitled" with no file: Save asks for a path, as Save As
+// does.
+void NewMap(Document& document, Platform& platform, const std::string& saveDialogStart = {});
 
 // Asks (when there are unsaved changes) and then for a file, and loads it; the loaded map's
-// history starts there. A cancelled dialog, a No or a failed load change nothing and give
+// history starts there. A cancelled dialog, a Cancel or a failed load change nothing and give
 // false; true when a map was loaded. The dialog starts at dialogStart (empty: its own choice).
-bool OpenMap(Document& document, Platform& platform, const std::string& dialogStart = {});
+bool OpenMap(Document& document, Platform& platform, const std::string& dialogStart = {},
+             const std::string& saveDialogStart = {});
 
 // Open without the dialog, for a map named by the desktop (a file dropped on the window): asks
 // when there are unsaved changes, then loads the map at path. True when it was loaded.
-bool OpenMapFile(Document& document, Platform& platform, const std::string& path);
-
-// Whether another map may replace this one: asks when there are unsaved changes.
-bool MayOpenAnotherMap(const Document& document, Platform& platform);
+bool OpenMapFile(Document& document, Platform& platform, const std::string& path,
+                 const std::string& saveDialogStart = {});
 
 // Loads the map at path as the open map: no unsaved changes, its history starting afresh. On
 // failure it shows the load error, changes nothing and returns false.

@@ -87,7 +87,8 @@ std::string RecentItemCaption(std::size_t index, const std::string& path) {
 
 bool OpenRecentMap(Document& document, Platform& platform, FileHistory& history,
                    const std::string& path) {
-    if (!MayOpenAnotherMap(document, platform)) {
+    if (!MayReplaceMap(document, platform, Replacement::AnotherMap,
+                       SaveDialogStart(document, history))) {
         return false;
     }
     if (!LoadAsOpenMap(document, platform, path)) {

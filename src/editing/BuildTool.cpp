@@ -1,7 +1,9 @@
 #include "editing/BuildTool.h"
 
+#include "editing/ButtonPiece.h"
 #include "editing/Palette.h"
 #include "editing/SinglePiece.h"
+#include "editing/StatusReport.h"
 
 namespace zmap {
 
@@ -14,9 +16,14 @@ void BuildTool::Move(const ToolContext& context, const PointerEvent& move) {
 }
 
 void BuildTool::Release(const ToolContext& context, const PointerEvent& release, bool writes) {
-    if (writes && release.cell) {
-        SinglePieceRelease(context, release.buttons, *release.cell);
+    if (!writes || !release.cell) {
+        return;
     }
+    if (Places(release.buttons) && !HasSelection(context.tools) && release.OnLevel()) {
+        Report(context.captions, kChooseAPiece);  // rather than a click that places nothing
+        return;
+    }
+    SinglePieceRelease(context, release.buttons, *release.cell);
 }
 
 bool BuildTool::Cancel(const ToolContext& /*context*/) {

@@ -29,12 +29,11 @@ void SelectSlot(ToolState& tools, int slot) {
 void ToolClick(ToolState& tools, ViewState& view, Dialogs& dialogs, int index, bool shift) {
     switch (index) {
         case 0:
-            tools.currentTool = Tool::Build;  // the selection stays as it is (none after edit)
+            tools.SwitchTo(Tool::Build);  // with the piece chosen before edit mode
             tools.brush.reset();
             break;
         case 1:
-            tools.currentTool = Tool::Edit;
-            tools.selectedSlot = -1;
+            tools.SwitchTo(Tool::Edit);
             tools.brush.reset();
             break;
         case 2:

@@ -6,10 +6,7 @@ void ChooseTool(ToolState& tools, Tool tool) {
     if (tool == Tool::Stamp) {
         return;
     }
-    if (tool == Tool::Edit) {
-        tools.selectedSlot = -1;
-    }
-    tools.currentTool = tool;
+    tools.SwitchTo(tool);
     tools.brush.reset();
 }
 
@@ -22,7 +19,7 @@ Result UseAsBrush(ToolState& tools, const Block& block) {
     if (block.IsEmpty()) {
         return Result::Failure("the clipboard holds no block of cells");
     }
-    tools.currentTool = Tool::Stamp;
+    tools.SwitchTo(Tool::Stamp);
     tools.brush = block;
     return Result::Success();
 }

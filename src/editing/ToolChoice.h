@@ -10,9 +10,9 @@
 
 namespace zmap {
 
-// The keys B, E, F and R and the Tool submenu: build mode (with the single piece, the brush
-// put away), edit mode (as its button: the palette's selection is dropped), fill or
-// rectangle (with the palette's piece). The stamp is chosen with a brush only (UseAsBrush), so
+// The tools' keys and the Tool submenu: build mode (with the single piece, the brush put
+// away), edit mode (as its button: the palette's selection is dropped), fill or rectangle (with
+// the palette's piece); after edit mode, the piece chosen before it comes back. The stamp is chosen with a brush only (UseAsBrush), so
 // it changes nothing here.
 void ChooseTool(ToolState& tools, Tool tool);
 

@@ -9,15 +9,31 @@
 namespace zmap {
 
 // The active tool and the palette's selection. SelectedSlot is -1 when no slot is selected
-// (after edit mode is chosen). Brush: the block that the stamp tool writes; it is there exactly
-// while the stamp tool is active.
+// (in edit mode, which drops it). Brush: the block that the stamp tool writes; it is there
+// exactly while the stamp tool is active. SlotBeforeEdit: the piece chosen when edit mode was,
+// which leaving edit mode gives back.
 struct ToolState {
     Tool currentTool = Tool::Build;
     int16_t selectedSlot = 0;
     std::optional<Block> brush = std::nullopt;
+    int16_t slotBeforeEdit = -1;
 
     bool InBuildMode() const { return currentTool != Tool::Edit; }
     bool StampsBrush() const { return currentTool == Tool::Stamp && brush.has_value(); }
+
+    // Makes tool the active one: edit mode drops the palette's selection and keeps it, any
+    // other tool after edit mode builds with the piece chosen before it.
+    void SwitchTo(Tool tool) {
+        if (tool == Tool::Edit) {
+            if (currentTool != Tool::Edit) {
+                slotBeforeEdit = selectedSlot;
+            }
+            selectedSlot = -1;
+        } else if (currentTool == Tool::Edit && selectedSlot == -1) {
+            selectedSlot = slotBeforeEdit;
+        }
+        currentTool = tool;
+    }
 
     friend bool operator==(const ToolState&, const ToolState&) = default;
 };

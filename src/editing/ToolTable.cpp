@@ -21,7 +21,7 @@ constexpr ToolRow kTools[] = {
     {Tool::Build, "Build", "&Build", "B", "ToolBuildItm", Tool::Build, 0, &Make<BuildTool>},
     {Tool::Edit, "Edit", "&Edit", "E", "ToolEditItm", Tool::Edit, 1, &Make<EditTool>},
     {Tool::Fill, "Fill", "&Fill", "F", "ToolFillItm", Tool::Fill, -1, &Make<FillTool>},
-    {Tool::Rectangle, "Rectangle", "&Rectangle", "R", "ToolRectangleItm", Tool::Rectangle, -1,
+    {Tool::Rectangle, "Rectangle", "&Rectangle", "RP", "ToolRectangleItm", Tool::Rectangle, -1,
      &Make<RectangleTool>},
     {Tool::Stamp, "Stamp", nullptr, "", nullptr, Tool::Build, 0, &Make<StampTool>},
 };

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zmap {
 
@@ -28,6 +29,19 @@ struct FileDialogRequest {
     bool confirmOverwrite = false;  // save dialogs: ask before replacing an existing file
 };
 
+// A question of a few lists, each a label and its options, one chosen to begin with; objectName
+// names the list's control, so window tests can find it.
+struct ChoiceField {
+    std::string label;
+    std::vector<std::string> options;
+    int chosen = 0;
+    std::string objectName;
+};
+struct ChoicesRequest {
+    std::string title;
+    std::vector<ChoiceField> fields;
+};
+
 // The questions to the user, each modal: message boxes, the input box and the file dialogs.
 class Dialogs {
   public:
@@ -43,6 +57,8 @@ class Dialogs {
     // The chosen path, or an empty text when the user cancelled.
     virtual std::string OpenFileDialog(const FileDialogRequest& request) = 0;
     virtual std::string SaveFileDialog(const FileDialogRequest& request) = 0;
+    // The index chosen in each field, in order, or nothing when the user cancelled.
+    virtual std::optional<std::vector<int>> AskChoices(const ChoicesRequest& request) = 0;
 };
 
 }  // namespace zmap

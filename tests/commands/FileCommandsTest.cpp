@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -152,7 +153,7 @@ TEST_F(FileCommandsTest, EveryWayAMapArrivesPutsTheSavedPointAtTheLoadedMap) {
         SCOPED_TRACE(way.what);
         document = Document{};
         document.SetCell(9, 9, 9);  // an unsaved map before, given up
-        platform.answers.push_back(MessageAnswer::Yes);
+        platform.answers.push_back(MessageAnswer::Discard);
         ASSERT_TRUE(way.arrive(*this, path));
         EXPECT_FALSE(document.IsDirty());
         EXPECT_FALSE(document.CanUndo());
@@ -183,8 +184,8 @@ TEST_F(FileCommandsTest, NewAsksOnlyWhenDirtyAndKeepsTheDocument) {
     };
     const Case cases[] = {
         {false, std::nullopt, true},
-        {true, MessageAnswer::Yes, true},
-        {true, MessageAnswer::No, false},
+        {true, MessageAnswer::Discard, true},
+        {true, MessageAnswer::Cancel, false},
     };
     for (const Case& c : cases) {
         OpenDocument("/maps/level.zmp", c.dirty);
@@ -196,9 +197,9 @@ TEST_F(FileCommandsTest, NewAsksOnlyWhenDirtyAndKeepsTheDocument) {
         ASSERT_EQ(platform.messages.size(), c.answer ? 1u : 0u);
         if (c.answer) {
             EXPECT_EQ(platform.messages[0].text,
-                      "Clear Current Map? Any Unsaved Changes Will Be Lost!");
+                      "Save The Changes To level Before Clearing The Map?");
             EXPECT_EQ(platform.messages[0].title, "New Map?");
-            EXPECT_EQ(platform.messages[0].buttons, MessageButtons::YesNo);
+            EXPECT_EQ(platform.messages[0].buttons, MessageButtons::SaveDiscardCancel);
         }
         EXPECT_EQ(document.Grid(), c.cleared ? Map{} : SomeMap());
         EXPECT_EQ(document.IsDirty(), !c.cleared);
@@ -235,11 +236,11 @@ TEST_F(FileCommandsTest, OpenLoadsTheChosenFile) {
     const std::string path = folder.File("World.zmp");
     WriteBytes(path, MapFileOf(SomeMap()));
     document.NoteOptionChanged();
-    platform.answers.push_back(MessageAnswer::Yes);
+    platform.answers.push_back(MessageAnswer::Discard);
     platform.openPaths.push_back(path);
     EXPECT_TRUE(OpenMap(document, platform));
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].text, "Open Map? Any Unsaved Changes Will Be Lost!");
+    EXPECT_EQ(platform.messages[0].text, "Save The Changes To  Before Opening Another Map?");
     EXPECT_EQ(platform.messages[0].title, "Open Map?");
     ASSERT_EQ(platform.openDialogs.size(), 1u);
     EXPECT_EQ(platform.openDialogs[0].title, "Load Zandu Map *.zmp");
@@ -252,7 +253,7 @@ TEST_F(FileCommandsTest, OpenLoadsTheChosenFile) {
     EXPECT_FALSE(document.IsDirty());
 }
 
-TEST_F(FileCommandsTest, OpenChangesNothingOnNoCancelOrFailedLoad) {
+TEST_F(FileCommandsTest, OpenChangesNothingOnCancelOrACancelledDialogOrFailedLoad) {
     WriteBytes(folder.File("bad.zmp"), "\"{\r\n\t{1,,2}\"\r\n");
     struct Case {
         const char* what;
@@ -261,10 +262,10 @@ TEST_F(FileCommandsTest, OpenChangesNothingOnNoCancelOrFailedLoad) {
         std::size_t dialogs, messages;
     };
     const Case cases[] = {
-        {"No", MessageAnswer::No, folder.File("bad.zmp"), 0, 1},
-        {"cancelled", MessageAnswer::Yes, "", 1, 1},
-        {"missing file", MessageAnswer::Yes, folder.File("missing.zmp"), 1, 2},
-        {"bad file", MessageAnswer::Yes, folder.File("bad.zmp"), 1, 2},
+        {"Cancel", MessageAnswer::Cancel, folder.File("bad.zmp"), 0, 1},
+        {"cancelled", MessageAnswer::Discard, "", 1, 1},
+        {"missing file", MessageAnswer::Discard, folder.File("missing.zmp"), 1, 2},
+        {"bad file", MessageAnswer::Discard, folder.File("bad.zmp"), 1, 2},
     };
     for (const Case& c : cases) {
         OpenDocument("/maps/level.zmp", true);
@@ -447,8 +448,8 @@ TEST_F(FileCommandsTest, OpenMapFileAsksOnlyWhenDirtyThenLoads) {
     };
     const Case cases[] = {
         {false, std::nullopt, true},
-        {true, MessageAnswer::Yes, true},
-        {true, MessageAnswer::No, false},
+        {true, MessageAnswer::Discard, true},
+        {true, MessageAnswer::Cancel, false},
     };
     for (const Case& c : cases) {
         OpenDocument("/maps/level.zmp", c.dirty);
@@ -459,7 +460,8 @@ TEST_F(FileCommandsTest, OpenMapFileAsksOnlyWhenDirtyThenLoads) {
         EXPECT_EQ(OpenMapFile(document, platform, path), c.opens);
         ASSERT_EQ(platform.messages.size(), c.answer ? 1u : 0u);
         if (c.answer) {
-            EXPECT_EQ(platform.messages[0].text, "Open Map? Any Unsaved Changes Will Be Lost!");
+            EXPECT_EQ(platform.messages[0].text,
+                      "Save The Changes To level Before Opening Another Map?");
         }
         EXPECT_EQ(document.FilePath(), c.opens ? path : "/maps/level.zmp");
         EXPECT_EQ(document.Grid(), c.opens ? Map{} : SomeMap());
@@ -476,6 +478,115 @@ TEST_F(FileCommandsTest, TheDialogsStartWhereTheyAreTold) {
     ASSERT_EQ(platform.saveDialogs.size(), 2u);
     EXPECT_EQ(platform.saveDialogs[0].initialName, "/maps/level.zmp");
     EXPECT_EQ(platform.saveDialogs[1].initialName, "/maps/level.zmp");
+}
+
+// Every way another map takes the place of one with unsaved changes asks Exit's question: Save
+// writes the map first and lets it go only when the write succeeded; a Save that fails or is
+// cancelled, Cancel, or the question closed leave the map and its file as they were.
+TEST_F(FileCommandsTest, EveryWayAnotherMapArrivesAsksSaveDiscardOrCancelFirst) {
+    const std::string next = folder.File("next.zmp");
+    WriteBytes(next, MapFileOf(Map{}));
+    struct Way {
+        const char* what;
+        std::function<bool(FileCommandsTest&)> replace;  // true when the map gave way
+        const char* question;
+        const char* title;
+    };
+    const Way ways[] = {
+        {"New",
+         [](FileCommandsTest& t) {
+             NewMap(t.document, t.platform);
+             return t.document.Grid() == Map{};
+         },
+         " Before Clearing The Map?", "New Map?"},
+        {"Open",
+         [next](FileCommandsTest& t) {
+             t.platform.openPaths.push_back(next);
+             return OpenMap(t.document, t.platform);
+         },
+         " Before Opening Another Map?", "Open Map?"},
+        {"a drop",
+         [next](FileCommandsTest& t) { return OpenMapFile(t.document, t.platform, next); },
+         " Before Opening Another Map?", "Open Map?"},
+        {"Open Recent",
+         [next](FileCommandsTest& t) {
+             FileHistory history;
+             return OpenRecentMap(t.document, t.platform, history, next);
+         },
+         " Before Opening Another Map?", "Open Map?"},
+    };
+    enum class File { Writable, Unwritable, None };
+    struct Answer {
+        const char* what;
+        std::optional<MessageAnswer> answer;  // nothing: the question closed
+        File file;
+        std::optional<std::string> savePath;  // the Save As dialog's answer, for a map without one
+        bool replaced, written;
+    };
+    const Answer answers[] = {
+        {"Save", MessageAnswer::Save, File::Writable, std::nullopt, true, true},
+        {"Save, the write failing", MessageAnswer::Save, File::Unwritable, std::nullopt, false,
+         false},
+        {"Save of an untitled map, a path chosen", MessageAnswer::Save, File::None,
+         folder.File("chosen.zmp"), true, true},
+        {"Save of an untitled map, the dialog cancelled", MessageAnswer::Save, File::None,
+         std::string(), false, false},
+        {"Discard", MessageAnswer::Discard, File::Writable, std::nullopt, true, false},
+        {"Cancel", MessageAnswer::Cancel, File::Writable, std::nullopt, false, false},
+        {"the question closed", std::nullopt, File::Writable, std::nullopt, false, false},
+    };
+    const std::string path = folder.File("level.zmp");
+    for (const Way& way : ways) {
+        for (const Answer& a : answers) {
+            SCOPED_TRACE(std::string(way.what) + ", " + a.what);
+            sizeLimit.reset();
+            std::filesystem::remove(folder.File("chosen.zmp"));
+            WriteBytes(path, "old content");
+            if (a.file == File::None) {
+                document = Document{};
+                document.SetName(kUntitled);
+                document.ReplaceCells(SomeMap());
+            } else {
+                OpenDocument(path, true);
+                document.ReplaceCells(SomeMap());
+                if (a.file == File::Unwritable) {
+                    sizeLimit.emplace(8);
+                }
+            }
+            platform = FakePlatform{};
+            if (a.answer) {
+                platform.answers.push_back(*a.answer);
+            }
+            if (a.savePath) {
+                platform.savePaths.push_back(*a.savePath);
+            }
+            EXPECT_EQ(way.replace(*this), a.replaced);
+            ASSERT_GE(platform.messages.size(), 1u);
+            EXPECT_EQ(platform.messages[0].text,
+                      "Save The Changes To " +
+                          std::string(a.file == File::None ? "Untitled" : "level") + way.question);
+            EXPECT_EQ(platform.messages[0].title, way.title);
+            EXPECT_EQ(platform.messages[0].buttons, MessageButtons::SaveDiscardCancel);
+            sizeLimit.reset();
+            const std::string written = a.file == File::None ? folder.File("chosen.zmp") : path;
+            if (a.written) {
+                EXPECT_EQ(ReadBytes(written), MapFileOf(SomeMap()));
+            } else {
+                EXPECT_EQ(ReadBytes(path), "old content");
+                EXPECT_FALSE(std::filesystem::exists(folder.File("chosen.zmp")));
+            }
+            if (!a.replaced) {
+                // Everything as it was: the map, its file, its changes.
+                EXPECT_EQ(document.Grid(), SomeMap());
+                EXPECT_TRUE(document.IsDirty());
+                EXPECT_EQ(document.HasFilePath(), a.file != File::None);
+                if (a.file != File::None) {
+                    EXPECT_EQ(document.FilePath(), path);
+                }
+                EXPECT_EQ(platform.openDialogs.size(), 0u);
+            }
+        }
+    }
 }
 
 }  // namespace

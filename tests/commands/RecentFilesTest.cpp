@@ -156,10 +156,10 @@ class OpenRecentMapTest : public ::testing::Test {
 TEST_F(OpenRecentMapTest, LoadsTheMapAndMovesItToTheFront) {
     document.SetCell(0, 0, 1);
     document.NoteOptionChanged();
-    platform.answers.push_back(MessageAnswer::Yes);
+    platform.answers.push_back(MessageAnswer::Discard);
     ASSERT_TRUE(OpenRecentMap(document, platform, history, present));
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].text, "Open Map? Any Unsaved Changes Will Be Lost!");
+    EXPECT_EQ(platform.messages[0].text, "Save The Changes To current Before Opening Another Map?");
     EXPECT_EQ(document.Grid(), Saved());
     EXPECT_EQ(document.FilePath(), present);
     EXPECT_EQ(document.Name(), "Ch\xC3\xA2teau d'\xC3\xA9t\xC3\xA9 1");

@@ -306,14 +306,14 @@ TEST_F(RecoveryTest, NoCopyOnceTheChangesAreSavedDiscardedOrUndone) {
              platform.savePaths.push_back(folder.File("level.zmp"));
              EXPECT_TRUE(SaveMap(document, platform));
          }},
-        {"New answered Yes",
+        {"New answered Discard",
          [this](RecoveryKeeper&) {
-             platform.answers.push_back(MessageAnswer::Yes);
+             platform.answers.push_back(MessageAnswer::Discard);
              NewMap(document, platform);
          }},
-        {"Open answered Yes",
+        {"Open answered Discard",
          [this](RecoveryKeeper&) {
-             platform.answers.push_back(MessageAnswer::Yes);
+             platform.answers.push_back(MessageAnswer::Discard);
              platform.openPaths.push_back(folder.File("other.zmp"));
              EXPECT_TRUE(OpenMap(document, platform));
          }},

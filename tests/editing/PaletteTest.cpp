@@ -57,12 +57,15 @@ TEST(PaletteTest, EditModeDropsTheSelectionAndAPaletteClickBuildsWithThePiece) {
     EXPECT_EQ(tools.selectedSlot, 83);
     EXPECT_TRUE(HasSelection(tools));
 
-    // The build tool after edit mode has nothing to place until a slot is clicked.
+    // The build tool after edit mode builds with the piece chosen before it, however often
+    // edit mode was chosen.
     ToolClick(tools, view, platform, 1, false);
+    ToolClick(tools, view, platform, 1, false);
+    EXPECT_EQ(tools.selectedSlot, -1);
     ToolClick(tools, view, platform, 0, false);
     EXPECT_EQ(tools.currentTool, Tool::Build);
-    EXPECT_EQ(tools.selectedSlot, -1);
-    EXPECT_FALSE(HasSelection(tools));
+    EXPECT_EQ(tools.selectedSlot, 83);
+    EXPECT_TRUE(HasSelection(tools));
     SelectSlot(tools, 9);
     EXPECT_EQ(tools.selectedSlot, 9);
     EXPECT_TRUE(platform.messages.empty());

@@ -77,7 +77,8 @@ TEST_F(ToolChangeTest, ARectangleDragEndsWithoutWritingAndAMoveDropsItsCells) {
     MouseMove(Target(), kLeftButton, 0, X(4), Y(0));
     MouseUp(Target(), kLeftButton, 0, X(4), Y(0));
     EndMapGesture(document);
-    EXPECT_EQ(Corner(), (Picture{".....", "...b."})) << "build mode has no piece after edit mode";
+    EXPECT_EQ(Corner(), (Picture{"....c", "...b."}))
+        << "the release places the piece chosen before edit mode";
 }
 
 TEST(WindowToolsTest, ABlockBecomesTheBrushInPlaceOfTheDragAndTheSelection) {

@@ -192,8 +192,8 @@ TEST_F(MainWindowFilesTest, ADroppedMapOpensAfterTheQuestionWhenThereAreUnsavedC
     };
     const Case cases[] = {
         {false, std::nullopt, true},
-        {true, zmap::MessageAnswer::Yes, true},
-        {true, zmap::MessageAnswer::No, false},
+        {true, zmap::MessageAnswer::Discard, true},
+        {true, zmap::MessageAnswer::Cancel, false},
     };
     for (const Case& c : cases) {
         Start(cave);
@@ -209,7 +209,8 @@ TEST_F(MainWindowFilesTest, ADroppedMapOpensAfterTheQuestionWhenThereAreUnsavedC
         EXPECT_TRUE(DragAndDrop(*Files({castle})));
         ASSERT_EQ(platform.messages.size(), c.answer ? 1u : 0u);
         if (c.answer) {
-            EXPECT_EQ(platform.messages[0].text, "Open Map? Any Unsaved Changes Will Be Lost!");
+            EXPECT_EQ(platform.messages[0].text,
+                      "Save The Changes To cave Before Opening Another Map?");
         }
         EXPECT_EQ(window->document().FilePath(), c.opens ? castle : cave);
         EXPECT_EQ(Piece(), c.opens ? 3 : 4);

@@ -298,6 +298,7 @@ TEST_F(MainWindowTest, ToolButtonsSwitchModesAndZoom) {
     // A press shows the pressed face, the release the released one again.
     auto* tool = Find<QLabel>("Tool_1");
     const QImage released = tool->pixmap().toImage();
+    const QPoint ringBeforeEdit = Find("Sel")->pos();
     QTest::mousePress(tool, Qt::LeftButton);
     EXPECT_NE(tool->pixmap().toImage(), released);
     QTest::mouseRelease(tool, Qt::LeftButton);
@@ -309,10 +310,11 @@ TEST_F(MainWindowTest, ToolButtonsSwitchModesAndZoom) {
     EXPECT_EQ(Tile(0)->size(), QSize(16, 16));
     EXPECT_EQ(MapBox()->cursor().shape(), Qt::CrossCursor);
 
-    // Build mode again: still nothing selected and Sel out of sight until a slot is clicked.
+    // Build mode again: the piece chosen before edit mode is chosen again, bordered as before.
     QTest::mouseClick(Find("Tool_0"), Qt::LeftButton);
     EXPECT_EQ(MapBox()->cursor().shape(), Qt::ArrowCursor);
-    EXPECT_EQ(Find("Sel")->pos(), QPoint(-100, -100));
+    EXPECT_EQ(tools().selectedSlot, 0);
+    EXPECT_EQ(Find("Sel")->pos(), ringBeforeEdit);
     QTest::mouseClick(Tile(5), Qt::LeftButton);
     EXPECT_EQ(tools().selectedSlot, 5);
     EXPECT_EQ(Find("Sel")->pos(), QPoint(230, 38));
@@ -351,6 +353,10 @@ TEST_F(MainWindowTest, MenusReadInTheirOrderWithCaptionsAndShortcuts) {
                        {"SaveAsItm", "S&ave As...", "Ctrl+D", true},
                        {"", "", "", true},
                        {"ExportItm", "&Export To 89e", "", true},
+                       {"", "", "", true},
+                       {"ImportTiledItm", "&Import Tiled Map...", "", true},
+                       {"ExportTiledItm", "Export &Tiled Map...", "", true},
+                       {"ExportImageItm", "Export As I&mage...", "Ctrl+Shift+E", true},
                        {"", "", "", true},
                        {"ExitItm", "E&xit", "", true}});
     check("EditMenu", {{"UndoItm", "&Undo", "Ctrl+Z", true},
@@ -680,12 +686,11 @@ TEST_F(MainWindowTest, TheHighlightRestsInTheBackgroundMinimisedHiddenOrInEditMo
     QTest::qWait(3 * zmap::kHighlightStepMs);
     EXPECT_EQ(sel->colour(), resting);
 
-    // Back in build mode the ring shows at once; it moves again once a piece is chosen.
+    // Back in build mode the ring shows at once around the piece chosen before edit mode, and
+    // moves again.
     QTest::mouseClick(Find("Tool_0"), Qt::LeftButton);
     EXPECT_TRUE(sel->isVisible());
-    EXPECT_FALSE(timer->isActive()) << "no piece chosen";
-    QTest::mouseClick(Tile(9), Qt::LeftButton);
-    EXPECT_TRUE(timer->isActive());
+    EXPECT_TRUE(timer->isActive()) << "the piece chosen before edit mode";
     EXPECT_EQ(sel->colour(), resting) << "the colour goes on from where it rested";
 }
 

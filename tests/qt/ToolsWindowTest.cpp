@@ -110,6 +110,7 @@ TEST_F(ToolsWindowTest, EachToolHasAKeyOverTheMapAnItemAndASign) {
          {Step{Qt::Key_F, zmap::Tool::Fill, "Fill", "ToolFillItm"},
           Step{Qt::Key_R, zmap::Tool::Rectangle, "Rectangle", "ToolRectangleItm"},
           Step{Qt::Key_E, zmap::Tool::Edit, "Edit", "ToolEditItm"},
+          Step{Qt::Key_P, zmap::Tool::Rectangle, "Rectangle", "ToolRectangleItm"},
           Step{Qt::Key_B, zmap::Tool::Build, "Build", "ToolBuildItm"}}) {
         SCOPED_TRACE(step.name);
         Key(step.key);

@@ -26,6 +26,7 @@ class FakePlatform : public Platform {
     std::deque<std::optional<int>> typedNumbers;
     std::deque<std::string> openPaths;
     std::deque<std::string> savePaths;
+    std::deque<std::optional<std::vector<int>>> choices;  // none left: each field as offered
     bool viewerStarts = true;
     std::string programFolder = ".";
 
@@ -36,6 +37,7 @@ class FakePlatform : public Platform {
     std::vector<NumberRequest> numberRequests;
     std::vector<FileDialogRequest> openDialogs;
     std::vector<FileDialogRequest> saveDialogs;
+    std::vector<ChoicesRequest> choiceDialogs;
     std::vector<std::string> viewedFiles;
     std::vector<std::string> deletedFiles;
 
@@ -68,6 +70,17 @@ class FakePlatform : public Platform {
     std::string SaveFileDialog(const FileDialogRequest& request) override {
         saveDialogs.push_back(request);
         return Pop(savePaths, std::string{});
+    }
+    std::optional<std::vector<int>> AskChoices(const ChoicesRequest& request) override {
+        choiceDialogs.push_back(request);
+        if (choices.empty()) {
+            std::vector<int> offered;
+            for (const ChoiceField& field : request.fields) {
+                offered.push_back(field.chosen);
+            }
+            return offered;
+        }
+        return Pop(choices, std::optional<std::vector<int>>{});
     }
     bool OpenTextViewer(const std::string& path) override {
         viewedFiles.push_back(path);

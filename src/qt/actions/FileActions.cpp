@@ -6,19 +6,25 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMimeData>
+#include <QProgressDialog>
 #include <QUrl>
 #include <QWidget>
+#include <memory>
 #include <optional>
 
 #include "commands/ExportCommand.h"
 #include "commands/FileCommands.h"
+#include "commands/ImageExportCommands.h"
 #include "commands/RecentFiles.h"
+#include "commands/TiledMapCommands.h"
 #include "editing/WindowState.h"
 #include "model/Document.h"
 #include "platform/Platform.h"
 #include "qt/actions/MenuItems.h"
 #include "qt/system/PathBytes.h"
+#include "qt/system/PngFiles.h"
 #include "settings/Settings.h"
+#include "view/Backgrounds.h"
 
 namespace zmap {
 
@@ -54,12 +60,15 @@ bool AcceptWithoutMoving(QDropEvent* event) {
 }  // namespace
 
 FileActions::FileActions(QMenu* file, zmap::Document& document, zmap::WindowState& state,
-                         zmap::Platform& platform, QWidget* window, std::function<void()> saved)
+                         zmap::Platform& platform, QWidget* window, std::function<void()> saved,
+                         Exchange exchange)
     : QObject(window),
       document_(document),
       state_(state),
       platform_(platform),
-      saved_(std::move(saved)) {
+      saved_(std::move(saved)),
+      exchange_(std::move(exchange)),
+      window_(window) {
     file->setObjectName(QStringLiteral("FileMenu"));
     connect(AddMenuItem(file, "NewItm", "&New", QKeySequence(Qt::CTRL | Qt::Key_N)),
             &QAction::triggered, this, &FileActions::New);
@@ -80,21 +89,32 @@ FileActions::FileActions(QMenu* file, zmap::Document& document, zmap::WindowStat
     connect(AddMenuItem(file, "ExportItm", "&Export To 89e"), &QAction::triggered, this,
             [this] { zmap::ExportMap(document_, state_.options.calcName, platform_); });
     file->addSeparator();
+    connect(AddMenuItem(file, "ImportTiledItm", "&Import Tiled Map..."), &QAction::triggered, this,
+            &FileActions::ImportTiled);
+    connect(AddMenuItem(file, "ExportTiledItm", "Export &Tiled Map..."), &QAction::triggered, this,
+            &FileActions::ExportTiled);
+    connect(AddMenuItem(file, "ExportImageItm", "Export As I&mage...",
+                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)),
+            &QAction::triggered, this, &FileActions::ExportImage);
+    file->addSeparator();
     // Exit closes the window, which asks before losing changes and then ends the editor.
     connect(AddMenuItem(file, "ExitItm", "E&xit"), &QAction::triggered, window, &QWidget::close);
     window->setAcceptDrops(true);
     window->installEventFilter(this);
 }
 
+// With unsaved changes New, Open and a drop ask Exit's question first; its Save asks for a path
+// where Save As would start.
 void FileActions::New() {
     const zmap::WindowState::Change change(state_);
-    zmap::NewMap(document_, platform_);
+    zmap::NewMap(document_, platform_, zmap::SaveDialogStart(document_, zmap::LoadFileHistory()));
 }
 
 void FileActions::Open() {
     const zmap::WindowState::Change change(state_);
-    if (zmap::OpenMap(document_, platform_,
-                      zmap::OpenDialogStart(document_, zmap::LoadFileHistory()))) {
+    const zmap::FileHistory history = zmap::LoadFileHistory();
+    if (zmap::OpenMap(document_, platform_, zmap::OpenDialogStart(document_, history),
+                      zmap::SaveDialogStart(document_, history))) {
         RememberOpenMap();
     }
 }
@@ -107,6 +127,49 @@ void FileActions::Save(bool as) {
         RememberOpenMap();
         saved_();
     }
+}
+
+// An import arrives as an Open does, untitled; its options are shown once it has arrived.
+void FileActions::ImportTiled() {
+    const zmap::WindowState::Change change(state_);
+    zmap::MapOptions options;
+    if (zmap::ImportTiledMap(document_, platform_, options, {},
+                             zmap::SaveDialogStart(document_, zmap::LoadFileHistory())) &&
+        exchange_.showImportedOptions) {
+        exchange_.showImportedOptions(options);
+    }
+}
+
+const zmap::Pictures& FileActions::Pictures() const {
+    static const zmap::Pictures kNone;
+    return exchange_.pictures != nullptr ? *exchange_.pictures : kNone;
+}
+
+void FileActions::ExportTiled() {
+    const zmap::MapOptions options =
+        exchange_.typedOptions ? exchange_.typedOptions() : zmap::MapOptions{};
+    zmap::ExportTiledMap(document_, options, Pictures(), zmap::SavePngFiles(), platform_);
+}
+
+// A large zoom takes a moment to draw and to write: the progress shows after a short while.
+void FileActions::ExportImage() {
+    const zmap::Pixel background =
+        zmap::BackgroundColourNamed(state_.options.background).value_or(zmap::Rgb(255, 255, 255));
+    std::unique_ptr<QProgressDialog> progress;
+    const auto report = [&](int done, int total) {
+        if (!progress) {
+            progress = std::make_unique<QProgressDialog>(
+                QStringLiteral("Exporting the level as an image..."), QString(), 0, total, window_);
+            progress->setObjectName(QStringLiteral("ExportImageProgress"));
+            progress->setWindowModality(Qt::WindowModal);
+            progress->setMinimumDuration(400);
+            progress->setCancelButton(nullptr);
+            progress->setAutoReset(false);
+        }
+        progress->setValue(done);
+    };
+    zmap::ExportLevelImage(document_, Pictures(), state_.view.zoomSize, background, platform_,
+                           zmap::SavePngFiles(), report);
 }
 
 void FileActions::RememberOpenMap() {
@@ -182,7 +245,8 @@ void FileActions::OpenDropped(QDropEvent* event) {
         this,
         [this, map = *path] {
             const zmap::WindowState::Change change(state_);
-            if (zmap::OpenMapFile(document_, platform_, map)) {
+            if (zmap::OpenMapFile(document_, platform_, map,
+                                  zmap::SaveDialogStart(document_, zmap::LoadFileHistory()))) {
                 RememberOpenMap();
             }
         },

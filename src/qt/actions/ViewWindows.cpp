@@ -107,6 +107,11 @@ void ViewWindows::AddOverview(QMenu* view) {
     grid->setChecked(Settings().Value(kShowGridKey, false).toBool());
 }
 
+void ViewWindows::OfferScreenSheet(
+    std::function<void(int scale, bool colour, zmap::Pixel background)> save) {
+    screen_->SetSheetSaver(std::move(save));
+}
+
 void ViewWindows::AddScreenPreview(QMenu* view) {
     const Settings settings;
     screen_ = new CalcScreenPreview(parts_.document, parts_.pictures, window_);

@@ -57,6 +57,8 @@ class ViewWindows : public QObject {
     // the next run restores is remembered (the main window's place too).
     void EndRun();
     bool Ending() const { return ending_; }
+    // How the Calculator Screen window's sheet is saved.
+    void OfferScreenSheet(std::function<void(int scale, bool colour, zmap::Pixel background)> save);
     void Save();
 
   private:

@@ -1,12 +1,16 @@
 #include "qt/system/QtPlatform.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -95,6 +99,35 @@ std::string QtPlatform::SaveFileDialog(const FileDialogRequest& request) {
     return PathFromShown(
         QFileDialog::getSaveFileName(parent_, Q(request.title), ShownPath(request.initialName),
                                      Q(ToQtFileFilter(request.filter)), nullptr, options));
+}
+
+std::optional<std::vector<int>> QtPlatform::AskChoices(const ChoicesRequest& request) {
+    QDialog dialog(parent_);
+    dialog.setWindowTitle(Q(request.title));
+    auto* form = new QFormLayout(&dialog);
+    std::vector<QComboBox*> lists;
+    for (const ChoiceField& field : request.fields) {
+        auto* list = new QComboBox(&dialog);
+        list->setObjectName(Q(field.objectName));
+        for (const std::string& option : field.options) {
+            list->addItem(Q(option));
+        }
+        list->setCurrentIndex(field.chosen);
+        form->addRow(Q(field.label), list);
+        lists.push_back(list);
+    }
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    form->addRow(buttons);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    std::vector<int> chosen;
+    for (const QComboBox* list : lists) {
+        chosen.push_back(list->currentIndex());
+    }
+    return chosen;
 }
 
 bool QtPlatform::OpenTextViewer(const std::string& path) {

@@ -22,6 +22,7 @@ class QtPlatform : public Platform {
     std::optional<int> AskNumber(const NumberRequest& request) override;
     std::string OpenFileDialog(const FileDialogRequest& request) override;
     std::string SaveFileDialog(const FileDialogRequest& request) override;
+    std::optional<std::vector<int>> AskChoices(const ChoicesRequest& request) override;
     bool OpenTextViewer(const std::string& path) override;
     std::string ProgramFolder() override;
     void DeleteFile(const std::string& path) override;

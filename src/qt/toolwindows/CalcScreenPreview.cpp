@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -53,6 +54,9 @@ CalcScreenPreview::CalcScreenPreview(zmap::Document& document, const zmap::Pictu
     colour_->setFocusPolicy(Qt::NoFocus);
     columns_ = new QLabel(this);
     columns_->setObjectName(QStringLiteral("Lbl_ScreenColumns"));
+    sheet_ = new QPushButton(QStringLiteral("Save S&heet..."), this);
+    sheet_->setObjectName(QStringLiteral("Btn_ScreenSheet"));
+    sheet_->setFocusPolicy(Qt::NoFocus);
     auto* scaleLabel = new QLabel(QStringLiteral("&Scale:"), this);
     scaleLabel->setBuddy(scale_);
 
@@ -61,6 +65,8 @@ CalcScreenPreview::CalcScreenPreview(zmap::Document& document, const zmap::Pictu
     controls->addWidget(scale_);
     controls->addSpacing(8);
     controls->addWidget(colour_);
+    controls->addSpacing(8);
+    controls->addWidget(sheet_);
     controls->addStretch(1);
     controls->addWidget(columns_);
     surface_ = new Surface(this);
@@ -72,6 +78,11 @@ CalcScreenPreview::CalcScreenPreview(zmap::Document& document, const zmap::Pictu
     connect(scale_, &QComboBox::activated, this,
             [this](int index) { SetScale(scale_->itemData(index).toInt()); });
     connect(colour_, &QCheckBox::toggled, this, [this](bool on) { SetColour(on); });
+    connect(sheet_, &QPushButton::clicked, this, [this] {
+        if (saveSheet_) {
+            saveSheet_(options_.scale, options_.colour, background_);
+        }
+    });
     // Only a change of the cells makes the picture old; a hidden window composes when shown.
     subscription_ = document_.Subscribe([this](unsigned changes) {
         if ((changes & zmap::kCellsChanged) != 0) {

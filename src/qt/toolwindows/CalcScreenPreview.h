@@ -12,6 +12,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QPushButton;
 
 namespace zmap {
 
@@ -43,6 +44,11 @@ class CalcScreenPreview : public QWidget {
     // what is remembered).
     void SetChanged(std::function<void()> changed) { changed_ = std::move(changed); }
 
+    // Its "Save Sheet..." button asks for the sheet of the screens met every 10 columns, with
+    // this window's scale and greys or colour on the map's background; save writes it.
+    using SheetSaver = std::function<void(int scale, bool colour, zmap::Pixel background)>;
+    void SetSheetSaver(SheetSaver save) { saveSheet_ = std::move(save); }
+
     // The picture as it is shown, composed if out of date (for the window and its tests).
     const zmap::Canvas& Picture();
 
@@ -58,6 +64,7 @@ class CalcScreenPreview : public QWidget {
     zmap::Document& document_;
     const zmap::Pictures& pictures_;
     std::function<void()> changed_;
+    SheetSaver saveSheet_;
     int subscription_ = 0;
 
     zmap::ScreenOptions options_{.column = 0, .scale = 3, .colour = false};
@@ -69,6 +76,7 @@ class CalcScreenPreview : public QWidget {
     QComboBox* scale_ = nullptr;
     QCheckBox* colour_ = nullptr;
     QLabel* columns_ = nullptr;
+    QPushButton* sheet_ = nullptr;
     Surface* surface_ = nullptr;
 };
 

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "commands/ImageExportCommands.h"
 #include "editing/MapMouse.h"
 #include "editing/Palette.h"
 #include "editing/PiecePicking.h"
@@ -32,6 +33,7 @@
 #include "qt/panels/WheelNeedsFocus.h"
 #include "qt/system/CrashRecovery.h"
 #include "qt/system/FileWatch.h"
+#include "qt/system/PngFiles.h"
 #include "qt/window/MapKeyRouter.h"
 #include "qt/window/MapOptionsKeeper.h"
 #include "qt/window/QuitWatcher.h"
@@ -211,8 +213,12 @@ void MainWindow::BuildPanels(QWidget* client) {
 
 void MainWindow::BuildMenus() {
     const auto followView = [this] { mapView_->FollowView(); };
-    fileActions_ = new FileActions(menuBar()->addMenu(QStringLiteral("File")), document_, state_,
-                                   platform_, this, [this] { optionsKeeper_->Remember(); });
+    fileActions_ = new FileActions(
+        menuBar()->addMenu(QStringLiteral("File")), document_, state_, platform_, this,
+        [this] { optionsKeeper_->Remember(); },
+        FileActions::Exchange{
+            &pictures_, [this] { return optionsPanel_->Typed(); },
+            [this](const zmap::MapOptions& options) { optionsKeeper_->ShowImported(options); }});
     editActions_ = std::make_unique<EditActions>(
         menuBar()->addMenu(QStringLiteral("&Edit")),
         EditActions::Parts{document_, state_, pictures_, mapTabs_}, mapView_, this, followView);
@@ -220,6 +226,11 @@ void MainWindow::BuildMenus() {
         std::make_unique<ViewWindows>(menuBar()->addMenu(QStringLiteral("&View")),
                                       ViewWindows::Parts{document_, state_, pictures_, mapTabs_},
                                       frameBackground_, this, followView);
+    viewWindows_->OfferScreenSheet([this](int scale, bool colour, zmap::Pixel background) {
+        zmap::SaveScreenSheet(document_, pictures_, background,
+                              {.step = zmap::kDefaultSheetStep, .scale = scale, .colour = colour},
+                              platform_, zmap::SavePngFiles());
+    });
     toolsActions_ = std::make_unique<ToolsActions>(
         menuBar()->addMenu(QStringLiteral("Tools")), document_, state_, platform_, mapView_, this,
         followView, [this] { viewWindows_->OpenGreyCheck(); });

@@ -37,6 +37,12 @@ void MapOptionsKeeper::Remember() {
     zmap::StoreMapOptionsMemory(memory);
 }
 
+void MapOptionsKeeper::ShowImported(const zmap::MapOptions& options) {
+    due_ = false;
+    stamp_ = document_.FileOnDisk();
+    panel_.Show(options);
+}
+
 // The map became clean: when its file was written just now (its stamp is new), it was saved,
 // and the options go with it. Undo back to the saved map leaves the stamp as it was.
 void MapOptionsKeeper::MayHaveBeenWritten() {

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <optional>
 
+#include "commands/MapOptionsMemory.h"
 #include "model/FileStamp.h"
 
 namespace zmap {
@@ -19,6 +20,9 @@ class MapOptionsKeeper : public QObject {
 
     // The map was saved: its options go with it.
     void Remember();
+    // A map arrived from another program's file with these options: they are shown instead of
+    // those of an untitled map.
+    void ShowImported(const zmap::MapOptions& options);
 
   private:
     void MayHaveBeenWritten();

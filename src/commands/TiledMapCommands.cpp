@@ -1,0 +1,93 @@
+#include "commands/TiledMapCommands.h"
+
+#include "commands/FileCommands.h"
+#include "view/Backgrounds.h"
+
+namespace zmap {
+
+namespace {
+
+FileDialogRequest TiledDialog(const char* title, const std::string& start) {
+    FileDialogRequest request;
+    request.title = title;
+    request.filter = kTiledMapFilter;
+    request.initialName = start;
+    return request;
+}
+
+}  // namespace
+
+std::vector<TmxProperty> PropertiesOf(const MapOptions& options) {
+    return {{kCalcNameProperty, options.calcName},
+            {kMapTypeProperty, options.mapType},
+            {kTimeProperty, options.time},
+            {kBackgroundProperty, options.background}};
+}
+
+MapOptions OptionsFromProperties(const std::vector<TmxProperty>& properties) {
+    MapOptions options;
+    for (const TmxProperty& property : properties) {
+        // An option text longer than the settings keep would not be remembered at the save.
+        if (property.value.size() > kMaxOptionTextBytes) {
+            continue;
+        }
+        if (property.name == kCalcNameProperty) {
+            options.calcName = property.value;
+        } else if (property.name == kMapTypeProperty) {
+            options.mapType = property.value;
+        } else if (property.name == kTimeProperty) {
+            options.time = property.value;
+        } else if (property.name == kBackgroundProperty) {
+            options.background = property.value;
+        }
+    }
+    return options;
+}
+
+bool ImportTiledMap(Document& document, Platform& platform, MapOptions& options,
+                    const std::string& dialogStart, const std::string& saveDialogStart) {
+    if (!MayReplaceMap(document, platform, Replacement::AnotherMap, saveDialogStart)) {
+        return false;
+    }
+    const std::string path = platform.OpenFileDialog(TiledDialog(kImportTiledTitle, dialogStart));
+    if (path.empty()) {
+        return false;
+    }
+    TmxLevel level;
+    const Result read = ReadTiledMap(path, level);
+    if (!read.ok()) {
+        platform.ShowMessage("Cannot import " + path + ": " + read.error, kImportTiledErrorTitle,
+                             MessageButtons::Ok);
+        return false;
+    }
+    document.Arrive(level.grid, Arrival::Unsaved);
+    document.ForgetFilePath();
+    document.SetName(kUntitled);
+    options = OptionsFromProperties(level.properties);
+    return true;
+}
+
+bool ExportTiledMap(const Document& document, const MapOptions& options, const Pictures& pictures,
+                    const PngFileWriter& writePng, Platform& platform,
+                    const std::string& dialogStart) {
+    FileDialogRequest request = TiledDialog(kExportTiledTitle, dialogStart);
+    request.confirmOverwrite = true;
+    std::string path = platform.SaveFileDialog(request);
+    if (path.empty()) {
+        return false;
+    }
+    if (path.find(".tmx") == std::string::npos) {
+        path += ".tmx";
+    }
+    TmxWriteOptions write;
+    write.properties = PropertiesOf(options);
+    write.background = BackgroundColourNamed(options.background);
+    const Result written = WriteTiledMap(path, document.Grid(), write, pictures, writePng);
+    if (!written.ok()) {
+        platform.ShowMessage(written.error, kExportTiledErrorTitle, MessageButtons::Ok);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace zmap
