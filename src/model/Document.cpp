@@ -5,13 +5,42 @@
 
 namespace zmap {
 
+namespace {
+
+constexpr CellArea kWholeGrid{0, 0, kRows, kColumns};
+
+// The smallest rectangle around every cell that differs between the two grids; empty when
+// none does.
+CellArea CellsThatDiffer(const Map& a, const Map& b) {
+    int top = kRows, left = kColumns, bottom = -1, right = -1;
+    const auto& x = a.Cells();
+    const auto& y = b.Cells();
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            const std::size_t i = static_cast<std::size_t>(row * kColumns + column);
+            if (x[i] != y[i]) {
+                top = std::min(top, row);
+                bottom = row;
+                left = std::min(left, column);
+                right = std::max(right, column);
+            }
+        }
+    }
+    if (bottom < 0) {
+        return {};
+    }
+    return {top, left, bottom - top + 1, right - left + 1};
+}
+
+}  // namespace
+
 bool Document::SetCell(int row, int column, int16_t slot) {
     if (!Map::Contains(row, column)) {
         return false;
     }
     if (grid_.Get(row, column) != slot) {
         grid_.Set(row, column, slot);
-        CellsWritten();
+        CellsWritten({row, column, 1, 1});
     }
     return true;
 }
@@ -30,8 +59,9 @@ void Document::ReplaceCells(const Map& cells) {
     if (cells == grid_) {
         return;
     }
+    const CellArea changed = CellsThatDiffer(grid_, cells);
     grid_.Replace(cells);
-    CellsWritten();
+    CellsWritten(changed);
 }
 
 void Document::SetFilePath(const std::string& path) {
@@ -82,6 +112,7 @@ void Document::Arrive(const Map& grid, Arrival arrival) {
     stepChanged_ = false;
     grid_.Replace(grid);
     ++cellsRevision_;
+    changedCells_ = kWholeGrid;
     history_.Reset(grid_);
     if (arrival == Arrival::Unsaved) {
         history_.ForgetClean();
@@ -134,10 +165,12 @@ bool Document::Redo() {
 
 bool Document::StepThroughHistory(bool (EditHistory::*step)(Map&)) {
     EndStep();
+    const Map before = grid_;
     if (!(history_.*step)(grid_)) {
         return false;
     }
     ++cellsRevision_;
+    changedCells_ = CellsThatDiffer(before, grid_);
     Notify(kCellsChanged | kHistoryChanged | UpdateDirty());
     return true;
 }
@@ -150,8 +183,9 @@ void Document::Unsubscribe(int id) {
     listeners_.Unsubscribe(id);
 }
 
-void Document::CellsWritten() {
+void Document::CellsWritten(const CellArea& cells) {
     ++cellsRevision_;
+    changedCells_ = cells;
     const bool historyChanges = !stepChanged_;  // Undo becomes possible with the first write
     stepOpen_ = true;
     stepChanged_ = true;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/Block.h"
 #include "model/EditHistory.h"
 #include "model/FileStamp.h"
 #include "model/Listeners.h"
@@ -50,6 +51,10 @@ class Document {
     // Advances with every change of any kind; CellsRevision only with changes of the grid.
     std::uint64_t Revision() const { return revision_; }
     std::uint64_t CellsRevision() const { return cellsRevision_; }
+    // The cells that the latest kCellsChanged notice is about: the one cell written, or the
+    // smallest rectangle around every cell that an undo, a redo or a whole-grid write changed
+    // (the whole grid when another map arrived).
+    const CellArea& ChangedCells() const { return changedCells_; }
 
     bool HasFilePath() const { return hasFilePath_; }
     const std::string& FilePath() const { return filePath_; }
@@ -108,7 +113,7 @@ class Document {
     unsigned UpdateDirty();
     // Undo or Redo: closes the open step, then takes the history's step into the grid.
     bool StepThroughHistory(bool (EditHistory::*step)(Map&));
-    void CellsWritten();
+    void CellsWritten(const CellArea& cells);
     void Notify(unsigned changes);
 
     Map grid_;
@@ -120,6 +125,7 @@ class Document {
     bool optionChanged_ = false;  // since the last save or load
     std::uint64_t revision_ = 0;
     std::uint64_t cellsRevision_ = 0;
+    CellArea changedCells_;
 
     EditHistory history_;
     bool stepOpen_ = false;

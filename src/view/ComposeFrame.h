@@ -41,6 +41,12 @@ struct FrameSources {
 void ComposeFrame(const FrameSources& sources, const Pictures& pictures, Canvas& buffer,
                   ScaledPictures& scaled);
 
+// The same frame composed only inside region: every pixel there ends up as the whole frame's,
+// and every pixel outside it keeps what it had. A change that touches a few cells recomposes
+// just those.
+void ComposeFrame(const FrameSources& sources, const Pictures& pictures, Canvas& buffer,
+                  ScaledPictures& scaled, Rect region);
+
 // The caption of Lbl_Map for a zoom: " Map: (100%)".
 std::string MapLabel(int zoomSize);
 

@@ -17,7 +17,11 @@ constexpr Pixel GridPixel(Pixel p) {
 
 // Thin lines between the map's cells: the first pixel column of every visible cell but the
 // leftmost, and the first pixel row of every visible cell but the topmost, over the level's
-// cells only (not the black past its edges), inside the map area.
-void DrawGrid(const ViewState& view, Canvas& buffer);
+// cells only (not the black past its edges), inside the map area. Only the pixels inside clip
+// are touched.
+void DrawGrid(const ViewState& view, Canvas& buffer, Rect clip);
+inline void DrawGrid(const ViewState& view, Canvas& buffer) {
+    DrawGrid(view, buffer, buffer.Bounds());
+}
 
 }  // namespace zmap

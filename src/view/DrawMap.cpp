@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "view/Region.h"
+
 namespace zmap {
 
 namespace {
@@ -28,18 +30,6 @@ constexpr int kLargestScaledZoom = 32;
 // Every value rounded here is a multiple of 1/16; halves go to the even neighbour.
 int Nearest(double value) {
     return static_cast<int>(std::nearbyint(value));
-}
-
-Rect Intersection(const Rect& a, const Rect& b) {
-    const int left = std::max(a.x, b.x), top = std::max(a.y, b.y);
-    const long long right =
-        std::min(static_cast<long long>(a.x) + a.width, static_cast<long long>(b.x) + b.width);
-    const long long bottom =
-        std::min(static_cast<long long>(a.y) + a.height, static_cast<long long>(b.y) + b.height);
-    if (left >= right || top >= bottom) {
-        return {left, top, 0, 0};
-    }
-    return {left, top, static_cast<int>(right - left), static_cast<int>(bottom - top)};
 }
 
 class CellPainter {
@@ -196,7 +186,7 @@ void DrawCellsIn(const Map& grid, const Pictures& pictures, int zoom, int firstC
     }
     // A cell's picture spans at most [x0, x0 + 2 * zoom) horizontally (slot 59 reaches half a
     // cell into the next column), so only these columns can touch the clip.
-    const int firstDrawn = std::max(0, firstColumn - 1);
+    const int firstDrawn = std::max(0, firstColumn + clip.x / zoom - 1);
     const int lastDrawn = std::min(kColumns - 1, firstColumn + (clip.x + clip.width - 1) / zoom);
     CellPainter painter(zoom, clip, target, scaled);
     static_assert(kLargestStampZoom == 4);
@@ -354,13 +344,19 @@ void ClearAndDrawMap(const Map& grid, const ViewState& view, const Pictures& pic
     const int fillWidth = FillWidth(view), fillHeight = FillHeight(view);
     const bool blackCoversTheRest = !pictures.beyondLevel.IsNull() && buffer.Width() <= fillWidth &&
                                     buffer.Height() <= fillHeight;
+    const Rect clip = Intersection(visible, buffer.Bounds());
+    const Canvas& black = pictures.beyondLevel;
     if (zoom < 1 || zoom > kLargestZoom || firstColumn < 0 || firstColumn > kColumns ||
         rowOffset < 0 || rowOffset > kRows || !blackCoversTheRest) {
-        buffer.Clear(background);
-        DrawMap(grid, view, pictures, buffer, &scaled);
+        // Cleared, the cells, then the black, as DrawMap draws them.
+        buffer.Fill(clip, background);
+        DrawCellsIn(grid, pictures, zoom, firstColumn, rowOffset, clip, buffer, scaled);
+        buffer.StretchCopy(black, black.Bounds(),
+                           {0, zoom * (kRows - rowOffset), fillWidth, fillHeight}, clip);
+        buffer.StretchCopy(black, black.Bounds(),
+                           {zoom * (kColumns - firstColumn), 0, fillWidth, fillHeight}, clip);
         return;
     }
-    const Rect clip = Intersection(visible, buffer.Bounds());
     const Rect squares =
         Intersection(clip, {0, 0, zoom * (kColumns - firstColumn), zoom * (kRows - rowOffset)});
     if (squares.width > 0 && squares.height > 0) {
@@ -368,7 +364,6 @@ void ClearAndDrawMap(const Map& grid, const ViewState& view, const Pictures& pic
                               buffer);
         DrawCellsIn(grid, pictures, zoom, firstColumn, zoom * rowOffset, squares, buffer, scaled);
     }
-    const Canvas& black = pictures.beyondLevel;
     const int gridWidth = zoom * (kColumns - firstColumn), gridHeight = zoom * (kRows - rowOffset);
     buffer.StretchCopy(black, black.Bounds(), {0, gridHeight, fillWidth, fillHeight}, clip);
     buffer.StretchCopy(black, black.Bounds(), {gridWidth, 0, fillWidth, fillHeight}, clip);

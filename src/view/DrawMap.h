@@ -61,9 +61,10 @@ void DrawMap(const Map& grid, const ViewState& view, const Pictures& pictures, C
              ScaledPictures* scaled = nullptr);
 
 // The start of a frame in one pass: inside visible, the buffer ends up exactly as clearing it
-// to background and then DrawMap would leave it; outside visible its pixels are unspecified
-// (the caller covers them later). Each pixel is written about once: only the cells that their
-// own picture does not cover are cleared, and nothing is drawn where the black goes.
+// to background and then DrawMap would leave it; outside visible nothing is written (the
+// caller covers it later, or keeps what an earlier frame left there). Each pixel is written
+// about once: only the cells that their own picture does not cover are cleared, and nothing is
+// drawn where the black goes.
 void ClearAndDrawMap(const Map& grid, const ViewState& view, const Pictures& pictures,
                      Pixel background, Rect visible, Canvas& buffer, ScaledPictures& scaled);
 

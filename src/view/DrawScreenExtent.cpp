@@ -1,10 +1,12 @@
 #include "view/DrawScreenExtent.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "model/Map.h"
 #include "view/CalcScreen.h"
+#include "view/Region.h"
 
 namespace zmap {
 
@@ -20,7 +22,18 @@ Rect ScreenExtent(const ViewState& view, int column) {
     return {left, top, zoom * kScreenColumns, std::max(0, bottom - top)};
 }
 
-void DrawScreenExtent(const ViewState& view, int column, Canvas& buffer) {
+std::array<Rect, 4> ScreenExtentEdges(const ViewState& view, int column) {
+    const Rect extent = ScreenExtent(view, column);
+    if (extent.width <= 0 || extent.height <= 0) {
+        return {};
+    }
+    const int right = extent.x + extent.width - 1;
+    const int bottom = extent.y + extent.height - 1;
+    return {Rect{extent.x, extent.y, extent.width, 1}, Rect{extent.x, bottom, extent.width, 1},
+            Rect{extent.x, extent.y, 1, extent.height}, Rect{right, extent.y, 1, extent.height}};
+}
+
+void DrawScreenExtent(const ViewState& view, int column, Canvas& buffer, Rect clip) {
     const Rect extent = ScreenExtent(view, column);
     if (extent.width <= 0 || extent.height <= 0) {
         return;
@@ -34,7 +47,8 @@ void DrawScreenExtent(const ViewState& view, int column, Canvas& buffer) {
         const int left = std::max(x0, 0), top = std::max(y0, 0);
         const int last = std::min(x1, areaRight), lowest = std::min(y1, areaBottom);
         if (left <= last && top <= lowest) {
-            buffer.Fill({left, top, last - left + 1, lowest - top + 1}, kScreenExtentColour);
+            buffer.Fill(Intersection(clip, {left, top, last - left + 1, lowest - top + 1}),
+                        kScreenExtentColour);
         }
     };
     fill(extent.x, extent.y, right, extent.y);

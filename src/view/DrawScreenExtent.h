@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "raster/Canvas.h"
 #include "view/ViewState.h"
 
@@ -13,7 +15,14 @@ inline constexpr Pixel kScreenExtentColour = Rgb(255, 0, 255);
 Rect ScreenExtent(const ViewState& view, int column);
 
 // Marks that extent with a one-pixel frame along its outer pixels, inside the map area only
-// (the scroll bars are drawn over the rest).
-void DrawScreenExtent(const ViewState& view, int column, Canvas& buffer);
+// (the scroll bars are drawn over the rest). Only the pixels inside clip are touched.
+void DrawScreenExtent(const ViewState& view, int column, Canvas& buffer, Rect clip);
+inline void DrawScreenExtent(const ViewState& view, int column, Canvas& buffer) {
+    DrawScreenExtent(view, column, buffer, buffer.Bounds());
+}
+
+// The four one-pixel edges of that frame, before the map area cuts them; all empty when the
+// extent is.
+std::array<Rect, 4> ScreenExtentEdges(const ViewState& view, int column);
 
 }  // namespace zmap

@@ -11,8 +11,13 @@ namespace zmap {
 // the four arrows (pressed or released), the two troughs, the two tabs where ScrollX and ScrollY
 // put them along their troughs (hot or normal), and the corner box, all placed by the view's
 // geometry (view/ViewGeometry.h) for its surface and the tab pictures' sizes.
+// Only the pixels inside clip are touched.
 void DrawScrollBar(const ViewState& view, const ScrollBarState& bars, const Pictures& pictures,
-                   Canvas& buffer);
+                   Canvas& buffer, Rect clip);
+inline void DrawScrollBar(const ViewState& view, const ScrollBarState& bars,
+                          const Pictures& pictures, Canvas& buffer) {
+    DrawScrollBar(view, bars, pictures, buffer, buffer.Bounds());
+}
 
 // The part of buffer that the white strips under the bars leave showing, whatever was drawn
 // before: the map area left of the vertical bar and above the horizontal one, or the whole

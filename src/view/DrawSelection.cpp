@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "view/Region.h"
+
 namespace zmap {
 
 namespace {
@@ -15,28 +17,29 @@ Pixel DashAt(int x, int y) {
     return (((x + y) >> kDashShift) & 1) == 0 ? kDashDark : kDashLight;
 }
 
-void DashedRow(Canvas& buffer, int y, int left, int right) {
-    if (y < 0 || y >= buffer.Height()) {
+// Each writes only the pixels inside clip, which lies inside the buffer.
+void DashedRow(Canvas& buffer, const Rect& clip, int y, int left, int right) {
+    if (y < clip.y || y >= clip.y + clip.height) {
         return;
     }
-    for (int x = std::max(left, 0); x <= right && x < buffer.Width(); ++x) {
+    for (int x = std::max(left, clip.x); x <= right && x < clip.x + clip.width; ++x) {
         buffer.Set(x, y, DashAt(x, y));
     }
 }
 
-void DashedColumn(Canvas& buffer, int x, int top, int bottom) {
-    if (x < 0 || x >= buffer.Width()) {
+void DashedColumn(Canvas& buffer, const Rect& clip, int x, int top, int bottom) {
+    if (x < clip.x || x >= clip.x + clip.width) {
         return;
     }
-    for (int y = std::max(top, 0); y <= bottom && y < buffer.Height(); ++y) {
+    for (int y = std::max(top, clip.y); y <= bottom && y < clip.y + clip.height; ++y) {
         buffer.Set(x, y, DashAt(x, y));
     }
 }
 
-// Tints the pixels from (left, top) to (right, bottom), both included, that lie in the buffer.
-void TintArea(Canvas& buffer, int left, int top, int right, int bottom) {
-    for (int y = std::max(top, 0); y <= bottom && y < buffer.Height(); ++y) {
-        for (int x = std::max(left, 0); x <= right && x < buffer.Width(); ++x) {
+// Tints the pixels from (left, top) to (right, bottom), both included.
+void TintArea(Canvas& buffer, const Rect& clip, int left, int top, int right, int bottom) {
+    for (int y = std::max(top, clip.y); y <= bottom && y < clip.y + clip.height; ++y) {
+        for (int x = std::max(left, clip.x); x <= right && x < clip.x + clip.width; ++x) {
             buffer.Set(x, y, Tinted(buffer.At(x, y)));
         }
     }
@@ -67,19 +70,23 @@ std::optional<Map> PreviewGrid(const Map& grid, const Selection& selection) {
     return MovedCells(grid, *selection.area, selection.moveDown, selection.moveAcross);
 }
 
-void DrawSelection(const Selection& selection, const ViewState& view, Canvas& buffer) {
-    if (!selection.area) {
+std::optional<CellArea> SelectionShown(const Selection& selection) {
+    if (!selection.area || !selection.IsMoving()) {
+        return selection.area;
+    }
+    // What lands beyond an edge is cut off, so the frame shows only what stays.
+    return ClippedToGrid(selection.area->MovedBy(selection.moveDown, selection.moveAcross));
+}
+
+void DrawSelection(const Selection& selection, const ViewState& view, Canvas& buffer, Rect clip) {
+    const std::optional<CellArea> kept = SelectionShown(selection);
+    if (!kept) {
         return;
     }
-    CellArea shown = *selection.area;
-    if (selection.IsMoving()) {
-        // What lands beyond an edge is cut off, so the frame shows only what stays.
-        const std::optional<CellArea> kept =
-            ClippedToGrid(shown.MovedBy(selection.moveDown, selection.moveAcross));
-        if (!kept) {
-            return;
-        }
-        shown = *kept;
+    const CellArea shown = *kept;
+    clip = Intersection(clip, buffer.Bounds());
+    if (IsEmpty(clip)) {
+        return;
     }
     const long long zoom = view.zoomSize;
     const long long left = zoom * (shown.left - view.scrollX);
@@ -95,18 +102,18 @@ void DrawSelection(const Selection& selection, const ViewState& view, Canvas& bu
     };
     const int l = near(left, buffer.Width()), r = near(right, buffer.Width());
     const int t = near(top, buffer.Height()), b = near(bottom, buffer.Height());
-    TintArea(buffer, l, t, r, b);
+    TintArea(buffer, clip, l, t, r, b);
     if (top >= 0) {
-        DashedRow(buffer, t, l, r);
+        DashedRow(buffer, clip, t, l, r);
     }
     if (bottom < buffer.Height()) {
-        DashedRow(buffer, b, l, r);
+        DashedRow(buffer, clip, b, l, r);
     }
     if (left >= 0) {
-        DashedColumn(buffer, l, t, b);
+        DashedColumn(buffer, clip, l, t, b);
     }
     if (right < buffer.Width()) {
-        DashedColumn(buffer, r, t, b);
+        DashedColumn(buffer, clip, r, t, b);
     }
 }
 

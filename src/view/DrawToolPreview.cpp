@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "view/Region.h"
+
 namespace zmap {
 
 namespace {
@@ -9,14 +11,15 @@ namespace {
 constexpr Pixel kOutlineOuter = Rgb(0, 0, 255);
 constexpr Pixel kOutlineInner = Rgb(255, 255, 255);
 
-// Sets the pixels of the rectangle's edge (one pixel wide) that lie in the buffer.
-void EdgeOf(Canvas& buffer, long long left, long long top, long long right, long long bottom,
-            Pixel colour) {
+// Sets the pixels of the rectangle's edge (one pixel wide) that lie in clip, which lies in the
+// buffer.
+void EdgeOf(Canvas& buffer, const Rect& clip, long long left, long long top, long long right,
+            long long bottom, Pixel colour) {
     if (right < left || bottom < top) {
         return;
     }
     const auto set = [&](long long x, long long y) {
-        if (x >= 0 && y >= 0 && x < buffer.Width() && y < buffer.Height()) {
+        if (x >= clip.x && y >= clip.y && x < clip.x + clip.width && y < clip.y + clip.height) {
             buffer.Set(static_cast<int>(x), static_cast<int>(y), colour);
         }
     };
@@ -40,8 +43,9 @@ Map GridWithPreview(const Map& grid, const ToolPreview& preview) {
     return shown;
 }
 
-void DrawToolPreview(const ToolPreview& preview, const ViewState& view, Canvas& buffer) {
-    if (preview.cells.IsEmpty()) {
+void DrawToolPreview(const ToolPreview& preview, const ViewState& view, Canvas& buffer, Rect clip) {
+    clip = Intersection(clip, buffer.Bounds());
+    if (preview.cells.IsEmpty() || IsEmpty(clip)) {
         return;
     }
     const long long zoom = view.zoomSize;
@@ -52,8 +56,8 @@ void DrawToolPreview(const ToolPreview& preview, const ViewState& view, Canvas& 
     if (right < 0 || bottom < 0 || left >= buffer.Width() || top >= buffer.Height()) {
         return;
     }
-    EdgeOf(buffer, left, top, right, bottom, kOutlineOuter);
-    EdgeOf(buffer, left + 1, top + 1, right - 1, bottom - 1, kOutlineInner);
+    EdgeOf(buffer, clip, left, top, right, bottom, kOutlineOuter);
+    EdgeOf(buffer, clip, left + 1, top + 1, right - 1, bottom - 1, kOutlineInner);
 }
 
 }  // namespace zmap

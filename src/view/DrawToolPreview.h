@@ -13,7 +13,11 @@ namespace zmap {
 Map GridWithPreview(const Map& grid, const ToolPreview& preview);
 
 // The preview's outline: a two-pixel line just inside the edge of its cells, in the cursor's
-// blue and white, so it tells itself apart from the selection's dashes.
-void DrawToolPreview(const ToolPreview& preview, const ViewState& view, Canvas& buffer);
+// blue and white, so it tells itself apart from the selection's dashes. Only the pixels inside
+// clip are touched.
+void DrawToolPreview(const ToolPreview& preview, const ViewState& view, Canvas& buffer, Rect clip);
+inline void DrawToolPreview(const ToolPreview& preview, const ViewState& view, Canvas& buffer) {
+    DrawToolPreview(preview, view, buffer, buffer.Bounds());
+}
 
 }  // namespace zmap

@@ -1,14 +1,22 @@
-// The map box shows a new frame only when a notice asks for one. Driven through a walk of
-// states with real input (pointer, buttons, keys, menu items, tools, the background list), the
-// box must show after every step exactly the frame that a fresh composition of the window's
-// state gives: a change that was not announced would leave the last frame on the screen.
+// The map box shows a new frame only when a notice asks for one, and repaints only the parts
+// the notice's change touches. Driven through a walk of states with real input (pointer,
+// buttons, keys, menu items, tools, the background list, questions), the screen must show after
+// every step exactly the frame that a fresh composition of the window's state gives: a change
+// that was not announced, or a part it touched that was not repainted, would leave some of the
+// last frame on the screen. The shown frame is read back from the window's backing store, as it
+// was flushed, at the default size and in a window of a 1600 x 1200 screen, with and without
+// the level overview and the calculator screen open.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QWheelEvent>
 #include <functional>
@@ -30,7 +38,27 @@
 
 namespace {
 
-class FrameNoticesTest : public ::testing::Test {
+// The smallest rectangle around the pixels in which two images of one size differ.
+std::string DifferingPart(const QImage& a, const QImage& b) {
+    QRect part;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                part |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return std::to_string(part.x()) + "," + std::to_string(part.y()) + " " +
+           std::to_string(part.width()) + "x" + std::to_string(part.height());
+}
+
+struct WindowSetting {
+    const char* name;
+    bool filling;      // the window as large as a 1600 x 1200 screen
+    bool toolWindows;  // the level overview and the calculator screen open
+};
+
+class FrameNoticesTest : public ::testing::TestWithParam<WindowSetting> {
   protected:
     void SetUp() override {
         zmap::test_support::UseIsolatedSettings();
@@ -38,6 +66,14 @@ class FrameNoticesTest : public ::testing::Test {
         ASSERT_TRUE(zmap::LoadPictures(pictures, error)) << error;
         window = std::make_unique<zmap::MainWindow>(platform);
         window->show();
+        if (GetParam().filling) {
+            window->resize(1600, 1200);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return window->view().surfaceWidth > 1400; }));
+        }
+        if (GetParam().toolWindows) {
+            Trigger("LevelOverviewItm");
+            Trigger("CalcScreenItm");
+        }
     }
     void TearDown() override { window.reset(); }
 
@@ -61,14 +97,24 @@ class FrameNoticesTest : public ::testing::Test {
         background = zmap::BackgroundAfter(text, background);
     }
 
-    // What the box shows now, against the frame composed afresh from the window's state.
+    void Accept(const char* question) {
+        auto* dialog = zmap::test_support::FindNamed<QDialog>(window.get(), question);
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    }
+
+    // What the screen shows of the box now (the window's backing store as last flushed),
+    // against the frame composed afresh from the window's state.
     void ExpectShownFrameIsCurrent(const std::string& step) {
+        QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
-        const QImage shown = Box()
-                                 ->grab(QRect(2, 2, zmap::kSurfaceWidth, zmap::kSurfaceHeight))
-                                 .toImage()
-                                 .convertToFormat(QImage::Format_RGB32);
-        zmap::Canvas reference(zmap::kSurfaceWidth, zmap::kSurfaceHeight);
+        const int width = window->view().surfaceWidth, height = window->view().surfaceHeight;
+        const QPoint surface = Box()->mapTo(window.get(), QPoint(2, 2));
+        const QImage shown =
+            window->screen()
+                ->grabWindow(window->winId(), surface.x(), surface.y(), width, height)
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        zmap::Canvas reference(width, height);
         zmap::ScaledPictures scaled;
         const zmap::WindowState& state = window->state();
         const std::optional<zmap::ToolPreview> preview = zmap::ToolPreviewOf(state);
@@ -77,7 +123,9 @@ class FrameNoticesTest : public ::testing::Test {
                             state.screenColumn, preview ? &*preview : nullptr, &state.pieceMarks},
                            pictures, reference, scaled);
         const QImage expected = zmap::WrapCanvas(reference).convertToFormat(QImage::Format_RGB32);
-        EXPECT_EQ(shown, expected) << step;
+        ASSERT_EQ(shown.size(), expected.size()) << step;
+        EXPECT_EQ(shown, expected) << GetParam().name << ": " << step << ", differing in "
+                                   << DifferingPart(shown, expected);
     }
 
     zmap::test_support::FakePlatform platform;
@@ -86,19 +134,46 @@ class FrameNoticesTest : public ::testing::Test {
     std::unique_ptr<zmap::MainWindow> window;
 };
 
-TEST_F(FrameNoticesTest, EveryStepShowsTheFrameOfTheStateItLeft) {
-    const QPoint rightArrow(2 + zmap::ViewGeometry{}.RightArrowLeft() + 10, 2 + 266);
-    const QPoint downArrow(2 + 635, 2 + 246);
-    const QPoint horizontalTab(2 + 50, 2 + 266);
+TEST_P(FrameNoticesTest, EveryStepShowsTheFrameOfTheStateItLeft) {
+    // The scroll bars' parts in the box as large as it is.
+    const zmap::ViewGeometry box = zmap::GeometryOf(window->view());
+    const QPoint rightArrow(2 + box.RightArrowLeft() + 10, 2 + box.MapBottom() + 10);
+    const QPoint downArrow(2 + box.MapRight() + 10, 2 + box.DownArrowTop() + 10);
+    const QPoint horizontalTab(2 + box.HorizontalTab(0).x + 30, 2 + box.MapBottom() + 10);
     struct Step {
         const char* what;
         std::function<void()> act;
     };
+    zmap::Document& document = window->document();
     const std::vector<Step> steps = {
         {"the cursor moves", [&] { Move(Cell(5, 3)); }},
+        {"pieces larger than their cell",
+         [&] {
+             // Taller (74), shifted half a cell and taller (59), raised (92).
+             for (const int column : {2, 6, 10}) {
+                 document.SetCell(12, column, 74);
+                 document.SetCell(11, column + 1, 59);
+                 document.SetCell(13, column + 2, 92);
+             }
+             document.EndStep();
+         }},
+        {"the cursor under a taller piece", [&] { Move(Cell(2, 11)); }},
+        {"the cursor beside a shifted one", [&] { Move(Cell(4, 11)); }},
+        {"the cursor under a raised one", [&] { Move(Cell(4, 12)); }},
         {"a piece is chosen", [&] { Click("Tile_9"); }},
         {"a piece is placed",
          [&] { QTest::mouseClick(Box(), Qt::LeftButton, Qt::NoModifier, Cell(5, 3)); }},
+        {"a piece under a taller one",
+         [&] { QTest::mouseClick(Box(), Qt::LeftButton, Qt::NoModifier, Cell(6, 11)); }},
+        {"a piece beside a shifted one",
+         [&] { QTest::mouseClick(Box(), Qt::LeftButton, Qt::NoModifier, Cell(8, 11)); }},
+        {"a raised piece erased",
+         [&] { QTest::mouseClick(Box(), Qt::RightButton, Qt::NoModifier, Cell(4, 13)); }},
+        {"a taller piece erased",
+         [&] { QTest::mouseClick(Box(), Qt::RightButton, Qt::NoModifier, Cell(6, 12)); }},
+        {"a shifted piece erased",
+         [&] { QTest::mouseClick(Box(), Qt::RightButton, Qt::NoModifier, Cell(7, 11)); }},
+        {"undo of the erasing", [&] { Trigger("UndoItm"); }},
         {"right button erases",
          [&] { QTest::mouseClick(Box(), Qt::RightButton, Qt::NoModifier, Cell(5, 3)); }},
         {"undo", [&] { Trigger("UndoItm"); }},
@@ -145,8 +220,23 @@ TEST_F(FrameNoticesTest, EveryStepShowsTheFrameOfTheStateItLeft) {
         {"the selection made",
          [&] { QTest::mouseRelease(Box(), Qt::LeftButton, Qt::NoModifier, Cell(6, 4)); }},
         {"the selection nudged", [&] { QTest::keyClick(Box(), Qt::Key_Down); }},
+        {"a move drag",
+         [&] {
+             QTest::mousePress(Box(), Qt::LeftButton, Qt::NoModifier, Cell(3, 3));
+             Move(Cell(5, 8), Qt::LeftButton);
+         }},
+        {"the drag goes on", [&] { Move(Cell(9, 10), Qt::LeftButton); }},
+        {"the block dropped",
+         [&] { QTest::mouseRelease(Box(), Qt::LeftButton, Qt::NoModifier, Cell(9, 10)); }},
+        {"the drop undone", [&] { Trigger("UndoItm"); }},
         {"deselected", [&] { Trigger("DeselectItm"); }},
         {"select all", [&] { Trigger("SelectAllItm"); }},
+        {"the whole level filled",
+         [&] {
+             Trigger("FillSelectionItm");
+             Accept("Form_FillSelection");
+         }},
+        {"the fill undone", [&] { Trigger("UndoItm"); }},
         {"build mode", [&] { Click("Tool_0"); }},
         {"a Shift stroke",
          [&] {
@@ -163,6 +253,15 @@ TEST_F(FrameNoticesTest, EveryStepShowsTheFrameOfTheStateItLeft) {
          }},
         {"the rectangle drawn",
          [&] { QTest::mouseRelease(Box(), Qt::LeftButton, Qt::NoModifier, Cell(14, 5)); }},
+        {"the pointer back", [&] { Move(Cell(12, 6)); }},
+        {"a piece found",
+         [&] {
+             Trigger("FindPieceItm");
+             Accept("Form_FindPiece");
+         }},
+        {"the next one", [&] { Trigger("FindNextItm"); }},
+        {"and the next", [&] { Trigger("FindNextItm"); }},
+        {"the marking ends", [&] { QTest::keyClick(Box(), Qt::Key_Escape); }},
         {"the pointer leaves the map",
          [&] {
              QEvent leave(QEvent::Leave);
@@ -175,5 +274,16 @@ TEST_F(FrameNoticesTest, EveryStepShowsTheFrameOfTheStateItLeft) {
         ExpectShownFrameIsCurrent(step.what);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, FrameNoticesTest,
+    ::testing::Values(WindowSetting{"default size", false, false},
+                      WindowSetting{"default size, overview and screen open", false, true},
+                      WindowSetting{"1600 x 1200", true, false},
+                      WindowSetting{"1600 x 1200, overview and screen open", true, true}),
+    [](const ::testing::TestParamInfo<WindowSetting>& setting) {
+        return std::string(setting.param.filling ? "Filling" : "Default") +
+               (setting.param.toolWindows ? "WithToolWindows" : "");
+    });
 
 }  // namespace

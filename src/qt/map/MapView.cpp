@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QWheelEvent>
 #include <optional>
@@ -96,9 +97,13 @@ void MapView::paintEvent(QPaintEvent* event) {
     }
     QFrame::paintEvent(event);
     QPainter painter(this);
-    // Only the drawing surface shows the buffer; the frame stays around it.
-    painter.setClipRect(contentsRect());
-    painter.drawImage(QPoint(kFrameWidth, kFrameWidth), zmap::WrapCanvas(buffer_));
+    // Only the drawing surface shows the buffer, and of it only the parts to paint; the frame
+    // stays around it.
+    const QImage image = zmap::WrapCanvas(buffer_);
+    const QPoint surface(kFrameWidth, kFrameWidth);
+    for (const QRect& part : event->region() & contentsRect()) {
+        painter.drawImage(part.topLeft(), image, part.translated(-surface));
+    }
 }
 
 // Qt keeps sending moves and the release to the box while a button pressed in it is held, with

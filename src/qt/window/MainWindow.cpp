@@ -85,6 +85,7 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
     // View menu is built: the map box's paint is asked for first, so it reaches the screen first.
     document_.Subscribe([this](unsigned changes) {
         if ((changes & zmap::kCellsChanged) != 0) {
+            changedCells_ = zmap::CellsOfBoth(changedCells_, document_.ChangedCells());
             RequestFrame();
         }
     });
@@ -289,10 +290,44 @@ void MainWindow::StateChanged(unsigned changes) {
 }
 
 // Many notices in one pass of the event loop make one frame: the map box paints once, and
-// composes just before.
+// composes just before. Each notice asks for the parts that differ from the frame on the
+// screen so far; the last one of the pass sees the state that the frame will show, so
+// together they hold every part the composition changes.
 void MainWindow::RequestFrame() {
     framePending_ = true;
-    mapView_->update();
+    const std::optional<zmap::ToolPreview> preview = zmap::ToolPreviewOf(state_);
+    const std::optional<std::vector<zmap::Rect>> damage = PendingDamage(preview);
+    if (!damage) {
+        mapView_->update();
+        return;
+    }
+    for (const zmap::Rect& part : *damage) {
+        mapView_->update(QRect(part.x + MapView::kFrameWidth, part.y + MapView::kFrameWidth,
+                               part.width, part.height));
+    }
+}
+
+// The tool's preview follows from the tools, the drag, the selection and the pointer.
+zmap::FrameSources MainWindow::PendingSources(const std::optional<zmap::ToolPreview>& preview) {
+    return zmap::FrameSources{document_,
+                              state_.view,
+                              state_.scrollBar,
+                              state_.tools.InBuildMode(),
+                              frameBackground_,
+                              &state_.selection,
+                              state_.showGrid,
+                              state_.screenColumn,
+                              preview ? &*preview : nullptr,
+                              &state_.pieceMarks};
+}
+
+std::optional<std::vector<zmap::Rect>> MainWindow::PendingDamage(
+    const std::optional<zmap::ToolPreview>& preview) {
+    if (!shownLayers_) {
+        return std::nullopt;  // no frame yet
+    }
+    return zmap::FrameDamage(*shownLayers_, zmap::LayersOf(PendingSources(preview), buffer_),
+                             changedCells_, pictures_);
 }
 
 void MainWindow::ComposePendingFrame() {
@@ -300,19 +335,18 @@ void MainWindow::ComposePendingFrame() {
         return;
     }
     framePending_ = false;
-    // The tool's preview follows from the tools, the drag, the selection and the pointer.
     const std::optional<zmap::ToolPreview> preview = zmap::ToolPreviewOf(state_);
-    const zmap::FrameSources sources{document_,
-                                     state_.view,
-                                     state_.scrollBar,
-                                     state_.tools.InBuildMode(),
-                                     frameBackground_,
-                                     &state_.selection,
-                                     state_.showGrid,
-                                     state_.screenColumn,
-                                     preview ? &*preview : nullptr,
-                                     &state_.pieceMarks};
-    zmap::ComposeFrame(sources, pictures_, buffer_, scaled_);
+    const zmap::FrameSources sources = PendingSources(preview);
+    const std::optional<std::vector<zmap::Rect>> damage = PendingDamage(preview);
+    if (damage) {
+        for (const zmap::Rect& part : *damage) {
+            zmap::ComposeFrame(sources, pictures_, buffer_, scaled_, part);
+        }
+    } else {
+        zmap::ComposeFrame(sources, pictures_, buffer_, scaled_);
+    }
+    shownLayers_ = zmap::LayersOf(sources, buffer_);
+    changedCells_.reset();
 }
 
 void MainWindow::FitSurfaceToBox() {

@@ -4,11 +4,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "editing/WindowState.h"
 #include "model/Document.h"
 #include "raster/Canvas.h"
 #include "view/DrawMap.h"
+#include "view/FrameDamage.h"
 #include "view/Highlight.h"
 #include "view/Pictures.h"
 
@@ -86,6 +88,11 @@ class MainWindow : public QMainWindow {
     void DocumentChanged(unsigned changes);
     void StateChanged(unsigned changes);
     void RequestFrame();
+    zmap::FrameSources PendingSources(const std::optional<zmap::ToolPreview>& preview);
+    // The parts of the frame on the screen that the pending one changes; nothing when it
+    // changes all of it.
+    std::optional<std::vector<zmap::Rect>> PendingDamage(
+        const std::optional<zmap::ToolPreview>& preview);
     void ShowTitle();
     void ShowBackground();
     void ShowCaptions();
@@ -103,6 +110,9 @@ class MainWindow : public QMainWindow {
     zmap::Canvas buffer_;
     zmap::ScaledPictures scaled_;  // the pictures scaled for the last frame's zoom
     bool framePending_ = true;
+    // What the buffer shows (none before the first frame), and the cells changed since.
+    std::optional<zmap::FrameLayers> shownLayers_;
+    std::optional<zmap::CellArea> changedCells_;
     // The last background that the list's text named; typed text that names none keeps it.
     zmap::Pixel frameBackground_ = zmap::Rgb(255, 128, 128);
     zmap::Highlight highlight_;
