@@ -14,7 +14,7 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION devel)
+set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The long description, after the summary; CPack indents its lines and marks the empty one as
@@ -22,8 +22,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_PACKAGE_DESCRIPTION "A desktop level editor for a side-scrolling platform game that runs on a
 graphing calculator. A level is a grid of 16 rows by 501 columns, each cell
 empty or holding one of 98 pictures. The editor paints levels with the mouse,
-saves them as text that is also C source and exports the calculator variable
-file that the link software sends to the calculator.
+saves them as text that holds the level as a C declaration, gives that C source
+for a calculator program, and exports the calculator variable file that the
+link software sends to the calculator.
 
 The command-line tool zmap prints, saves, exports, converts and draws maps
 without a display.")
