@@ -4,22 +4,25 @@
 #include <cmath>
 
 #include "editing/MapKeys.h"
+#include "model/Map.h"
+#include "view/MapArea.h"
 
 namespace zmap {
 
 namespace {
 
-// The step toward an edge for a pointer `inside` pixels inside it (negative: beyond it).
-int StepFor(double inside) {
-    if (!std::isfinite(inside) || inside >= kAutoScrollMargin) {
+// The step toward an edge for a pointer `inside` pixels inside it (negative: beyond it), where
+// there are cells out of view beyond that edge.
+int StepFor(double inside, bool cellsBeyond) {
+    if (!cellsBeyond || !std::isfinite(inside) || inside > kAutoScrollMargin) {
         return 0;
     }
-    const double closeness = (kAutoScrollMargin - std::max(inside, 0.0)) / kAutoScrollMargin;
-    return 1 + static_cast<int>(closeness * (kAutoScrollMaxStep - 1) + 0.5);
+    const double beyond = std::max(-inside, 0.0);
+    return std::min(kAutoScrollMaxStep, 1 + static_cast<int>(beyond / kAutoScrollFaster));
 }
 
-int Toward(double fromLow, double fromHigh) {
-    const int low = StepFor(fromLow), high = StepFor(fromHigh);
+int Toward(double fromLow, bool cellsBelowLow, double fromHigh, bool cellsAboveHigh) {
+    const int low = StepFor(fromLow, cellsBelowLow), high = StepFor(fromHigh, cellsAboveHigh);
     return low > 0 && high == 0 ? -low : high > 0 && low == 0 ? high : 0;
 }
 
@@ -27,7 +30,11 @@ int Toward(double fromLow, double fromHigh) {
 
 AutoScrollStep AutoScrollStepAt(const ViewState& view, double x, double y) {
     const ViewGeometry geometry = GeometryOf(view);
-    return {Toward(x, geometry.MapAreaWidth() - x), Toward(y, geometry.MapAreaHeight() - y)};
+    const int firstRow = RowOffset(view.scrollY);
+    return {Toward(x, view.scrollX > 0, geometry.MapAreaWidth() - x,
+                   view.scrollX + WholeColumnsInView(view) < kColumns),
+            Toward(y, firstRow > 0, geometry.MapAreaHeight() - y,
+                   firstRow + WholeRowsInView(view) < kRows)};
 }
 
 bool DragAutoScrolls(const MapMouseTarget& target, int buttons, int modifiers) {

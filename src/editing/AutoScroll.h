@@ -6,11 +6,15 @@
 
 namespace zmap {
 
-// Auto-scroll: while a drag that reaches for cells out of view goes on with the pointer near an
-// edge of the map area, the view scrolls toward that edge on every tick of a timer, faster the
-// closer the pointer is: one column (row) a tick at kAutoScrollMargin pixels from the edge, up
-// to kAutoScrollMaxStep at the edge and beyond it.
-inline constexpr int kAutoScrollMargin = 24;
+// Auto-scroll: while a drag that reaches for cells out of view goes on with the pointer beyond an
+// edge of the map area or within kAutoScrollMargin pixels of it, the view scrolls toward that
+// edge on every tick of a timer, but only toward level cells not yet in view: never along an
+// axis on which the whole level is in view, so a drag along the bottom row of a level that fits
+// stays where it is. One column (row) a tick up to the edge, 20 a second, slow enough to stop
+// on a column; one more a tick for every kAutoScrollFaster pixels beyond it, up to
+// kAutoScrollMaxStep.
+inline constexpr int kAutoScrollMargin = 6;
+inline constexpr int kAutoScrollFaster = 24;
 inline constexpr int kAutoScrollMaxStep = 4;
 inline constexpr int kAutoScrollTickMs = 50;
 
@@ -21,7 +25,7 @@ struct AutoScrollStep {
     friend bool operator==(const AutoScrollStep&, const AutoScrollStep&) = default;
 };
 
-// The step for the pointer at (x, y) of the drawing surface.
+// The step for the pointer at (x, y) of the drawing surface, toward the cells out of view.
 AutoScrollStep AutoScrollStepAt(const ViewState& view, double x, double y);
 
 // Whether the gesture in progress scrolls near the edge: an edit-mode selection or move drag,

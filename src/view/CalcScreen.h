@@ -79,22 +79,40 @@ Canvas CalcScreen(const Map& grid, const Pictures& pictures, Pixel background,
 // held inside 0..491 so that the screen never reaches past the level.
 int ScreenColumnAtPointer(int pointerColumn);
 
-// A screen that follows the pointer and can be moved by other means in between: it moves only
-// when the pointer reaches another column, so a resting pointer leaves a screen moved by a key
-// where it is; while the pointer is elsewhere (nothing), the screen stays.
+// How long the pointer rests on a column before the screen follows it.
+inline constexpr int kScreenFollowRestMs = 300;
+
+// A screen that follows the pointer once it has rested on a column for a moment, and can be moved
+// by other means in between. A pointer that passes over the map (on its way to the preview, say)
+// moves nothing; the screen moves only after the pointer reached another column and stayed on it
+// for kScreenFollowRestMs, so a resting pointer leaves a screen moved by a key where it is; while
+// the pointer is elsewhere (nothing), the screen stays.
 struct ScreenFollow {
+    std::optional<int> restingColumn;   // the pointer's column since it last changed
     std::optional<int> followedColumn;  // the pointer's column when last followed
 
-    // The screen's new first column for the pointer's column, or nothing to leave it as it is.
-    std::optional<int> Follow(std::optional<int> pointerColumn) {
-        if (pointerColumn == followedColumn) {
-            return std::nullopt;
+    // The pointer is over pointerColumn now, or elsewhere (nothing). True when it reached another
+    // column of the map: its rest begins now, and Rested is due kScreenFollowRestMs later.
+    bool PointerAt(std::optional<int> pointerColumn) {
+        if (pointerColumn == restingColumn) {
+            return false;
         }
-        followedColumn = pointerColumn;
+        restingColumn = pointerColumn;
         if (!pointerColumn) {
+            followedColumn.reset();  // back at the same column later, it is followed again
+            return false;
+        }
+        return true;
+    }
+
+    // The pointer has rested since the last PointerAt that returned true: the screen's new first
+    // column, or nothing to leave it as it is.
+    std::optional<int> Rested() {
+        if (!restingColumn || restingColumn == followedColumn) {
             return std::nullopt;
         }
-        return ScreenColumnAtPointer(*pointerColumn);
+        followedColumn = restingColumn;
+        return ScreenColumnAtPointer(*restingColumn);
     }
 };
 

@@ -11,26 +11,52 @@
 namespace zmap {
 namespace {
 
-TEST(AutoScrollTest, TheStepGrowsTowardTheEdgeOfTheMapArea) {
-    // The default map area is 625 x 256 pixels.
-    const ViewState view;
-    const struct {
+// The step for box x zoom x scroll x pointer: only within 6 pixels of an edge or beyond it,
+// one column (row) a tick up to the edge and faster only farther out, and only toward cells
+// of the level not yet in view.
+TEST(AutoScrollTest, TheStepReachesOnlyForCellsOutOfViewFromTheEdge) {
+    struct Case {
+        const char* what;
+        int width, height;  // the surface; the default map area is 625 x 256
+        int16_t zoom, scrollX, scrollY;
         double x, y;
         AutoScrollStep step;
-    } cases[] = {
-        {300, 128, {0, 0}}, {24, 128, {0, 0}},           {23, 128, {-1, 0}}, {12, 128, {-3, 0}},
-        {0, 128, {-4, 0}},  {-50, 128, {-4, 0}},         {601, 128, {0, 0}}, {602, 128, {1, 0}},
-        {625, 128, {4, 0}}, {900, 128, {4, 0}},          {300, 5, {0, -3}},  {300, 250, {0, 3}},
-        {5, 250, {-3, 3}},  {std::nan(""), 128, {0, 0}},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(AutoScrollStepAt(view, c.x, c.y), c.step) << c.x << "," << c.y;
+    const Case cases[] = {
+        {"the middle", 645, 276, 16, 100, 0, 300, 128, {0, 0}},
+        {"7 pixels from the left edge", 645, 276, 16, 100, 0, 7, 128, {0, 0}},
+        {"6 pixels from it", 645, 276, 16, 100, 0, 6, 128, {-1, 0}},
+        {"at it", 645, 276, 16, 100, 0, 0, 128, {-1, 0}},
+        {"23 pixels beyond it", 645, 276, 16, 100, 0, -23, 128, {-1, 0}},
+        {"24 pixels beyond it", 645, 276, 16, 100, 0, -24, 128, {-2, 0}},
+        {"far beyond it", 645, 276, 16, 100, 0, -500, 128, {-4, 0}},
+        {"left with column 0 in view", 645, 276, 16, 0, 0, 0, 128, {0, 0}},
+        {"6 pixels from the right edge", 645, 276, 16, 100, 0, 619, 128, {1, 0}},
+        {"7 pixels from it", 645, 276, 16, 100, 0, 618, 128, {0, 0}},
+        {"beyond it", 645, 276, 16, 100, 0, 700, 128, {4, 0}},
+        {"right with column 500 in view", 645, 276, 16, 462, 0, 625, 128, {0, 0}},
+        {"right past the level", 645, 276, 16, 471, 0, 625, 128, {0, 0}},
+        {"row 15, all rows in view", 645, 276, 16, 100, 0, 300, 252, {0, 0}},
+        {"below the map, all rows in view", 645, 276, 16, 100, 0, 300, 400, {0, 0}},
+        {"above the map, all rows in view", 645, 276, 16, 100, 0, 300, -5, {0, 0}},
+        {"row 15 at 400 %: rows below", 645, 276, 64, 100, 0, 300, 252, {0, 1}},
+        {"the top at 400 %, first row 0", 645, 276, 64, 100, 0, 300, 2, {0, 0}},
+        {"the top at 400 %, first row 5", 645, 276, 64, 100, 40, 300, 2, {0, -1}},
+        {"a corner", 645, 276, 64, 100, 0, 622, 253, {1, 1}},
+        {"the whole level fits across", 1600, 700, 2, 0, 0, 1575, 300, {0, 0}},
+        {"a larger box's right edge", 1245, 276, 16, 100, 0, 1222, 128, {1, 0}},
+        {"the default box's edge inside it", 1245, 276, 16, 100, 0, 620, 128, {0, 0}},
+        {"no pointer", 645, 276, 16, 100, 0, std::nan(""), 128, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        ViewState view;
+        view.surfaceWidth = c.width;
+        view.surfaceHeight = c.height;
+        view.zoomSize = c.zoom;
+        view.scrollX = c.scrollX;
+        view.scrollY = c.scrollY;
+        EXPECT_EQ(AutoScrollStepAt(view, c.x, c.y), c.step) << c.what;
     }
-    // A larger box has its edges further out.
-    ViewState large;
-    large.surfaceWidth = 1245;
-    EXPECT_EQ(AutoScrollStepAt(large, 625, 128), (AutoScrollStep{0, 0}));
-    EXPECT_EQ(AutoScrollStepAt(large, 1225, 128), (AutoScrollStep{4, 0}));
 }
 
 class AutoScrollDragTest : public ::testing::Test, public test_support::MapMouseParts {
@@ -53,8 +79,8 @@ TEST_F(AutoScrollDragTest, SelectionsRectanglesAndShiftStrokesScrollAndReachTheC
         ASSERT_TRUE(ScrollBy(view, tabs, AutoScrollStepAt(view, 620, 40)));
         MouseMove(Target(), kLeftButton, 0, 620, 40);
     }
-    EXPECT_EQ(view.scrollX, 15) << "three columns a tick five pixels from the edge";
-    EXPECT_EQ(selection.area->Right(), right + 15);
+    EXPECT_EQ(view.scrollX, 5) << "one column a tick five pixels from the edge";
+    EXPECT_EQ(selection.area->Right(), right + 5);
     EXPECT_EQ(selection.area->left, 2) << "the press cell stays";
     MouseUp(Target(), kLeftButton, 0, 620, 40);
     EXPECT_FALSE(DragAutoScrolls(Target(), 0, 0));

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QProcess>
 #include <QTest>
 #include <QTreeWidget>
@@ -45,6 +46,13 @@ class CalcScreenWindowTest : public zmap::test_support::WindowRunTest {
     void PointAt(int column, int row) {
         zmap::test_support::SendMove(MapBox(), zmap::test_support::MapCell(column, row));
     }
+    // The pointer rests at the cell until the screen has followed it to first.
+    bool RestAt(int column, int row, int first) {
+        PointAt(column, row);
+        return QTest::qWaitFor([&] { return Column() == first; }, 5000);
+    }
+    // The pointer rests where it is for longer than the screen waits before it follows.
+    static void Rest() { QTest::qWait(zmap::kScreenFollowRestMs + 200); }
 
     // What `zmap screen` writes for the document's map with these arguments.
     zmap::Canvas ToolScreen(const QStringList& options) {
@@ -90,7 +98,8 @@ TEST_F(CalcScreenWindowTest, OpensFromTheViewMenuAndRemembersWhereAndHow) {
     EXPECT_EQ(Find("CalcScreenPicture")->size(), QSize(320, 200));
     Find<QWidget>("Chk_ScreenColour")->setProperty("checked", true);
     EXPECT_TRUE(Screen()->Options().colour);
-    Screen()->move(140, 260);
+    // A place of its own, clear of the map's rows (it would be moved off them).
+    Screen()->move(140, MapBox()->mapToGlobal(QPoint(0, 2 + 256)).y() + 1);
     const QPoint placed = Screen()->pos();
     Restart();
     EXPECT_TRUE(Screen()->isVisible());
@@ -112,25 +121,25 @@ TEST_F(CalcScreenWindowTest, FollowsThePointerOverTheMapAndStaysWhenItLeaves) {
         int column;  // visible column pointed at, at no scroll
         int first;
     };
-    for (const Step& step : {Step{20, 15}, Step{3, 0}, Step{5, 0}, Step{6, 1}, Step{38, 33}}) {
-        PointAt(step.column, 12);
-        EXPECT_EQ(Column(), step.first) << step.column;
+    for (const Step& step : {Step{20, 15}, Step{3, 0}, Step{6, 1}, Step{38, 33}}) {
+        EXPECT_TRUE(RestAt(step.column, 12, step.first)) << step.column;
     }
     // Over the scroll bar, and out of the box: it stays where it was.
     zmap::test_support::SendMove(MapBox(), QPoint(300, 270));
+    Rest();
     EXPECT_EQ(Column(), 33);
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(MapBox(), &leave);
+    Rest();
     EXPECT_EQ(Column(), 33);
 
     // A scroll under a still pointer moves the cell under it, and the screen with it.
-    PointAt(20, 12);
+    EXPECT_TRUE(RestAt(20, 12, 15));
     MapBox()->setFocus();
     QTest::keyClick(MapBox(), Qt::Key_End);
     EXPECT_EQ(window->view().scrollX, 462);
-    EXPECT_EQ(Column(), 462 + 20 - 5);
-    PointAt(38, 12);  // column 500, past the last full screen
-    EXPECT_EQ(Column(), 491);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Column() == 462 + 20 - 5; }, 5000));
+    EXPECT_TRUE(RestAt(38, 12, 491));  // column 500, past the last full screen
 
     // The preview's own keys.
     struct Key {
@@ -145,13 +154,35 @@ TEST_F(CalcScreenWindowTest, FollowsThePointerOverTheMapAndStaysWhenItLeaves) {
     }
 }
 
+// The column the user chose stays while the pointer passes over the map on its way to the
+// preview: it follows only a pointer that rested on a column.
+TEST_F(CalcScreenWindowTest, AQuickMoveAcrossTheMapKeepsTheChosenColumn) {
+    Item("CalcScreenItm")->trigger();
+    {
+        const zmap::WindowState::Change change(window->state());
+        window->state().view.scrollX = 190;  // column 205 is the 16th in view
+    }
+    const auto shown = [&] { return Find<QLabel>("Lbl_ScreenColumns")->text(); };
+    PointAt(15, 12);  // where the frame of columns 200 - 209 is
+    QTest::qWait(500);
+    EXPECT_EQ(shown(), QStringLiteral("Columns 200 - 209"));
+    // One quick straight move across the map toward the preview, then into it.
+    for (int column = 15; column >= 0; --column) {
+        PointAt(column, 12 - column / 2);
+    }
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(MapBox(), &leave);
+    Rest();
+    EXPECT_EQ(shown(), QStringLiteral("Columns 200 - 209"));
+}
+
 TEST_F(CalcScreenWindowTest, TheMapFramesTheScreenOnlyWhileThePreviewIsOpen) {
     const auto frame = [&] {
         return window->findChild<QWidget*>(QStringLiteral("MapBox"))->grab().toImage();
     };
     const QImage before = frame();
     Item("CalcScreenItm")->trigger();
-    PointAt(20, 12);  // screen columns 15..24: x 240..399 of the surface
+    ASSERT_TRUE(RestAt(20, 12, 15));  // screen columns 15..24: x 240..399 of the surface
     const QImage open = frame();
     const QRgb magenta = zmap::kScreenExtentColour;
     EXPECT_EQ(open.pixel(2 + 240, 2 + 200), magenta);

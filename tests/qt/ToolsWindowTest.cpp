@@ -333,8 +333,8 @@ TEST_F(ToolsWindowTest, ASelectionDraggedToTheEdgeScrollsTheViewAndGrows) {
     const int right = window->selection().area->Right();
     scroller->Tick();
     scroller->Tick();
-    EXPECT_EQ(window->view().scrollX, 6);
-    EXPECT_EQ(window->selection().area->Right(), right + 6);
+    EXPECT_EQ(window->view().scrollX, 2) << "a column a tick near the edge";
+    EXPECT_EQ(window->selection().area->Right(), right + 2);
     QTest::mouseRelease(MapBox(), Qt::LeftButton, Qt::NoModifier, nearRight);
     EXPECT_FALSE(timer->isActive());
     EXPECT_EQ(window->selection().area->left, 2);

@@ -54,7 +54,7 @@ TEST_F(ViewNavigationTest, TheOverviewOpensFromTheViewMenuAndIsRememberedOpenAnd
     Item("LevelOverviewItm")->trigger();
     EXPECT_TRUE(Overview()->isVisible());
     EXPECT_EQ(Overview()->size(), QSize(1002, 32));
-    Overview()->move(123, 456);
+    Overview()->move(123, 1000);  // below the main window, clear of the map
     const QPoint placed = Overview()->pos();
     Restart();
     EXPECT_TRUE(Overview()->isVisible());
@@ -89,7 +89,7 @@ TEST_F(ViewNavigationTest, TheOverviewIsRememberedOpenHoweverTheRunEnds) {
     for (const auto& ending : kEndings) {
         SCOPED_TRACE(ending.how);
         Item("LevelOverviewItm")->setChecked(true);
-        Overview()->move(x, 500);
+        Overview()->move(x, 1050);
         const QPoint placed = Overview()->pos();
         ending.end(window.get());
         EXPECT_FALSE(window->isVisible()) << "the run has ended";

@@ -153,23 +153,35 @@ TEST(ScreenColumnAtPointer, FiveLeftOfThePointerHeldInsideTheLevel) {
     }
 }
 
-TEST(ScreenFollow, MovesOnlyWhenThePointerReachesAnotherColumn) {
+// Each step: the pointer's column (nothing: elsewhere), whether it rested there, and the
+// screen's first column after it (nothing: as it was).
+TEST(ScreenFollow, MovesOnlyOnceThePointerRestedOnAnotherColumn) {
     ScreenFollow follow;
     struct Step {
         std::optional<int> pointer;
+        bool rested;
         std::optional<int> first;
     };
     const Step kSteps[] = {
-        {std::nullopt, std::nullopt},  // never over the map: nothing to follow
-        {20, 15},
-        {20, std::nullopt},  // resting: a key may have moved the screen meanwhile
-        {21, 16},
-        {std::nullopt, std::nullopt},  // left the map: the screen stays
-        {21, 16},                      // back at the same column: followed again
-        {499, 491},
+        {std::nullopt, true, std::nullopt},  // never over the map: nothing to follow
+        {205, true, 200},                    // rested on column 205: the screen shows 200 - 209
+        {205, true, std::nullopt},           // still there: a key may have moved the screen
+        // A quick move across the map into the preview: no column is rested on.
+        {190, false, std::nullopt},
+        {150, false, std::nullopt},
+        {90, false, std::nullopt},
+        {std::nullopt, true, std::nullopt},  // over the preview: the screen stays at 200
+        {21, true, 16},
+        {std::nullopt, false, std::nullopt},  // left the map
+        {21, true, 16},                       // back at the same column: followed again
+        {22, false, std::nullopt},
+        {21, true, std::nullopt},  // back where it was followed before the pass: it stays
+        {499, true, 491},
     };
     for (const Step& step : kSteps) {
-        EXPECT_EQ(follow.Follow(step.pointer), step.first) << step.pointer.value_or(-1);
+        SCOPED_TRACE(step.pointer.value_or(-1));
+        follow.PointerAt(step.pointer);
+        EXPECT_EQ(step.rested ? follow.Rested() : std::nullopt, step.first);
     }
 }
 

@@ -19,6 +19,7 @@
 #include "qt/actions/MenuItems.h"
 #include "qt/dialogs/PieceChooserDialog.h"
 #include "qt/system/BlockClipboard.h"
+#include "qt/toolwindows/ToolWindowPlace.h"
 
 namespace zmap {
 
@@ -250,6 +251,10 @@ void EditActions::FindPiece() {
         new PieceChooserDialog(PieceChooserDialog::Purpose::Find, parts_.pictures, preselected,
                                zmap::WhereItActs(state.selection.area), window_);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // Where Qt would centre it over the window, unless that covers the map's rows.
+    dialog->adjustSize();
+    PlaceToolWindow(dialog, window_->frameGeometry().center() - dialog->rect().center(), *window_,
+                    state.view, parts_.tabs);
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
         zmap::WindowState& answered = parts_.state;
         const zmap::WindowState::Change change(answered);

@@ -14,6 +14,7 @@
 #include "qt/toolwindows/GreyCheckWindow.h"
 #include "qt/toolwindows/LevelOverview.h"
 #include "qt/toolwindows/ToolWindowItem.h"
+#include "qt/toolwindows/ToolWindowPlace.h"
 #include "qt/window/WindowPlace.h"
 #include "settings/Settings.h"
 
@@ -73,8 +74,11 @@ void ViewWindows::AddOverview(QMenu* view) {
     overviewWindow_ = new ToolWindowItem(
         overviewItem, overview_, {kOverviewOpenKey, kOverviewGeometryKey},
         // First opened without a remembered place: just below the main window.
-        [this] {
-            PlaceToolWindow(overview_, window_->frameGeometry().bottomLeft() + QPoint(0, 1));
+        [this](bool remembered) {
+            PlaceToolWindow(overview_,
+                            remembered ? overview_->pos()
+                                       : window_->frameGeometry().bottomLeft() + QPoint(0, 1),
+                            remembered);
         },
         [this] { return ending_; }, window_);
 
@@ -128,7 +132,12 @@ void ViewWindows::AddScreenPreview(QMenu* view) {
     screenWindow_ = new ToolWindowItem(
         screenItem_, screen_, {kScreenOpenKey, kScreenGeometryKey},
         // First opened without a remembered place: beside the main window, right of the map.
-        [this] { PlaceToolWindow(screen_, window_->frameGeometry().topRight() + QPoint(1, 0)); },
+        [this](bool remembered) {
+            PlaceToolWindow(
+                screen_,
+                remembered ? screen_->pos() : window_->frameGeometry().topRight() + QPoint(1, 0),
+                remembered);
+        },
         [this] { return ending_; }, window_);
     connect(screenItem_, &QAction::toggled, this, [this](bool open) {
         // Closed, it heard nothing of the background: it takes the map's as it opens.
@@ -207,10 +216,8 @@ void ViewWindows::SaveScreenOptions() {
     settings.SetValue(kScreenColourKey, screen_->Options().colour);
 }
 
-void ViewWindows::PlaceToolWindow(QWidget* tool, QPoint wanted) {
-    const QScreen* screen = window_->screen();
-    tool->move(KeptOnScreen(wanted, tool->frameGeometry().size(),
-                            screen != nullptr ? screen->availableGeometry() : QRect()));
+void ViewWindows::PlaceToolWindow(QWidget* tool, QPoint wanted, bool remembered) {
+    zmap::PlaceToolWindow(tool, wanted, *window_, parts_.state.view, parts_.tabs, remembered);
 }
 
 std::optional<int> ViewWindows::ScreenPreviewColumn() const {

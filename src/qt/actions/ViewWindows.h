@@ -65,9 +65,8 @@ class ViewWindows : public QObject {
     void AddOverview(QMenu* view);
     void AddScreenPreview(QMenu* view);
     void SaveScreenOptions();
-    // A tool window's first place, at wanted next to the main window but kept on the screen,
-    // which a maximised window fills.
-    void PlaceToolWindow(QWidget* tool, QPoint wanted);
+    // Places a tool window as it shows (ToolWindowPlace.h).
+    void PlaceToolWindow(QWidget* tool, QPoint wanted, bool remembered = false);
     // The first column of the screen preview's frame on the map, while the preview is open.
     std::optional<int> ScreenPreviewColumn() const;
     void ShowScreenColumn();

@@ -78,6 +78,13 @@ CalcScreenPreview::CalcScreenPreview(zmap::Document& document, const zmap::Pictu
     connect(scale_, &QComboBox::activated, this,
             [this](int index) { SetScale(scale_->itemData(index).toInt()); });
     connect(colour_, &QCheckBox::toggled, this, [this](bool on) { SetColour(on); });
+    rest_.setSingleShot(true);
+    rest_.setInterval(zmap::kScreenFollowRestMs);
+    connect(&rest_, &QTimer::timeout, this, [this] {
+        if (const std::optional<int> column = follow_.Rested()) {
+            SetColumn(*column);
+        }
+    });
     connect(sheet_, &QPushButton::clicked, this, [this] {
         if (saveSheet_) {
             saveSheet_(options_.scale, options_.colour, background_);
@@ -102,8 +109,10 @@ void CalcScreenPreview::Follow(std::optional<int> pointerColumn, zmap::Pixel bac
         background_ = background;
         MarkStale();
     }
-    if (const std::optional<int> column = follow_.Follow(pointerColumn)) {
-        SetColumn(*column);
+    if (follow_.PointerAt(pointerColumn)) {
+        rest_.start();  // again from now
+    } else if (!pointerColumn) {
+        rest_.stop();
     }
 }
 
@@ -158,6 +167,21 @@ const zmap::Canvas& CalcScreenPreview::Picture() {
         stale_ = false;
     }
     return picture_;
+}
+
+bool CalcScreenPreview::KeepsKey(const QKeyEvent& key) const {
+    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        return false;
+    }
+    switch (key.key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            return true;
+        default:
+            return false;
+    }
 }
 
 void CalcScreenPreview::keyPressEvent(QKeyEvent* event) {

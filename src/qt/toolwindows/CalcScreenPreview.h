@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <optional>
 
 #include "model/Document.h"
+#include "qt/toolwindows/KeepsKeys.h"
 #include "raster/Canvas.h"
 #include "view/CalcScreen.h"
 #include "view/Pictures.h"
@@ -18,11 +20,13 @@ namespace zmap {
 
 // The "Calculator Screen" tool window: what the calculator's screen shows of the level, in its
 // four greys or in colour, each pixel 1 to 4 times as large (3 to begin with: 480 x 300). Its
-// first column follows the pointer over the map (five columns left of the pointer's, held
-// inside the level) and stays where it was while the pointer is elsewhere; Left and Right move
-// it by a column, Home and End to the level's ends. It composes its picture only when the
-// document reports a change of the cells, or its column, background, scale or greys change.
-class CalcScreenPreview : public QWidget {
+// first column follows the pointer over the map once the pointer has rested on a column for a
+// moment (five columns left of the pointer's, held inside the level; see ScreenFollow), so a
+// pointer on its way across the map to this window leaves it where it was; it stays while the
+// pointer is elsewhere. Left and Right move it by a column, Home and End to the level's ends;
+// every other key goes on to the map. It composes its picture only when the document reports a
+// change of the cells, or its column, background, scale or greys change.
+class CalcScreenPreview : public QWidget, public KeepsKeys {
     Q_OBJECT
 
   public:
@@ -30,9 +34,12 @@ class CalcScreenPreview : public QWidget {
     ~CalcScreenPreview() override;
 
     // What the map shows now: the column under the pointer while it is over the map (nothing
-    // while it is elsewhere), and the map's background colour. The screen moves when the
-    // pointer reaches another column.
+    // while it is elsewhere), and the map's background colour. The screen moves once the
+    // pointer has rested on another column.
     void Follow(std::optional<int> pointerColumn, zmap::Pixel background);
+
+    // Left, Right, Home and End without modifiers.
+    bool KeepsKey(const QKeyEvent& key) const override;
 
     // The screen's first column, scale and greys or colour.
     const zmap::ScreenOptions& Options() const { return options_; }
@@ -70,6 +77,7 @@ class CalcScreenPreview : public QWidget {
     zmap::ScreenOptions options_{.column = 0, .scale = 3, .colour = false};
     zmap::Pixel background_ = zmap::Rgb(255, 255, 255);
     zmap::ScreenFollow follow_;
+    QTimer rest_;  // the pointer's rest on a column
     zmap::Canvas picture_;
     bool stale_ = true;
 

@@ -1,6 +1,7 @@
 #include "qt/toolwindows/GreyCheckWindow.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QStringList>
 #include <QTimer>
@@ -71,6 +72,24 @@ GreyCheckWindow::GreyCheckWindow(zmap::Document& document, const zmap::Pictures&
 
 GreyCheckWindow::~GreyCheckWindow() {
     document_.Unsubscribe(subscription_);
+}
+
+bool GreyCheckWindow::KeepsKey(const QKeyEvent& key) const {
+    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        return false;
+    }
+    switch (key.key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            return true;
+        default:
+            return false;
+    }
 }
 
 void GreyCheckWindow::Refill() {

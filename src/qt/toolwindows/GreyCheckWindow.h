@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/Document.h"
+#include "qt/toolwindows/KeepsKeys.h"
 #include "view/GreyLookalikes.h"
 #include "view/Pictures.h"
 
@@ -17,8 +18,9 @@ namespace zmap {
 // The "Check Greys" tool window: the pairs of palette pieces that look alike on the
 // calculator's grey screen, and under each pair every place where the level puts the two side
 // by side. A click on a place (or on a pair, for its first place) asks for the map view to show
-// that cell. The places follow the document's change notices.
-class GreyCheckWindow : public QWidget {
+// that cell. The places follow the document's change notices. The list keeps the keys that walk
+// it (the arrows, Enter, Space); every other key goes on to the map.
+class GreyCheckWindow : public QWidget, public KeepsKeys {
     Q_OBJECT
 
   public:
@@ -27,6 +29,8 @@ class GreyCheckWindow : public QWidget {
     GreyCheckWindow(zmap::Document& document, const zmap::Pictures& pictures, ShowRequest show,
                     QWidget* parent);
     ~GreyCheckWindow() override;
+
+    bool KeepsKey(const QKeyEvent& key) const override;
 
     // The list as it is shown (for its tests): one top-level item per pair.
     QTreeWidget* List() const { return list_; }

@@ -10,27 +10,27 @@
 namespace zmap {
 
 ToolWindowItem::ToolWindowItem(QAction* item, QWidget* window, Keys keys,
-                               std::function<void()> placeFirst, std::function<bool()> ending,
-                               QWidget* owner)
+                               std::function<void(bool remembered)> place,
+                               std::function<bool()> ending, QWidget* owner)
     : QObject(owner),
       item_(item),
       window_(window),
       keys_(std::move(keys)),
+      place_(std::move(place)),
       ending_(std::move(ending)) {
-    bool placed = window_->restoreGeometry(Settings().Value(keys_.geometry).toByteArray());
-    connect(item_, &QAction::toggled, this,
-            [this, owner, placed, place = std::move(placeFirst)](bool open) mutable {
-                if (open && !placed) {
-                    place();
-                    placed = true;
-                }
-                window_->setVisible(open && owner->isVisible());  // else it opens with the owner
-                Settings remembered;
-                remembered.SetValue(keys_.open, open);
-                if (!open) {
-                    remembered.SetValue(keys_.geometry, window_->saveGeometry());
-                }
-            });
+    placed_ = window_->restoreGeometry(Settings().Value(keys_.geometry).toByteArray());
+    connect(item_, &QAction::toggled, this, [this, owner](bool open) {
+        if (open && owner->isVisible()) {
+            Show();
+        } else {
+            window_->setVisible(false);  // opened before the owner shows: with it
+        }
+        Settings remembered;
+        remembered.SetValue(keys_.open, open);
+        if (!open) {
+            remembered.SetValue(keys_.geometry, window_->saveGeometry());
+        }
+    });
     window_->installEventFilter(this);
 }
 
@@ -39,7 +39,19 @@ void ToolWindowItem::RestoreOpen() {
 }
 
 void ToolWindowItem::ShowWithOwner() {
-    window_->setVisible(item_->isChecked());
+    if (item_->isChecked()) {
+        Show();
+    } else {
+        window_->setVisible(false);
+    }
+}
+
+void ToolWindowItem::Show() {
+    if (!window_->isVisible()) {
+        place_(placed_);
+        placed_ = true;
+    }
+    window_->setVisible(true);
 }
 
 void ToolWindowItem::Save() const {

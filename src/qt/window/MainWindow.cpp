@@ -108,7 +108,7 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
     new ShiftReleaseWatcher([this] { zmap::EndMapGesture(document_); }, this);
     // The map's keys work from the whole window; the lists change only with the focus in them,
     // and the map has it at start.
-    new MapKeyRouter(mapView_, this, viewWindows_->Overview(), this);
+    new MapKeyRouter(mapView_, this, this);
     // However the run ends, this window closes first and remembers the tool windows as they are.
     new QuitWatcher([this] { return viewWindows_->Ending() || close(); },
                     [this] { viewWindows_->Save(); }, this);

@@ -1,11 +1,14 @@
 #include "qt/window/MapKeyRouter.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 
 #include "qt/map/MapView.h"
 #include "qt/panels/ClickableLabel.h"
+#include "qt/toolwindows/KeepsKeys.h"
 #include "qt/window/TextEntry.h"
 
 namespace zmap {
@@ -34,10 +37,14 @@ bool IsModifierKey(int key) {
 
 }  // namespace
 
-MapKeyRouter::MapKeyRouter(MapView* mapBox, QWidget* mainWindow, QWidget* companion,
-                           QObject* parent)
-    : QObject(parent), mapView_(mapBox), mainWindow_(mainWindow), companion_(companion) {
+MapKeyRouter::MapKeyRouter(MapView* mapBox, QWidget* mainWindow, QObject* parent)
+    : QObject(parent), mapView_(mapBox), mainWindow_(mainWindow) {
     QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool MapKeyRouter::IsCompanion(const QWidget* window) const {
+    return window != nullptr && mainWindow_ != nullptr && window != mainWindow_ &&
+           window->parentWidget() == mainWindow_ && window->windowType() == Qt::Tool;
 }
 
 bool MapKeyRouter::InOurWindows(const QWidget* widget) const {
@@ -45,7 +52,21 @@ bool MapKeyRouter::InOurWindows(const QWidget* widget) const {
         return false;
     }
     const QWidget* window = widget->window();
-    return window == mainWindow_ || (companion_ != nullptr && window == companion_);
+    return window == mainWindow_ || IsCompanion(window);
+}
+
+bool MapKeyRouter::TriggerWindowItem(const QKeyEvent& key) {
+    if (mainWindow_ == nullptr || key.isAutoRepeat()) {
+        return false;
+    }
+    const QKeySequence pressed(key.keyCombination());
+    for (QAction* item : mainWindow_->findChildren<QAction*>()) {
+        if (item->isEnabled() && item->shortcuts().contains(pressed)) {
+            item->trigger();
+            return true;
+        }
+    }
+    return false;
 }
 
 bool MapKeyRouter::eventFilter(QObject* watched, QEvent* event) {
@@ -107,7 +128,15 @@ bool MapKeyRouter::RouteKey(QObject* watched, QEvent* event) {
         return false;
     }
     auto* key = static_cast<QKeyEvent*>(event);
-    return mapView_->TakeKey(key);
+    const QWidget* window = receiver->window();
+    if (!IsCompanion(window)) {
+        return mapView_->TakeKey(key);
+    }
+    const auto* keeper = dynamic_cast<const KeepsKeys*>(window);
+    if (keeper != nullptr && keeper->KeepsKey(*key)) {
+        return false;
+    }
+    return mapView_->TakeKey(key) || TriggerWindowItem(*key);
 }
 
 void MapKeyRouter::FocusMapAfterClick(QObject* watched) {
@@ -115,13 +144,16 @@ void MapKeyRouter::FocusMapAfterClick(QObject* watched) {
     if (mapView_ == nullptr || widget == nullptr) {
         return;
     }
-    const bool onCompanion = companion_ != nullptr && widget->window() == companion_;
+    // A tool window that never takes the focus (the overview) hands it back at once.
+    QWidget* window = widget->window();
+    const bool onCompanion =
+        IsCompanion(window) && window->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus);
     const bool onControl =
-        qobject_cast<ClickableLabel*>(widget) != nullptr && widget->window() == mainWindow_;
+        qobject_cast<ClickableLabel*>(widget) != nullptr && window == mainWindow_;
     if (!onCompanion && !onControl) {
         return;
     }
-    if (onCompanion && mainWindow_ != nullptr && companion_->isActiveWindow()) {
+    if (onCompanion && mainWindow_ != nullptr && QApplication::activeWindow() != mainWindow_) {
         mainWindow_->activateWindow();
     }
     mapView_->setFocus(Qt::MouseFocusReason);
