@@ -11,6 +11,8 @@ namespace zmap {
 
 namespace {
 
+constexpr int kBandPixels = 1 << 18;
+
 // A zoom of size sixteenths as the menu shows it: "12.5 %", "100 %".
 std::string PercentText(int size) {
     const int tenths = size * 1000 / 16;
@@ -59,7 +61,7 @@ ChoicesRequest ImageExportQuestion(int viewZoom, Pixel background) {
 }
 
 bool ExportLevelImage(const Document& document, const Pictures& pictures, int viewZoom,
-                      Pixel background, Dialogs& dialogs, const PngFileWriter& writePng,
+                      Pixel background, Dialogs& dialogs, BandedPictureWriter& writer,
                       const ProgressReport& progress) {
     const ChoicesRequest question = ImageExportQuestion(viewZoom, background);
     const std::optional<std::vector<int>> chosen = dialogs.AskChoices(question);
@@ -75,12 +77,22 @@ bool ExportLevelImage(const Document& document, const Pictures& pictures, int vi
     if (path.empty()) {
         return false;
     }
-    progress(0, 2);
-    const Canvas level = RenderLevel(document.Grid(), pictures, kStandardZooms[zoomIndex],
-                                     kBackgrounds[backgroundIndex].colour);
-    progress(1, 2);
-    const Result written = writePng(level, path);
-    progress(2, 2);
+    const int zoom = kStandardZooms[zoomIndex];
+    const Pixel colour = kBackgrounds[backgroundIndex].colour;
+    // Bands of an even number of rows (RenderLevelRows starts each on an even row) of about a
+    // quarter of a million pixels: at 400 % a band of 8 rows of the level's 1,024.
+    const int width = kColumns * zoom, height = kRows * zoom;
+    const int bandRows = std::max(2, kBandPixels / width / 2 * 2);
+    const int bands = (height + bandRows - 1) / bandRows;
+    progress(0, bands + 1);
+    writer.Start(width, height);
+    for (int band = 0; band < bands; ++band) {
+        writer.Add(
+            RenderLevelRows(document.Grid(), pictures, zoom, colour, band * bandRows, bandRows));
+        progress(band + 1, bands + 1);
+    }
+    const Result written = writer.Finish(path);
+    progress(bands + 1, bands + 1);
     if (!written.ok()) {
         dialogs.ShowMessage(written.error, kImageExportErrorTitle, MessageButtons::Ok);
         return false;

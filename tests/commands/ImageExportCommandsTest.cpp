@@ -30,6 +30,31 @@ struct CapturedPng {
     }
 };
 
+// The bands put together again, checked against the size given at the start.
+struct CapturedBands : BandedPictureWriter {
+    Canvas picture;
+    int nextRow = 0, bands = 0;
+    std::string written, failure;
+    void Start(int width, int height) override {
+        picture = Canvas(width, height);
+        nextRow = 0;
+    }
+    void Add(const Canvas& band) override {
+        EXPECT_EQ(band.Width(), picture.Width());
+        picture.Copy(band, 0, 0, band.Width(), band.Height(), 0, nextRow);
+        nextRow += band.Height();
+        ++bands;
+    }
+    Result Finish(const std::string& path) override {
+        EXPECT_EQ(nextRow, picture.Height());
+        if (!failure.empty()) {
+            return Result::Failure(failure);
+        }
+        written = path;
+        return Result::Success();
+    }
+};
+
 // A level whose pictures are plain squares of a colour per slot, so the render is not empty.
 Pictures ColouredPictures() {
     Pictures pictures;
@@ -56,46 +81,58 @@ TEST(ImageExportQuestion, OffersTheStandardZoomsAndTheBackgrounds) {
 }
 
 TEST(ExportLevelImage, WritesTheLevelRenderAtTheChosenZoomAndBackground) {
-    FakePlatform platform;
-    CapturedPng png;
     Document document;
     document.SetCell(3, 7, 12);
     document.SetCell(15, 500, 40);
     const Pictures pictures = ColouredPictures();
-    platform.choices.push_back(std::vector<int>{1, 3});  // 25 %, Black
-    platform.savePaths.push_back("/tmp/level");
-    std::vector<std::pair<int, int>> steps;
-    ASSERT_TRUE(ExportLevelImage(document, pictures, 16, Rgb(255, 255, 255), platform, png.Writer(),
-                                 [&](int done, int total) { steps.emplace_back(done, total); }));
-    ASSERT_EQ(png.written.size(), 1u);
-    EXPECT_EQ(png.written[0].second, "/tmp/level.png");
-    EXPECT_TRUE(png.written[0].first.IsNull() == false);
-    const Canvas expected = RenderLevel(document.Grid(), pictures, 4, Rgb(0, 0, 0));
-    ASSERT_EQ(png.written[0].first.Width(), expected.Width());
-    EXPECT_TRUE(std::equal(expected.Pixels(),
-                           expected.Pixels() + expected.Width() * expected.Height(),
-                           png.written[0].first.Pixels()));
-    EXPECT_EQ(steps, (std::vector<std::pair<int, int>>{{0, 2}, {1, 2}, {2, 2}}));
-    EXPECT_TRUE(platform.saveDialogs.at(0).confirmOverwrite);
+    // 25 % on Black in one band; 400 % on White in bands of 8 rows.
+    const struct {
+        int zoomIndex, backgroundIndex, zoom;
+        Pixel background;
+        int bands;
+    } cases[] = {{1, 3, 4, Rgb(0, 0, 0), 1}, {8, 0, 64, Rgb(255, 255, 255), 128}};
+    for (const auto& c : cases) {
+        FakePlatform platform;
+        CapturedBands file;
+        platform.choices.push_back(std::vector<int>{c.zoomIndex, c.backgroundIndex});
+        platform.savePaths.push_back("/tmp/level");
+        std::vector<std::pair<int, int>> steps;
+        ASSERT_TRUE(
+            ExportLevelImage(document, pictures, 16, Rgb(255, 255, 255), platform, file,
+                             [&](int done, int total) { steps.emplace_back(done, total); }));
+        EXPECT_EQ(file.written, "/tmp/level.png");
+        const Canvas expected = RenderLevel(document.Grid(), pictures, c.zoom, c.background);
+        ASSERT_EQ(file.picture.Width(), expected.Width());
+        ASSERT_EQ(file.picture.Height(), expected.Height());
+        EXPECT_TRUE(std::equal(expected.Pixels(),
+                               expected.Pixels() + expected.Width() * expected.Height(),
+                               file.picture.Pixels()));
+        EXPECT_EQ(file.bands, c.bands);
+        ASSERT_EQ(steps.size(), static_cast<std::size_t>(c.bands + 2));
+        EXPECT_EQ(steps.front(), std::make_pair(0, c.bands + 1));
+        EXPECT_EQ(steps.back(), std::make_pair(c.bands + 1, c.bands + 1));
+        EXPECT_TRUE(platform.saveDialogs.at(0).confirmOverwrite);
+    }
 }
 
 TEST(ExportLevelImage, CancelledOrFailedWritesNothing) {
     FakePlatform platform;
-    CapturedPng png;
+    CapturedBands file;
     Document document;
     const ProgressReport ignore = [](int, int) {};
     platform.choices.push_back(std::nullopt);
-    EXPECT_FALSE(ExportLevelImage(document, Pictures{}, 16, 0, platform, png.Writer(), ignore));
+    EXPECT_FALSE(ExportLevelImage(document, Pictures{}, 16, 0, platform, file, ignore));
     EXPECT_TRUE(platform.saveDialogs.empty());
-    EXPECT_FALSE(ExportLevelImage(document, Pictures{}, 16, 0, platform, png.Writer(), ignore));
+    EXPECT_FALSE(ExportLevelImage(document, Pictures{}, 16, 0, platform, file, ignore));
     EXPECT_EQ(platform.saveDialogs.size(), 1u);  // the path's dialog cancelled
-    png.failure = "Could not write /x.png: Permission denied";
+    EXPECT_EQ(file.bands, 0);
+    file.failure = "Could not write /x.png: Permission denied";
     platform.savePaths.push_back("/x.png");
-    EXPECT_FALSE(ExportLevelImage(document, Pictures{}, 16, 0, platform, png.Writer(), ignore));
+    EXPECT_FALSE(ExportLevelImage(document, Pictures{}, 16, 0, platform, file, ignore));
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].text, png.failure);
+    EXPECT_EQ(platform.messages[0].text, file.failure);
     EXPECT_EQ(platform.messages[0].title, kImageExportErrorTitle);
-    EXPECT_TRUE(png.written.empty());
+    EXPECT_TRUE(file.written.empty());
 }
 
 TEST(SaveScreenSheet, WritesTheSheetOfTheWindowsOptions) {

@@ -151,7 +151,8 @@ void FileActions::ExportTiled() {
     zmap::ExportTiledMap(document_, options, Pictures(), zmap::SavePngFiles(), platform_);
 }
 
-// A large zoom takes a moment to draw and to write: the progress shows after a short while.
+// A large zoom takes a moment to draw and to write: the progress, band by band, shows after a
+// short while.
 void FileActions::ExportImage() {
     const zmap::Pixel background =
         zmap::BackgroundColourNamed(state_.options.background).value_or(zmap::Rgb(255, 255, 255));
@@ -168,8 +169,9 @@ void FileActions::ExportImage() {
         }
         progress->setValue(done);
     };
-    zmap::ExportLevelImage(document_, Pictures(), state_.view.zoomSize, background, platform_,
-                           zmap::SavePngFiles(), report);
+    zmap::PngBandFile file;
+    zmap::ExportLevelImage(document_, Pictures(), state_.view.zoomSize, background, platform_, file,
+                           report);
 }
 
 void FileActions::RememberOpenMap() {
