@@ -99,17 +99,17 @@ TEST_F(CalcScreenWindowTest, OpensFromTheViewMenuAndRemembersWhereAndHow) {
     Find<QWidget>("Chk_ScreenColour")->setProperty("checked", true);
     EXPECT_TRUE(Screen()->Options().colour);
     // A place of its own, clear of the map's rows (it would be moved off them).
-    Screen()->move(140, MapBox()->mapToGlobal(QPoint(0, 2 + 256)).y() + 1);
-    const QPoint placed = Screen()->pos();
+    Screen()->window()->move(140, MapBox()->mapToGlobal(QPoint(0, 2 + 256)).y() + 1);
+    const QPoint placed = Screen()->window()->pos();
     Restart();
     EXPECT_TRUE(Screen()->isVisible());
     EXPECT_TRUE(Item("CalcScreenItm")->isChecked());
-    EXPECT_EQ(Screen()->pos(), placed);
+    EXPECT_EQ(Screen()->window()->pos(), placed);
     EXPECT_EQ(Screen()->Options().scale, 2);
     EXPECT_TRUE(Screen()->Options().colour);
 
     // Closed by its own title bar: the item follows, and the next run starts without it.
-    Screen()->close();
+    Screen()->window()->close();
     EXPECT_FALSE(Item("CalcScreenItm")->isChecked());
     Restart();
     EXPECT_FALSE(Screen()->isVisible());

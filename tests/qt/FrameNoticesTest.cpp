@@ -73,6 +73,9 @@ class FrameNoticesTest : public ::testing::TestWithParam<WindowSetting> {
         if (GetParam().toolWindows) {
             Trigger("LevelOverviewItm");
             Trigger("CalcScreenItm");
+            for (const char* name : {"LevelOverview", "CalcScreen"}) {
+                ASSERT_TRUE(zmap::test_support::FindNamed(window.get(), name)->isVisible()) << name;
+            }
         }
     }
     void TearDown() override { window.reset(); }

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDockWidget>
 #include <QScreen>
 #include <QSettings>
 #include <QTest>
@@ -15,6 +16,7 @@
 #include "editing/ToolState.h"
 #include "model/Map.h"
 #include "qt/dialogs/PieceChooserDialog.h"
+#include "qt/toolwindows/CalcScreenPreview.h"
 #include "qt/toolwindows/ToolWindowPlace.h"
 #include "qt/window/MainWindow.h"
 #include "support/FakePlatform.h"
@@ -89,7 +91,7 @@ class ToolWindowPlaceTest : public zmap::test_support::WindowRunTest {
     }
     void ExpectInView(const QWidget* tool) {
         const QRect screen = window->screen()->availableGeometry();
-        const QRect frame = tool->frameGeometry();
+        const QRect frame = tool->window()->frameGeometry();
         EXPECT_TRUE(screen.contains(frame))
             << frame.x() << "," << frame.y() << " " << frame.width() << " x " << frame.height();
         EXPECT_FALSE(frame.intersects(MapRows())) << frame.y() << " " << MapRows().y();
@@ -146,14 +148,14 @@ TEST_F(ToolWindowPlaceTest, ARememberedPlaceThatNoLongerFitsIsMovedIntoView) {
                                          std::pair{"CalcScreenItm", "CalcScreen"}}) {
             SCOPED_TRACE(::testing::Message() << name << " at " << far.x() << "," << far.y());
             Item(item)->setChecked(true);
-            Find(name)->move(far);
+            Find(name)->window()->move(far);
             Restart();
             ASSERT_TRUE(Find(name)->isVisible());
             ExpectInView(Find(name));
         }
     }
     QWidget* overview = Find("LevelOverview");
-    overview->move(MapRows().topLeft() + QPoint(10, 40));
+    overview->window()->move(MapRows().topLeft() + QPoint(10, 40));
     Restart();
     ExpectInView(Find("LevelOverview"));
 }
@@ -171,8 +173,9 @@ TEST_F(ToolWindowPlaceTest, TheMapsKeysReachItFromEveryToolWindow) {
     Item("CalcScreenItm")->trigger();
     QWidget* screen = Find("CalcScreen");
     const auto activate = [](QWidget* toolWindow) {
-        toolWindow->windowHandle()->requestActivate();
-        return QTest::qWaitFor([&] { return QApplication::activeWindow() == toolWindow; }, 2000);
+        toolWindow->window()->windowHandle()->requestActivate();
+        return QTest::qWaitFor([&] { return QApplication::activeWindow() == toolWindow->window(); },
+                               2000);
     };
     ASSERT_TRUE(activate(screen));
     QTest::mouseClick(Find("CalcScreenPicture"), Qt::LeftButton);
@@ -200,6 +203,58 @@ TEST_F(ToolWindowPlaceTest, TheMapsKeysReachItFromEveryToolWindow) {
     EXPECT_EQ(tool(), zmap::Tool::Edit) << "E from the grey check";
     key(Qt::Key_End);
     EXPECT_GT(window->view().scrollX, 0) << "End from the grey check";
+}
+
+// The overview and the preview dock in the main window (at the bottom, at a side) and float
+// again; where they are is remembered. Docked, the preview keeps its own keys and the rest reach
+// the map. With both closed the window is the size it always was.
+TEST_F(ToolWindowPlaceTest, TheOverviewAndThePreviewDockAndAreRememberedDocked) {
+    const auto dock = [&](const char* name) {
+        return window->findChild<QDockWidget*>(QString::fromLatin1(name));
+    };
+    ASSERT_NE(dock("LevelOverviewDock"), nullptr);
+    ASSERT_NE(dock("CalcScreenDock"), nullptr);
+    EXPECT_TRUE(dock("LevelOverviewDock")->isFloating()) << "a tool window to begin with";
+    EXPECT_EQ(Find("Client")->size(), QSize(754, 580));
+    Item("LevelOverviewItm")->trigger();
+    Item("CalcScreenItm")->trigger();
+    window->addDockWidget(Qt::BottomDockWidgetArea, dock("LevelOverviewDock"));
+    dock("LevelOverviewDock")->setFloating(false);
+    window->addDockWidget(Qt::RightDockWidgetArea, dock("CalcScreenDock"));
+    dock("CalcScreenDock")->setFloating(false);
+    EXPECT_EQ(Find("LevelOverview")->window(), window.get());
+
+    Restart();
+    for (const auto& [name, area] : {std::pair{"LevelOverviewDock", Qt::BottomDockWidgetArea},
+                                     std::pair{"CalcScreenDock", Qt::RightDockWidgetArea}}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(dock(name)->isVisible());
+        EXPECT_FALSE(dock(name)->isFloating());
+        EXPECT_EQ(window->dockWidgetArea(dock(name)), area);
+    }
+    const QRect box(Find("MapBox")->mapToGlobal(QPoint(0, 0)), Find("MapBox")->size());
+    EXPECT_GE(Find("LevelOverview")->mapToGlobal(QPoint(0, 0)).y(), box.bottom())
+        << "below the map box";
+    EXPECT_GE(Find("CalcScreen")->mapToGlobal(QPoint(0, 0)).x(), box.right()) << "beside it";
+
+    // The docked preview's keys with the focus in it, the map's keys from it.
+    auto* screen = Find<zmap::CalcScreenPreview>("CalcScreen");
+    screen->SetColumn(10);
+    screen->setFocus();
+    QTest::keyClick(screen, Qt::Key_Right);
+    EXPECT_EQ(screen->Options().column, 11);
+    EXPECT_EQ(window->view().scrollX, 0);
+    QTest::keyClick(screen, Qt::Key_PageDown);
+    EXPECT_GT(window->view().scrollX, 0) << "Page Down from the docked preview";
+
+    // Floated again, at the next start too; closed, they leave the window as it was.
+    dock("LevelOverviewDock")->setFloating(true);
+    Item("LevelOverviewItm")->trigger();
+    Item("CalcScreenItm")->trigger();
+    Restart();
+    EXPECT_TRUE(dock("LevelOverviewDock")->isFloating());
+    EXPECT_FALSE(dock("LevelOverviewDock")->isVisible());
+    EXPECT_FALSE(dock("CalcScreenDock")->isVisible());
 }
 
 }  // namespace

@@ -54,15 +54,15 @@ TEST_F(ViewNavigationTest, TheOverviewOpensFromTheViewMenuAndIsRememberedOpenAnd
     Item("LevelOverviewItm")->trigger();
     EXPECT_TRUE(Overview()->isVisible());
     EXPECT_EQ(Overview()->size(), QSize(1002, 32));
-    Overview()->move(123, 1000);  // below the main window, clear of the map
-    const QPoint placed = Overview()->pos();
+    Overview()->window()->move(123, 1000);  // below the main window, clear of the map
+    const QPoint placed = Overview()->window()->pos();
     Restart();
     EXPECT_TRUE(Overview()->isVisible());
     EXPECT_TRUE(Item("LevelOverviewItm")->isChecked());
-    EXPECT_EQ(Overview()->pos(), placed);
+    EXPECT_EQ(Overview()->window()->pos(), placed);
 
     // Closed by its own title bar: the item follows, and the next run starts without it.
-    Overview()->close();
+    Overview()->window()->close();
     EXPECT_FALSE(Item("LevelOverviewItm")->isChecked());
     Restart();
     EXPECT_FALSE(Overview()->isVisible());
@@ -89,15 +89,15 @@ TEST_F(ViewNavigationTest, TheOverviewIsRememberedOpenHoweverTheRunEnds) {
     for (const auto& ending : kEndings) {
         SCOPED_TRACE(ending.how);
         Item("LevelOverviewItm")->setChecked(true);
-        Overview()->move(x, 1050);
-        const QPoint placed = Overview()->pos();
+        Overview()->window()->move(x, 1050);
+        const QPoint placed = Overview()->window()->pos();
         ending.end(window.get());
         EXPECT_FALSE(window->isVisible()) << "the run has ended";
         window.reset();
         Start();
         EXPECT_TRUE(Overview()->isVisible());
         EXPECT_TRUE(Item("LevelOverviewItm")->isChecked());
-        EXPECT_EQ(Overview()->pos(), placed);
+        EXPECT_EQ(Overview()->window()->pos(), placed);
         x += 50;
     }
 }

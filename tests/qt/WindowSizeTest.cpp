@@ -274,7 +274,7 @@ TEST_F(WindowSizeTest, ToolWindowsOpenedBesideAMaximisedWindowStayOnTheScreen) {
          {std::pair{"LevelOverviewItm", "LevelOverview"}, std::pair{"CalcScreenItm", "CalcScreen"},
           std::pair{"CheckGreysItm", "CheckGreys"}}) {
         zmap::test_support::FindNamed<QAction>(window.get(), item)->trigger();
-        QWidget* opened = Find(tool);
+        QWidget* opened = Find(tool)->window();
         ASSERT_NE(opened, nullptr);
         // The frame is drawn once the window shows, so its width may reach past the edge.
         const QRect frame = opened->frameGeometry();
@@ -295,7 +295,7 @@ TEST_F(WindowSizeTest, AToolWindowARunNeverOpenedOpensBesideTheWindowInTheNextRu
     std::map<std::string, QPoint> first;
     for (const auto& [item, tool] : tools) {
         zmap::test_support::FindNamed<QAction>(window.get(), item)->trigger();
-        first[tool] = Find(tool)->pos();
+        first[tool] = Find(tool)->window()->pos();
     }
     window->close();
     window.reset();
@@ -304,7 +304,7 @@ TEST_F(WindowSizeTest, AToolWindowARunNeverOpenedOpensBesideTheWindowInTheNextRu
     Restart();  // the run before ended without opening either
     for (const auto& [item, tool] : tools) {
         zmap::test_support::FindNamed<QAction>(window.get(), item)->trigger();
-        EXPECT_EQ(Find(tool)->pos(), first[tool]) << tool;
+        EXPECT_EQ(Find(tool)->window()->pos(), first[tool]) << tool;
     }
 }
 

@@ -1,7 +1,9 @@
 #include "qt/actions/ViewWindows.h"
 
 #include <QAction>
+#include <QDockWidget>
 #include <QKeySequence>
+#include <QMainWindow>
 #include <QMenu>
 #include <QScreen>
 #include <QWidget>
@@ -13,6 +15,7 @@
 #include "qt/toolwindows/CalcScreenPreview.h"
 #include "qt/toolwindows/GreyCheckWindow.h"
 #include "qt/toolwindows/LevelOverview.h"
+#include "qt/toolwindows/ToolDock.h"
 #include "qt/toolwindows/ToolWindowItem.h"
 #include "qt/toolwindows/ToolWindowPlace.h"
 #include "qt/window/WindowPlace.h"
@@ -29,6 +32,9 @@ const QString kScreenOpenKey = QStringLiteral("view/screenOpen");
 const QString kScreenGeometryKey = QStringLiteral("view/screenGeometry");
 const QString kScreenScaleKey = QStringLiteral("view/screenScale");
 const QString kScreenColourKey = QStringLiteral("view/screenColour");
+// Where the docks are, docked or floating (QMainWindow::saveState).
+const QString kDocksKey = QStringLiteral("view/docks");
+constexpr int kDocksVersion = 1;
 
 QAction* AddCheckItem(QMenu* menu, const char* name, const char* caption,
                       const QKeySequence& shortcut) {
@@ -49,6 +55,13 @@ ViewWindows::ViewWindows(QMenu* view, Parts parts, const zmap::Pixel& background
     view->setObjectName(QStringLiteral("ViewMenu"));
     AddOverview(view);
     AddScreenPreview(view);
+    // Docked or floating as the last run left them; open or closed as their items say, shown
+    // after the main window.
+    if (auto* main = qobject_cast<QMainWindow*>(window_)) {
+        main->restoreState(Settings().Value(kDocksKey).toByteArray(), kDocksVersion);
+    }
+    overviewDock_->hide();
+    screenDock_->hide();
 }
 
 ViewWindows::~ViewWindows() {
@@ -69,16 +82,19 @@ void ViewWindows::AddOverview(QMenu* view) {
             zmap::CentreViewOn(parts_.state.view, parts_.tabs, column, row);
         },
         window_);
+    overviewDock_ = DockFor(overview_, window_, QStringLiteral("LevelOverviewDock"));
     QAction* overviewItem = AddCheckItem(view, "LevelOverviewItm", "&Level Overview",
                                          QKeySequence(Qt::CTRL | Qt::Key_L));
     overviewWindow_ = new ToolWindowItem(
-        overviewItem, overview_, {kOverviewOpenKey, kOverviewGeometryKey},
+        overviewItem, overviewDock_, {kOverviewOpenKey, kOverviewGeometryKey},
         // First opened without a remembered place: just below the main window.
         [this](bool remembered) {
-            PlaceToolWindow(overview_,
-                            remembered ? overview_->pos()
-                                       : window_->frameGeometry().bottomLeft() + QPoint(0, 1),
-                            remembered);
+            if (overviewDock_->isFloating()) {
+                PlaceToolWindow(overviewDock_,
+                                remembered ? overviewDock_->pos()
+                                           : window_->frameGeometry().bottomLeft() + QPoint(0, 1),
+                                remembered);
+            }
         },
         [this] { return ending_; }, window_);
 
@@ -119,6 +135,7 @@ void ViewWindows::OfferScreenSheet(
 void ViewWindows::AddScreenPreview(QMenu* view) {
     const Settings settings;
     screen_ = new CalcScreenPreview(parts_.document, parts_.pictures, window_);
+    screenDock_ = DockFor(screen_, window_, QStringLiteral("CalcScreenDock"));
     // A damaged value reads as the default: scale 3, greys.
     bool isNumber = false;
     const int scale = settings.Value(kScreenScaleKey).toInt(&isNumber);
@@ -130,13 +147,15 @@ void ViewWindows::AddScreenPreview(QMenu* view) {
     screenItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     screenItem_->setCheckable(true);
     screenWindow_ = new ToolWindowItem(
-        screenItem_, screen_, {kScreenOpenKey, kScreenGeometryKey},
+        screenItem_, screenDock_, {kScreenOpenKey, kScreenGeometryKey},
         // First opened without a remembered place: beside the main window, right of the map.
         [this](bool remembered) {
-            PlaceToolWindow(
-                screen_,
-                remembered ? screen_->pos() : window_->frameGeometry().topRight() + QPoint(1, 0),
-                remembered);
+            if (screenDock_->isFloating()) {
+                PlaceToolWindow(screenDock_,
+                                remembered ? screenDock_->pos()
+                                           : window_->frameGeometry().topRight() + QPoint(1, 0),
+                                remembered);
+            }
         },
         [this] { return ending_; }, window_);
     connect(screenItem_, &QAction::toggled, this, [this](bool open) {
@@ -205,6 +224,9 @@ void ViewWindows::EndRun() {
 
 void ViewWindows::Save() {
     StoreWindowPlace(*window_);
+    if (auto* main = qobject_cast<QMainWindow*>(window_)) {
+        Settings().SetValue(kDocksKey, main->saveState(kDocksVersion));
+    }
     overviewWindow_->Save();
     screenWindow_->Save();
     SaveScreenOptions();

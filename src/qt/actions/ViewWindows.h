@@ -10,6 +10,7 @@
 #include "view/ViewGeometry.h"
 
 class QAction;
+class QDockWidget;
 class QMenu;
 class QWidget;
 
@@ -25,8 +26,10 @@ struct Pictures;
 
 // The View menu `ViewMenu` (Level Overview, Show Grid, Fit Rows, Calculator Screen) and the
 // tool windows beside the main window: the level overview, the calculator-screen preview and
-// the grey check. Whether the overview and the preview are open, their places, the grid switch
-// and the preview's scale and colours are remembered from one run to the next under the
+// the grey check. The overview and the preview are docks (ToolDock): they float beside the main
+// window or dock at its bottom or a side, as the user drags them, and where they are is
+// remembered with the rest. Whether the overview and the preview are open, their places, the grid
+// switch and the preview's scale and colours are remembered from one run to the next under the
 // settings group "view/". The windows show what the window's state holds as its notices are
 // handed on (StateChanged); the overview and the preview follow the document themselves.
 class ViewWindows : public QObject {
@@ -78,8 +81,10 @@ class ViewWindows : public QObject {
     std::function<void()> followView_;
     bool ending_ = false;
     LevelOverview* overview_ = nullptr;
+    QDockWidget* overviewDock_ = nullptr;  // the overview, docked or floating
     ToolWindowItem* overviewWindow_ = nullptr;
     CalcScreenPreview* screen_ = nullptr;
+    QDockWidget* screenDock_ = nullptr;
     QAction* screenItem_ = nullptr;
     ToolWindowItem* screenWindow_ = nullptr;
     QPointer<GreyCheckWindow> greyCheck_;

@@ -5,8 +5,8 @@
 
 namespace zmap {
 
-QDockWidget* DockFor(QWidget* tool, QMainWindow* main, const QString& name) {
-    auto* dock = new QDockWidget(tool->windowTitle(), main);
+QDockWidget* DockFor(QWidget* tool, QWidget* owner, const QString& name) {
+    auto* dock = new QDockWidget(tool->windowTitle(), owner);
     dock->setObjectName(name);
     dock->setAllowedAreas(Qt::BottomDockWidgetArea | Qt::LeftDockWidgetArea |
                           Qt::RightDockWidgetArea);
@@ -18,7 +18,9 @@ QDockWidget* DockFor(QWidget* tool, QMainWindow* main, const QString& name) {
     // A widget of the dock now, no window of its own.
     tool->setWindowFlags(Qt::Widget);
     dock->setWidget(tool);
-    main->addDockWidget(Qt::BottomDockWidgetArea, dock);
+    if (auto* main = qobject_cast<QMainWindow*>(owner)) {
+        main->addDockWidget(Qt::BottomDockWidgetArea, dock);
+    }
     dock->setFloating(true);
     dock->hide();
     return dock;

@@ -9,11 +9,38 @@
 #include "qt/map/MapView.h"
 #include "qt/panels/ClickableLabel.h"
 #include "qt/toolwindows/KeepsKeys.h"
+#include "qt/toolwindows/LevelOverview.h"
 #include "qt/window/TextEntry.h"
 
 namespace zmap {
 
 namespace {
+
+// The tool window (docked or floating) that holds widget and keeps some keys, if any.
+const KeepsKeys* KeeperOf(const QWidget* widget) {
+    for (; widget != nullptr; widget = widget->parentWidget()) {
+        if (const auto* keeper = dynamic_cast<const KeepsKeys*>(widget)) {
+            return keeper;
+        }
+        if (widget->isWindow()) {
+            break;
+        }
+    }
+    return nullptr;
+}
+
+// Whether widget lies in the level overview, which never takes the keyboard.
+bool InOverview(const QWidget* widget) {
+    for (; widget != nullptr; widget = widget->parentWidget()) {
+        if (qobject_cast<const LevelOverview*>(widget) != nullptr) {
+            return true;
+        }
+        if (widget->isWindow()) {
+            break;
+        }
+    }
+    return false;
+}
 
 bool IsModifierKey(int key) {
     switch (key) {
@@ -128,15 +155,12 @@ bool MapKeyRouter::RouteKey(QObject* watched, QEvent* event) {
         return false;
     }
     auto* key = static_cast<QKeyEvent*>(event);
-    const QWidget* window = receiver->window();
-    if (!IsCompanion(window)) {
-        return mapView_->TakeKey(key);
-    }
-    const auto* keeper = dynamic_cast<const KeepsKeys*>(window);
+    const KeepsKeys* keeper = KeeperOf(QApplication::focusWidget());
     if (keeper != nullptr && keeper->KeepsKey(*key)) {
         return false;
     }
-    return mapView_->TakeKey(key) || TriggerWindowItem(*key);
+    // From a floating tool window the main window's items need a hand too.
+    return mapView_->TakeKey(key) || (IsCompanion(receiver->window()) && TriggerWindowItem(*key));
 }
 
 void MapKeyRouter::FocusMapAfterClick(QObject* watched) {
@@ -144,10 +168,9 @@ void MapKeyRouter::FocusMapAfterClick(QObject* watched) {
     if (mapView_ == nullptr || widget == nullptr) {
         return;
     }
-    // A tool window that never takes the focus (the overview) hands it back at once.
+    // The overview, which never takes the focus, hands it back at once, docked or floating.
     QWidget* window = widget->window();
-    const bool onCompanion =
-        IsCompanion(window) && window->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus);
+    const bool onCompanion = InOverview(widget);
     const bool onControl =
         qobject_cast<ClickableLabel*>(widget) != nullptr && window == mainWindow_;
     if (!onCompanion && !onControl) {
