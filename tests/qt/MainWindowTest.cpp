@@ -373,14 +373,20 @@ TEST_F(MainWindowTest, MenusReadInTheirOrderWithCaptionsAndShortcuts) {
                        {"ReplaceTilesItm", "Replace Tiles…", "Ctrl+H", true},
                        {"FillSelectionItm", "Fill Selection", "Ctrl+Shift+F", true},
                        {"", "", "", true},
+                       {"InsertColumnsItm", "&Insert Columns…", "Ctrl+Shift+I", true},
+                       {"DeleteColumnsItm", "Delete Co&lumns…", "Ctrl+Shift+D", true},
+                       {"", "", "", true},
                        {"UseBrushItm", "Use Clipboard As &Brush", "Ctrl+B", true},
+                       {"SavePrefabItm", "&Save Selection As Prefab…", "", true},
                        {"FindPieceItm", "&Find Piece…", "Ctrl+F", true},
                        {"FindNextItm", "Find &Next", "F3", true},
                        {"FindPreviousItm", "Find Pre&vious", "Shift+F3", true}});
     check("ViewMenu", {{"LevelOverviewItm", "&Level Overview", "Ctrl+L", true},
                        {"ShowGridItm", "Show &Grid", "Ctrl+G", true},
                        {"FitRowsItm", "Fit &Rows", "Ctrl+9", true},
-                       {"CalcScreenItm", "&Calculator Screen", "Ctrl+K", true}});
+                       {"GoToColumnItm", "Go To Col&umn…", "Ctrl+J", true},
+                       {"CalcScreenItm", "&Calculator Screen", "Ctrl+K", true},
+                       {"PrefabsItm", "&Prefabs", "", true}});
     check("ToolsMenu", {{"ToolMenu", "T&ool", "", true},
                         {"", "", "", true},
                         {"BuildGroundItm", "Build &Ground", "", true},
