@@ -16,14 +16,14 @@
 namespace zmap {
 
 // What the map box's mouse handlers read and change: the level (cells written), the view
-// (cursor, scrolling, the corner box's zoom), the scroll bars, the tools (the choice read only,
-// the instances with their gestures) and the status captions; and when given, the edit-mode
-// selection and the pointer's track.
+// (cursor, scrolling, the corner box's zoom), the scroll bars, the tools (the choice, which only
+// the capture tool changes, and the instances with their gestures) and the status captions; and
+// when given, the edit-mode selection and the pointer's track.
 struct MapMouseTarget {
     Document& document;
     ViewState& view;
     ScrollBarState& scrollBar;
-    const ToolState& tools;
+    ToolState& tools;
     const ToolSet& toolSet;
     StatusCaptions& captions;
     TabSizes tabs;

@@ -25,11 +25,12 @@ struct PointerTrack {
     std::optional<GridCell> overMap;
 };
 
-// What a tool reads and changes: the level, the tools (read only: a tool never chooses
-// another), the status captions, and when given the edit-mode selection and the pointer's track.
+// What a tool reads and changes: the level, the tools (the capture tool makes its cells the
+// stamp's brush), the status captions, and when given the edit-mode selection and the pointer's
+// track.
 struct ToolContext {
     Document& document;
-    const ToolState& tools;
+    ToolState& tools;
     StatusCaptions& captions;
     Selection* selection = nullptr;
     PointerTrack* pointer = nullptr;

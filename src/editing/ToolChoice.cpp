@@ -1,5 +1,7 @@
 #include "editing/ToolChoice.h"
 
+#include "editing/Runs.h"
+
 namespace zmap {
 
 void ChooseTool(ToolState& tools, Tool tool) {
@@ -15,6 +17,18 @@ void ChangeTool(ToolState& tools, const ToolSet& set, const ToolContext& context
     ChooseTool(tools, tool);
 }
 
+void ChooseRun(ToolState& tools, const ToolSet& set, const ToolContext& context, int run) {
+    if (run < 0 || run >= static_cast<int>(Runs().size())) {
+        return;
+    }
+    if (tools.currentTool != Tool::Run) {
+        ChangeTool(tools, set, context, Tool::Run);
+    } else {
+        set.Active(tools).Cancel(context);
+    }
+    tools.chosenRun = static_cast<int16_t>(run);
+}
+
 Result UseAsBrush(ToolState& tools, const Block& block) {
     if (block.IsEmpty()) {
         return Result::Failure("the clipboard holds no block of cells");
@@ -22,6 +36,11 @@ Result UseAsBrush(ToolState& tools, const Block& block) {
     tools.SwitchTo(Tool::Stamp);
     tools.brush = block;
     return Result::Success();
+}
+
+std::string BrushReport(const Block& block) {
+    return "Brush: " + std::to_string(block.columns) + " \xc3\x97 " + std::to_string(block.rows) +
+           " cells. Click: Stamp --- Shift: Stamp Along --- Esc: Single Piece";
 }
 
 bool PutBrushAway(ToolState& tools) {

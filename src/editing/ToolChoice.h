@@ -12,17 +12,24 @@ namespace zmap {
 
 // The tools' keys and the Tool submenu: build mode (with the single piece, the brush put
 // away), edit mode (as its button: the palette's selection is dropped), fill or rectangle (with
-// the palette's piece); after edit mode, the piece chosen before it comes back. The stamp is chosen with a brush only (UseAsBrush), so
-// it changes nothing here.
+// the palette's piece); after edit mode, the piece chosen before it comes back. The stamp is chosen
+// with a brush only (UseAsBrush), so it changes nothing here.
 void ChooseTool(ToolState& tools, Tool tool);
 
 // The same as the window does it: the old tool's gesture in progress ends first, through the
 // tool, so a drag never outlives its tool.
 void ChangeTool(ToolState& tools, const ToolSet& set, const ToolContext& context, Tool tool);
 
+// A click in the Runs window: the run tool lays run (a row of editing/Runs.h) from now on; an
+// index that is no run changes nothing.
+void ChooseRun(ToolState& tools, const ToolSet& set, const ToolContext& context, int run);
+
 // The stamp tool writes block from now on. An empty block is refused and leaves the tools as
 // they were.
 Result UseAsBrush(ToolState& tools, const Block& block);
+
+// "Brush: 3 × 2 cells. Click: Stamp --- ...": the status line once block is the brush.
+std::string BrushReport(const Block& block);
 
 // Esc with the brush: back to the single piece. False when there was no brush.
 bool PutBrushAway(ToolState& tools);

@@ -11,12 +11,13 @@ namespace zmap {
 // The active tool and the palette's selection. SelectedSlot is -1 when no slot is selected
 // (in edit mode, which drops it). Brush: the block that the stamp tool writes; it is there
 // exactly while the stamp tool is active. SlotBeforeEdit: the piece chosen when edit mode was,
-// which leaving edit mode gives back.
+// which leaving edit mode gives back. ChosenRun: what the run tool lays.
 struct ToolState {
     Tool currentTool = Tool::Build;
     int16_t selectedSlot = 0;
     std::optional<Block> brush = std::nullopt;
     int16_t slotBeforeEdit = -1;
+    int16_t chosenRun = 0;  // the run tool's run, a row of editing/Runs.h
 
     bool InBuildMode() const { return currentTool != Tool::Edit; }
     bool StampsBrush() const { return currentTool == Tool::Stamp && brush.has_value(); }

@@ -1,9 +1,11 @@
 #include "editing/ToolTable.h"
 
 #include "editing/BuildTool.h"
+#include "editing/CaptureTool.h"
 #include "editing/EditTool.h"
 #include "editing/FillTool.h"
 #include "editing/RectangleTool.h"
+#include "editing/RunTool.h"
 #include "editing/StampTool.h"
 
 namespace zmap {
@@ -24,6 +26,9 @@ constexpr ToolRow kTools[] = {
     {Tool::Rectangle, "Rectangle", "&Rectangle", "RP", "ToolRectangleItm", Tool::Rectangle, -1,
      &Make<RectangleTool>},
     {Tool::Stamp, "Stamp", nullptr, "", nullptr, Tool::Build, 0, &Make<StampTool>},
+    {Tool::Run, "Run", "R&un", "U", "ToolRunItm", Tool::Run, -1, &Make<RunTool>},
+    {Tool::Capture, "Capture", "&Capture Brush", "C", "ToolCaptureItm", Tool::Capture, -1,
+     &Make<CaptureTool>},
 };
 static_assert(std::size(kTools) == kToolCount);
 

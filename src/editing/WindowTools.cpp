@@ -15,10 +15,15 @@ Result MakeBrush(WindowState& state, Document& document, const Block& block) {
     state.toolSet.Active(state.tools).Cancel(ToolContextOf(state, document));
     Result used = UseAsBrush(state.tools, block);
     Deselect(state.selection);
-    Report(state.captions, "Brush: " + std::to_string(block.columns) + " \xc3\x97 " +
-                               std::to_string(block.rows) +
-                               " cells. Click: Stamp --- Shift: Stamp Along --- Esc: Single Piece");
+    Report(state.captions, BrushReport(block));
     return used;
+}
+
+bool UseSelectionAsBrush(WindowState& state, Document& document) {
+    if (state.tools.InBuildMode() || !state.selection.area) {
+        return false;
+    }
+    return MakeBrush(state, document, CopySelection(document, state.selection)).ok();
 }
 
 std::optional<ToolPreview> ToolPreviewOf(const WindowState& state) {

@@ -17,6 +17,10 @@ namespace zmap {
 // changes nothing.
 Result MakeBrush(WindowState& state, Document& document, const Block& block);
 
+// Ctrl+B in edit mode with a selection: the selected cells themselves become the brush, with no
+// clipboard in between. False (and nothing changed) otherwise.
+bool UseSelectionAsBrush(WindowState& state, Document& document);
+
 // What the frame shows of the active tool (editing/ToolChoice.h).
 std::optional<ToolPreview> ToolPreviewOf(const WindowState& state);
 

@@ -106,9 +106,11 @@ TEST_F(ExchangeWindowTest, ATiledMapGoesOutAndComesBackWithItsOptions) {
     const zmap::Map shown = document().Grid();
     Find<QLineEdit>("Txt_MapName")->setText(QStringLiteral("CASTLE"));
     Find<QLineEdit>("Txt_Time")->setText(QStringLiteral("250"));
+    document().SetFilePath(folder.File("Castle.v2.zmp"));
     platform.savePaths.push_back(folder.File("level.tmx"));
     Item("ExportTiledItm")->trigger();
     ASSERT_TRUE(platform.messages.empty()) << platform.messages[0].text;
+    EXPECT_EQ(platform.saveDialogs.at(0).initialName, folder.File("Castle.v2.tmx"));
     EXPECT_EQ(folder.Names(),
               (std::vector<std::string>{"level.tmx", "zmap-pieces.png", "zmap-pieces.tsx"}));
 

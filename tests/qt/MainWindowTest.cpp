@@ -402,7 +402,9 @@ TEST_F(MainWindowTest, MenusReadInTheirOrderWithCaptionsAndShortcuts) {
     check("ToolMenu", {{"ToolBuildItm", "&Build", "B", true},
                        {"ToolEditItm", "&Edit", "E", true},
                        {"ToolFillItm", "&Fill", "F", true},
-                       {"ToolRectangleItm", "&Rectangle", "R", true}});
+                       {"ToolRectangleItm", "&Rectangle", "R", true},
+                       {"ToolRunItm", "R&un", "U", true},
+                       {"ToolCaptureItm", "&Capture Brush", "C", true}});
 
     // Edit and View sit between File and Tools; both keys of each item work.
     QStringList bar;

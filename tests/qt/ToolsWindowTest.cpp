@@ -17,6 +17,7 @@
 #include <string>
 
 #include "editing/MapMouse.h"
+#include "editing/Runs.h"
 #include "model/TileCatalogue.h"
 #include "qt/dialogs/PieceChooserDialog.h"
 #include "qt/map/AutoScroller.h"
@@ -339,6 +340,51 @@ TEST_F(ToolsWindowTest, ASelectionDraggedToTheEdgeScrollsTheViewAndGrows) {
     EXPECT_FALSE(timer->isActive());
     EXPECT_EQ(window->selection().area->left, 2);
     EXPECT_FALSE(document().IsDirty()) << "selecting is no edit";
+}
+
+}  // namespace
+
+namespace {
+
+class RunsWindowTest : public ToolsWindowTest {};
+
+// The run tool's window shows while the tool is active; a click in it chooses the run, and the
+// map lays it; C and a drag take the dragged cells as the brush.
+TEST_F(RunsWindowTest, TheRunsWindowChoosesARunAndCapturingMakesABrush) {
+    QWidget* runs = Find("RunsWindow");
+    ASSERT_NE(runs, nullptr);
+    EXPECT_FALSE(runs->isVisible());
+    Key(Qt::Key_U);
+    EXPECT_EQ(window->tools().currentTool, zmap::Tool::Run);
+    EXPECT_TRUE(runs->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), MapBox()) << "the map keeps the keys";
+    const std::span<const zmap::RunRule> all = zmap::Runs();
+    ASSERT_GE(all.size(), 5u);
+    QTest::mouseClick(Find("Run_4"), Qt::LeftButton);
+    EXPECT_EQ(window->tools().chosenRun, 4);
+    EXPECT_EQ(std::string(all[4].name), "Pipe");
+    Click(Cell(3, 5));
+    EXPECT_EQ(grid().Get(5, 3), zmap::SlotOfCode(all[4].first[0]));
+    EXPECT_EQ(grid().Get(6, 4), zmap::SlotOfCode(all[4].middle[1]));
+    EXPECT_EQ(Status(), QStringLiteral("Laid 4 cells (Pipe)."));
+    Key(Qt::Key_B);
+    EXPECT_FALSE(runs->isVisible());
+
+    // C, then a drag over the pipe's top: the stamp's brush.
+    Key(Qt::Key_C);
+    EXPECT_EQ(ActiveTool(), QStringLiteral("Capture"));
+    const QPoint from = Cell(3, 5), to = Cell(4, 5);
+    Hover(from);
+    QTest::mousePress(MapBox(), Qt::LeftButton, Qt::NoModifier, from);
+    zmap::test_support::SendMove(MapBox(), to, Qt::LeftButton);
+    QTest::mouseRelease(MapBox(), Qt::LeftButton, Qt::NoModifier, to);
+    EXPECT_EQ(window->tools().currentTool, zmap::Tool::Stamp);
+    ASSERT_TRUE(window->tools().brush.has_value());
+    EXPECT_EQ(window->tools().brush->columns, 2);
+    EXPECT_EQ(window->tools().brush->rows, 1);
+    EXPECT_TRUE(Status().startsWith(QStringLiteral("Brush: 2 ")));
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(window->tools().currentTool, zmap::Tool::Build);
 }
 
 }  // namespace

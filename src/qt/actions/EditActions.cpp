@@ -278,6 +278,12 @@ void EditActions::SaveAsPrefab() {
 }
 
 void EditActions::UseBrush() {
+    {
+        const zmap::WindowState::Change change(parts_.state);
+        if (zmap::UseSelectionAsBrush(parts_.state, parts_.document)) {
+            return;  // edit mode's selection, without the clipboard
+        }
+    }
     zmap::ReadBlockFromClipboard(this, [this](zmap::Result read, const zmap::Block& block) {
         zmap::WindowState& state = parts_.state;
         const zmap::WindowState::Change change(state);

@@ -148,7 +148,17 @@ const zmap::Pictures& FileActions::Pictures() const {
 void FileActions::ExportTiled() {
     const zmap::MapOptions options =
         exchange_.typedOptions ? exchange_.typedOptions() : zmap::MapOptions{};
-    zmap::ExportTiledMap(document_, options, Pictures(), zmap::SavePngFiles(), platform_);
+    // The dialog offers the map file's name with ".tmx" for ".zmp", in its folder.
+    std::string start;
+    if (document_.HasFilePath()) {
+        start = document_.FilePath();
+        const std::size_t dot = start.rfind('.');
+        if (dot != std::string::npos && start.find('/', dot) == std::string::npos) {
+            start.erase(dot);
+        }
+        start += ".tmx";
+    }
+    zmap::ExportTiledMap(document_, options, Pictures(), zmap::SavePngFiles(), platform_, start);
 }
 
 // A large zoom takes a moment to draw and to write: the progress, band by band, shows after a

@@ -13,6 +13,7 @@
 #include "editing/PiecePicking.h"
 #include "editing/Selection.h"
 #include "editing/StatusReport.h"
+#include "editing/ToolChoice.h"
 #include "editing/WindowTools.h"
 #include "pictures/PictureLoader.h"
 #include "platform/Platform.h"
@@ -34,6 +35,8 @@
 #include "qt/system/CrashRecovery.h"
 #include "qt/system/FileWatch.h"
 #include "qt/system/PngFiles.h"
+#include "qt/toolwindows/RunsWindow.h"
+#include "qt/toolwindows/ToolWindowPlace.h"
 #include "qt/window/MapKeyRouter.h"
 #include "qt/window/MapOptionsKeeper.h"
 #include "qt/window/QuitWatcher.h"
@@ -187,6 +190,17 @@ void MainWindow::BuildPanels(QWidget* client) {
                                 modifiers.testFlag(Qt::ShiftModifier));
                 mapView_->FollowView();
             });
+    runsWindow_ = new RunsWindow(
+        pictures_,
+        [this](QWidget* runs) {
+            PlaceToolWindow(runs, frameGeometry().topRight() + QPoint(8, 0), *this, state_.view,
+                            mapTabs_);
+        },
+        this);
+    connect(runsWindow_, &RunsWindow::runClicked, this, [this](int run) {
+        const zmap::WindowState::Change change(state_);
+        zmap::ChooseRun(state_.tools, state_.toolSet, zmap::ToolContextOf(state_, document_), run);
+    });
     optionsPanel_ = new OptionsPanel(client, *hints);
     state_.options.background = optionsPanel_->BackgroundText().toStdString();
     state_.options.calcName = optionsPanel_->CalcName().toStdString();
@@ -391,6 +405,7 @@ void MainWindow::ShowTool() {
     mapView_->setCursor(state_.tools.currentTool == zmap::Tool::Edit ? Qt::CrossCursor
                                                                      : Qt::ArrowCursor);
     toolsPanel_->ShowTool(state_.tools);
+    runsWindow_->ShowTools(state_.tools);
     ShowHighlight();
 }
 

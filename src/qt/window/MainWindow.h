@@ -30,6 +30,7 @@ class PalettePanel;
 class Platform;
 class StatusLine;
 class ToolsActions;
+class RunsWindow;
 class ToolsPanel;
 class ViewWindows;
 
@@ -124,6 +125,7 @@ class MainWindow : public QMainWindow {
     MapHeading* heading_ = nullptr;
     PalettePanel* palette_ = nullptr;
     ToolsPanel* toolsPanel_ = nullptr;
+    RunsWindow* runsWindow_ = nullptr;  // the run tool's choice of runs, while it is active
     OptionsPanel* optionsPanel_ = nullptr;
     StatusLine* statusLine_ = nullptr;
     FileActions* fileActions_ = nullptr;
