@@ -311,7 +311,7 @@ void MainWindow::StateChanged(unsigned changes) {
 // together they hold every part the composition changes.
 void MainWindow::RequestFrame() {
     framePending_ = true;
-    const std::optional<zmap::ToolPreview> preview = zmap::ToolPreviewOf(state_);
+    const std::optional<zmap::ToolPreview> preview = zmap::ToolPreviewOf(state_, document_.Grid());
     const std::optional<std::vector<zmap::Rect>> damage = PendingDamage(preview);
     if (!damage) {
         mapView_->update();
@@ -351,7 +351,7 @@ void MainWindow::ComposePendingFrame() {
         return;
     }
     framePending_ = false;
-    const std::optional<zmap::ToolPreview> preview = zmap::ToolPreviewOf(state_);
+    const std::optional<zmap::ToolPreview> preview = zmap::ToolPreviewOf(state_, document_.Grid());
     const zmap::FrameSources sources = PendingSources(preview);
     const std::optional<std::vector<zmap::Rect>> damage = PendingDamage(preview);
     if (damage) {
