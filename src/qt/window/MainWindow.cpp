@@ -224,11 +224,13 @@ void MainWindow::BuildMenus() {
                                    platform_, keptOptions_, this, &pictures_);
     editActions_ = std::make_unique<EditActions>(
         menuBar()->addMenu(QStringLiteral("&Edit")),
-        EditActions::Parts{document_, state_, pictures_, mapTabs_}, mapView_, this, followView);
-    viewWindows_ =
-        std::make_unique<ViewWindows>(menuBar()->addMenu(QStringLiteral("&View")),
-                                      ViewWindows::Parts{document_, state_, pictures_, mapTabs_},
-                                      frameBackground_, this, followView);
+        EditActions::Parts{document_, state_, pictures_, mapTabs_, platform_,
+                           [this] { viewWindows_->ReloadPrefabs(); }},
+        mapView_, this, followView);
+    viewWindows_ = std::make_unique<ViewWindows>(
+        menuBar()->addMenu(QStringLiteral("&View")),
+        ViewWindows::Parts{document_, state_, pictures_, mapTabs_, platform_}, frameBackground_,
+        this, followView);
     viewWindows_->OfferScreenSheet([this](int scale, bool colour, zmap::Pixel background) {
         zmap::SaveScreenSheet(document_, pictures_, background,
                               {.step = zmap::kDefaultSheetStep, .scale = scale, .colour = colour},
