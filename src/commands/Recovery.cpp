@@ -61,29 +61,29 @@ std::string OfferText(const RecoveryCopy& copy, Platform& platform) {
     return text;
 }
 
-bool AskToRecover(const LeftCopy& left, Platform& platform) {
-    return platform.ShowMessage(OfferText(left.copy, platform), kRecoverTitle,
+bool AskToRecover(const LeftCopy& offer, Platform& platform) {
+    return platform.ShowMessage(OfferText(offer.copy, platform), kRecoverTitle,
                                 MessageButtons::YesNoDefaultYes) == MessageAnswer::Yes;
 }
 
 // The map becomes the copy's: its grid, path, name and the options remembered for its file,
 // with a history of its own and changes that no file has.
-void ShowCopy(Document& document, OptionsMemory& memory, const LeftCopy& left,
+void ShowCopy(Document& document, OptionsMemory& memory, const LeftCopy& offer,
               RecoveryKeeper& keeper) {
-    ArrivingMap map{left.copy.grid, left.copy.path, std::nullopt,
-                    left.copy.name, MapOptions{},   Arrival::Unsaved};
-    if (left.copy.path) {
+    ArrivingMap map{offer.copy.grid, offer.copy.path, std::nullopt,
+                    offer.copy.name, MapOptions{},    Arrival::Unsaved};
+    if (offer.copy.path) {
         // A copy made by an older editor has no stamp: the file as it is now stands in for it.
-        map.stamp = left.copy.file ? left.copy.file : StampOf(*left.copy.path);
-        map.options = memory.Recall(CanonicalMapPath(*left.copy.path)).value_or(MapOptions{});
+        map.stamp = offer.copy.file ? offer.copy.file : StampOf(*offer.copy.path);
+        map.options = memory.Recall(CanonicalMapPath(*offer.copy.path)).value_or(MapOptions{});
     }
     document.Arrive(map);
-    keeper.TakeOver(left.path);
+    keeper.TakeOver(offer.path);
 }
 
-void Forget(const LeftCopy& left, Platform& platform) {
-    RemoveFile(left.path);
-    platform.UnlockRecoveryCopy(left.path);
+void Forget(const LeftCopy& copy, Platform& platform) {
+    RemoveFile(copy.path);
+    platform.UnlockRecoveryCopy(copy.path);
 }
 
 // Renames a copy that cannot be used out of the way of the next search and says so.
@@ -106,15 +106,15 @@ std::optional<LeftCopy> ReadLeftCopy(const fs::path& file, Platform& platform) {
     }
     std::string bytes;
     Result read = ReadWholeFile(path, bytes, kMaxRecoveryCopyBytes);
-    LeftCopy left{path, {}};
+    LeftCopy found{path, {}};
     if (read.ok()) {
-        read = ParseRecoveryCopy(bytes, left.copy);
+        read = ParseRecoveryCopy(bytes, found.copy);
     }
     if (!read.ok()) {
         SetAside(path, read.error, platform);
         return std::nullopt;
     }
-    return left;
+    return found;
 }
 
 }  // namespace
@@ -275,8 +275,8 @@ std::vector<LeftCopy> CollectLeftCopies(Platform& platform) {
     }
     std::sort(files.begin(), files.end());
     for (const fs::path& file : files) {
-        if (std::optional<LeftCopy> left = ReadLeftCopy(file, platform)) {
-            found.push_back(std::move(*left));
+        if (std::optional<LeftCopy> copy = ReadLeftCopy(file, platform)) {
+            found.push_back(std::move(*copy));
         }
     }
     std::stable_sort(found.begin(), found.end(), [](const LeftCopy& a, const LeftCopy& b) {
@@ -287,16 +287,16 @@ std::vector<LeftCopy> CollectLeftCopies(Platform& platform) {
 
 void StartUpRecovering(Document& document, ToolState& tools, ViewState& view, Platform& platform,
                        OptionsMemory& memory, const std::optional<std::string>& commandLinePath,
-                       std::vector<LeftCopy>& left, RecoveryKeeper& keeper) {
+                       std::vector<LeftCopy>& leftCopies, RecoveryKeeper& keeper) {
     std::optional<LeftCopy> own;
     if (commandLinePath && !commandLinePath->empty()) {
         const std::string wanted = Resolved(WithoutSurroundingQuotes(*commandLinePath));
-        const auto match = std::find_if(left.begin(), left.end(), [&](const LeftCopy& c) {
-            return c.copy.path && Resolved(*c.copy.path) == wanted;
-        });
-        if (match != left.end()) {
+        const auto match = std::find_if(
+            leftCopies.begin(), leftCopies.end(),
+            [&](const LeftCopy& c) { return c.copy.path && Resolved(*c.copy.path) == wanted; });
+        if (match != leftCopies.end()) {
             own = std::move(*match);
-            left.erase(match);
+            leftCopies.erase(match);
         }
     }
     if (own && AskToRecover(*own, platform)) {
@@ -312,9 +312,9 @@ void StartUpRecovering(Document& document, ToolState& tools, ViewState& view, Pl
 }
 
 void OfferLeftCopies(Document& document, Platform& platform, OptionsMemory& memory,
-                     std::vector<LeftCopy>& left, RecoveryKeeper& keeper) {
-    std::vector<LeftCopy> offers = std::move(left);
-    left.clear();
+                     std::vector<LeftCopy>& leftCopies, RecoveryKeeper& keeper) {
+    std::vector<LeftCopy> offers = std::move(leftCopies);
+    leftCopies.clear();
     for (const LeftCopy& offer : offers) {
         if (!AskToRecover(offer, platform)) {
             Forget(offer, platform);

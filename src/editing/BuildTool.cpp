@@ -19,7 +19,7 @@ void BuildTool::Release(const ToolContext& context, const PointerEvent& release,
     if (!writes || !release.cell) {
         return;
     }
-    if (Places(release.buttons) && !HasSelection(context.tools) && release.OnLevel()) {
+    if (Places(release.buttons) && !HasChosenPiece(context.tools) && release.OnLevel()) {
         Report(context.captions, kChooseAPiece);  // rather than a click that places nothing
         return;
     }
@@ -32,7 +32,7 @@ bool BuildTool::Cancel(const ToolContext& /*context*/) {
 
 bool BuildTool::ReachesOutOfView(const ToolContext& context, int buttons, int modifiers) const {
     return buttons == 0 && modifiers == kShiftKey && context.document.StepIsOpen() &&
-           HasSelection(context.tools);
+           HasChosenPiece(context.tools);
 }
 
 }  // namespace zmap

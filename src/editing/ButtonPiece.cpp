@@ -8,7 +8,7 @@ std::optional<int16_t> PieceOfButton(const ToolState& tools, int buttons) {
     if (buttons == kRightButton) {
         return kEmptyCell;
     }
-    if (Places(buttons) && HasSelection(tools)) {
+    if (Places(buttons) && HasChosenPiece(tools)) {
         return tools.selectedSlot;
     }
     return std::nullopt;

@@ -9,7 +9,7 @@ bool IsSelectable(int slot) {
     return TileCode(slot).has_value();
 }
 
-bool HasSelection(const ToolState& tools) {
+bool HasChosenPiece(const ToolState& tools) {
     return IsSelectable(tools.selectedSlot);
 }
 

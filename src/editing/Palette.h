@@ -15,8 +15,8 @@ namespace zmap {
 // saved nor exported.
 bool IsSelectable(int slot);
 
-// Whether there is a slot to place: the selected slot is a selectable one.
-bool HasSelection(const ToolState& tools);
+// Whether there is a chosen piece to place: the palette's chosen slot is a selectable one.
+bool HasChosenPiece(const ToolState& tools);
 
 // A click on palette slot `slot` (also the " W" label over kWhiteSlot): it becomes the selection,
 // edit mode switches to build mode (the fill and rectangle tools stay) and the clipboard brush

@@ -39,7 +39,7 @@ void SinglePieceMove(const ToolContext& context, const PointerEvent& event) {
         EraseAlong(context, *event.cell, event.strokeEnd);
         return;
     }
-    if (event.modifiers == kShiftKey && HasSelection(context.tools)) {
+    if (event.modifiers == kShiftKey && HasChosenPiece(context.tools)) {
         // A Shift stroke with no button held is a step of its own, until Shift goes up.
         context.document.BeginStep();
         WriteStroke(context, *event.cell, event.strokeEnd, context.tools.selectedSlot);
@@ -57,7 +57,7 @@ void SinglePieceRelease(const ToolContext& context, int buttons, GridCell cell) 
         }
         context.document.SetCell(cell.row, cell.column, kEmptyCell);
     } else if ((buttons == kLeftButton || buttons == kMiddleButton) &&
-               HasSelection(context.tools)) {
+               HasChosenPiece(context.tools)) {
         // Only the left and middle buttons place; a side button (no bit) does nothing.
         context.document.SetCell(cell.row, cell.column, context.tools.selectedSlot);
     }

@@ -43,7 +43,7 @@ TEST(PaletteTest, EditModeDropsTheSelectionAndAPaletteClickBuildsWithThePiece) {
     ToolClick(tools, view, platform, 1, false);
     EXPECT_EQ(tools.currentTool, Tool::Edit);
     EXPECT_EQ(tools.selectedSlot, -1);
-    EXPECT_FALSE(HasSelection(tools));
+    EXPECT_FALSE(HasChosenPiece(tools));
 
     // A slot that cannot be placed leaves edit mode as it is.
     for (const int slot : {56, 74, 79, -1, 98}) {
@@ -55,7 +55,7 @@ TEST(PaletteTest, EditModeDropsTheSelectionAndAPaletteClickBuildsWithThePiece) {
     SelectSlot(tools, 83);
     EXPECT_EQ(tools.currentTool, Tool::Build);
     EXPECT_EQ(tools.selectedSlot, 83);
-    EXPECT_TRUE(HasSelection(tools));
+    EXPECT_TRUE(HasChosenPiece(tools));
 
     // The build tool after edit mode builds with the piece chosen before it, however often
     // edit mode was chosen.
@@ -65,7 +65,7 @@ TEST(PaletteTest, EditModeDropsTheSelectionAndAPaletteClickBuildsWithThePiece) {
     ToolClick(tools, view, platform, 0, false);
     EXPECT_EQ(tools.currentTool, Tool::Build);
     EXPECT_EQ(tools.selectedSlot, 83);
-    EXPECT_TRUE(HasSelection(tools));
+    EXPECT_TRUE(HasChosenPiece(tools));
     SelectSlot(tools, 9);
     EXPECT_EQ(tools.selectedSlot, 9);
     EXPECT_TRUE(platform.messages.empty());

@@ -159,7 +159,7 @@ PaletteBox SlotBox(int slot, bool selected) {
 }
 
 std::optional<PaletteBox> RingBox(const ToolState& tools) {
-    if (!HasSelection(tools)) {
+    if (!HasChosenPiece(tools)) {
         return std::nullopt;
     }
     const PaletteBox box = SlotBox(tools.selectedSlot, true);

@@ -34,9 +34,9 @@ CrashRecovery::~CrashRecovery() {
 
 void CrashRecovery::StartUp(ToolState& tools, ViewState& view,
                             const std::optional<std::string>& path) {
-    left_ = CollectLeftCopies(platform_);
-    StartUpRecovering(document_, tools, view, platform_, memory_, path, left_, keeper_);
-    if (!left_.empty()) {
+    leftCopies_ = CollectLeftCopies(platform_);
+    StartUpRecovering(document_, tools, view, platform_, memory_, path, leftCopies_, keeper_);
+    if (!leftCopies_.empty()) {
         QTimer::singleShot(0, this, &CrashRecovery::OfferOthers);
     }
     if (keeper_.Pending()) {
@@ -45,7 +45,7 @@ void CrashRecovery::StartUp(ToolState& tools, ViewState& view,
 }
 
 void CrashRecovery::OfferOthers() {
-    OfferLeftCopies(document_, platform_, memory_, left_, keeper_);
+    OfferLeftCopies(document_, platform_, memory_, leftCopies_, keeper_);
 }
 
 }  // namespace zmap

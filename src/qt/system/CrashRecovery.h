@@ -44,7 +44,7 @@ class CrashRecovery : public QObject {
     Platform& platform_;
     OptionsMemory& memory_;
     RecoveryKeeper keeper_;
-    std::vector<LeftCopy> left_;
+    std::vector<LeftCopy> leftCopies_;
     QTimer* timer_ = nullptr;
     int subscription_ = 0;
 };

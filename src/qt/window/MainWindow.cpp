@@ -405,7 +405,7 @@ void MainWindow::ShowHighlight() {
     palette_->ShowRing(shows);
     // In the background the ring keeps the colour it has: an editor nobody is using costs
     // nothing while idle.
-    const bool moving = shows && zmap::HasSelection(state_.tools) && isVisible() &&
+    const bool moving = shows && zmap::HasChosenPiece(state_.tools) && isVisible() &&
                         !isMinimized() && isActiveWindow();
     if (moving != highlightTimer_->isActive()) {
         moving ? highlightTimer_->start() : highlightTimer_->stop();
