@@ -80,7 +80,7 @@ void StartUp(Document& document, ToolState& tools, ViewState& view, Platform& pl
 }
 
 bool MayReplaceMap(Document& document, Platform& platform, Replacement replacement,
-                   const std::string& saveDialogStart) {
+                   const std::string& saveDialogStart, const std::function<void()>& saved) {
     if (!document.IsDirty()) {
         return true;
     }
@@ -90,7 +90,13 @@ bool MayReplaceMap(Document& document, Platform& platform, Replacement replaceme
             (isNew ? " Before Clearing The Map?" : " Before Opening Another Map?"),
         isNew ? kNewMapTitle : kOpenMapTitle, MessageButtons::SaveDiscardCancel)) {
         case MessageAnswer::Save:
-            return SaveMap(document, platform, saveDialogStart);
+            if (!SaveMap(document, platform, saveDialogStart)) {
+                return false;
+            }
+            if (saved) {
+                saved();
+            }
+            return true;
         case MessageAnswer::Discard:
             return true;
         default:
@@ -98,8 +104,9 @@ bool MayReplaceMap(Document& document, Platform& platform, Replacement replaceme
     }
 }
 
-void NewMap(Document& document, Platform& platform, const std::string& saveDialogStart) {
-    if (!MayReplaceMap(document, platform, Replacement::NewMap, saveDialogStart)) {
+void NewMap(Document& document, Platform& platform, const std::string& saveDialogStart,
+            const std::function<void()>& saved) {
+    if (!MayReplaceMap(document, platform, Replacement::NewMap, saveDialogStart, saved)) {
         return;
     }
     document.StartNewMap(kUntitled);
@@ -110,8 +117,8 @@ bool LoadAsOpenMap(Document& document, Platform& platform, const std::string& pa
 }
 
 bool OpenMap(Document& document, Platform& platform, const std::string& dialogStart,
-             const std::string& saveDialogStart) {
-    if (!MayReplaceMap(document, platform, Replacement::AnotherMap, saveDialogStart)) {
+             const std::string& saveDialogStart, const std::function<void()>& saved) {
+    if (!MayReplaceMap(document, platform, Replacement::AnotherMap, saveDialogStart, saved)) {
         return false;
     }
     // No must-exist check in the dialog: a missing file gets the load error like any other.
@@ -123,8 +130,8 @@ bool OpenMap(Document& document, Platform& platform, const std::string& dialogSt
 }
 
 bool OpenMapFile(Document& document, Platform& platform, const std::string& path,
-                 const std::string& saveDialogStart) {
-    return MayReplaceMap(document, platform, Replacement::AnotherMap, saveDialogStart) &&
+                 const std::string& saveDialogStart, const std::function<void()>& saved) {
+    return MayReplaceMap(document, platform, Replacement::AnotherMap, saveDialogStart, saved) &&
            LoadAsOpenMap(document, platform, path);
 }
 

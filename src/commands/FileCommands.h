@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -45,26 +46,29 @@ enum class Replacement { NewMap, AnotherMap };
 // once without unsaved changes; with them it asks Exit's question, Save / Discard / Cancel. Save
 // writes the map as Save does (a map without a file asks for a path, the dialog starting at
 // saveDialogStart; a file changed on disk is asked about) and lets it go only when the write
-// succeeded; Discard lets it go; Cancel, the question closed, or a Save that failed or was
-// cancelled keep everything as it was.
+// succeeded, after telling saved (which may remember the map among the recent ones, as Save
+// does); Discard lets it go; Cancel, the question closed, or a Save that failed or was cancelled
+// keep everything as it was.
 bool MayReplaceMap(Document& document, Platform& platform, Replacement replacement,
-                   const std::string& saveDialogStart = {});
+                   const std::string& saveDialogStart = {},
+                   const std::function<void()>& saved = {});
 
 // Empties the grid, after the question when there are unsaved changes, as one edit step that
 // can be undone, and makes the map "Untitled" with no file: Save asks for a path, as Save As
 // does.
-void NewMap(Document& document, Platform& platform, const std::string& saveDialogStart = {});
+void NewMap(Document& document, Platform& platform, const std::string& saveDialogStart = {},
+            const std::function<void()>& saved = {});
 
 // Asks (when there are unsaved changes) and then for a file, and loads it; the loaded map's
 // history starts there. A cancelled dialog, a Cancel or a failed load change nothing and give
 // false; true when a map was loaded. The dialog starts at dialogStart (empty: its own choice).
 bool OpenMap(Document& document, Platform& platform, const std::string& dialogStart = {},
-             const std::string& saveDialogStart = {});
+             const std::string& saveDialogStart = {}, const std::function<void()>& saved = {});
 
 // Open without the dialog, for a map named by the desktop (a file dropped on the window): asks
 // when there are unsaved changes, then loads the map at path. True when it was loaded.
 bool OpenMapFile(Document& document, Platform& platform, const std::string& path,
-                 const std::string& saveDialogStart = {});
+                 const std::string& saveDialogStart = {}, const std::function<void()>& saved = {});
 
 // Loads the map at path as the open map: no unsaved changes, its history starting afresh. On
 // failure it shows the load error, changes nothing and returns false.

@@ -87,8 +87,10 @@ std::string RecentItemCaption(std::size_t index, const std::string& path) {
 
 bool OpenRecentMap(Document& document, Platform& platform, FileHistory& history,
                    const std::string& path) {
+    // A map saved on the way is remembered as Save remembers it.
     if (!MayReplaceMap(document, platform, Replacement::AnotherMap,
-                       SaveDialogStart(document, history))) {
+                       SaveDialogStart(document, history),
+                       [&] { history.Remember(document.FilePath()); })) {
         return false;
     }
     if (!LoadAsOpenMap(document, platform, path)) {

@@ -16,23 +16,21 @@ GridCell InsideLevel(GridCell cell) {
 
 }  // namespace
 
-void CaptureTool::Frame(const ToolContext& context, GridCell cell) {
-    corner_ = InsideLevel(cell);
-    const CellArea area = AreaBetween(anchor_->row, anchor_->column, corner_.row, corner_.column);
-    framed_ = ToolPreview{CopyCells(context.document.Grid(), area), area.top, area.left};
+CellArea CaptureTool::Framed() const {
+    return AreaBetween(anchor_->row, anchor_->column, corner_.row, corner_.column);
 }
 
-void CaptureTool::Press(const ToolContext& context, const PointerEvent& press) {
+void CaptureTool::Press(const ToolContext& /*context*/, const PointerEvent& press) {
     if (press.buttons != kLeftButton || !press.OnLevel()) {
         return;
     }
     anchor_ = *press.cell;
-    Frame(context, *press.cell);
+    corner_ = *press.cell;
 }
 
-void CaptureTool::Move(const ToolContext& context, const PointerEvent& move) {
+void CaptureTool::Move(const ToolContext& /*context*/, const PointerEvent& move) {
     if (anchor_ && move.cell && (move.buttons & kLeftButton) != 0) {
-        Frame(context, *move.cell);
+        corner_ = InsideLevel(*move.cell);
     }
 }
 
@@ -45,9 +43,9 @@ void CaptureTool::Release(const ToolContext& context, const PointerEvent& releas
         return;
     }
     if (release.cell) {
-        Frame(context, *release.cell);
+        corner_ = InsideLevel(*release.cell);
     }
-    const Block block = framed_->cells;
+    const Block block = CopyCells(context.document.Grid(), Framed());
     Cancel(context);
     if (!UseAsBrush(context.tools, block).ok()) {
         return;
@@ -62,7 +60,6 @@ void CaptureTool::Release(const ToolContext& context, const PointerEvent& releas
 bool CaptureTool::Cancel(const ToolContext& /*context*/) {
     const bool active = anchor_.has_value();
     anchor_.reset();
-    framed_.reset();
     return active;
 }
 
@@ -70,10 +67,14 @@ const char* CaptureTool::Hint() const {
     return "Drag: Take The Cells As The Brush --- Esc: Cancel --- Ctrl To PAN";
 }
 
-std::optional<ToolPreview> CaptureTool::Preview(const ToolState& /*tools*/,
+std::optional<ToolPreview> CaptureTool::Preview(const ToolState& /*tools*/, const Map& grid,
                                                 const std::optional<CellArea>& /*selection*/,
                                                 const std::optional<GridCell>& /*pointer*/) const {
-    return framed_;
+    if (!anchor_) {
+        return std::nullopt;
+    }
+    const CellArea area = Framed();
+    return ToolPreview{CopyCells(grid, area), area.top, area.left};  // the cells as they are
 }
 
 ToolGesture CaptureTool::Status() const {

@@ -16,18 +16,17 @@ class CaptureTool : public MapTool {
     void Release(const ToolContext& context, const PointerEvent& release, bool writes) override;
     bool Cancel(const ToolContext& context) override;
     const char* Hint() const override;
-    std::optional<ToolPreview> Preview(const ToolState& tools,
+    std::optional<ToolPreview> Preview(const ToolState& tools, const Map& grid,
                                        const std::optional<CellArea>& selection,
                                        const std::optional<GridCell>& pointer) const override;
     ToolGesture Status() const override;
     bool ReachesOutOfView(const ToolContext& context, int buttons, int modifiers) const override;
 
   private:
-    void Frame(const ToolContext& context, GridCell cell);
+    CellArea Framed() const;
 
     std::optional<GridCell> anchor_;
     GridCell corner_;
-    std::optional<ToolPreview> framed_;  // the cells framed so far, as they are
 };
 
 }  // namespace zmap

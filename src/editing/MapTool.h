@@ -88,9 +88,9 @@ class MapTool {
 
     // The status line's hint over the map.
     virtual const char* Hint() const = 0;
-    // What the frame shows before the tool writes: pointer is the cell under the pointer while
-    // it is over the map.
-    virtual std::optional<ToolPreview> Preview(const ToolState& /*tools*/,
+    // What the frame shows before the tool writes, over grid as it is now: pointer is the cell
+    // under the pointer while it is over the map.
+    virtual std::optional<ToolPreview> Preview(const ToolState& /*tools*/, const Map& /*grid*/,
                                                const std::optional<CellArea>& /*selection*/,
                                                const std::optional<GridCell>& /*pointer*/) const {
         return std::nullopt;

@@ -128,7 +128,7 @@ const char* RectangleTool::Hint() const {
 }
 
 std::optional<ToolPreview> RectangleTool::Preview(
-    const ToolState& /*tools*/, const std::optional<CellArea>& selection,
+    const ToolState& /*tools*/, const Map& /*grid*/, const std::optional<CellArea>& selection,
     const std::optional<GridCell>& /*pointer*/) const {
     return RectanglePreview(drag_, selection);
 }

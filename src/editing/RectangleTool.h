@@ -52,7 +52,7 @@ class RectangleTool : public MapTool {
     void Release(const ToolContext& context, const PointerEvent& release, bool writes) override;
     bool Cancel(const ToolContext& context) override;
     const char* Hint() const override;
-    std::optional<ToolPreview> Preview(const ToolState& tools,
+    std::optional<ToolPreview> Preview(const ToolState& tools, const Map& grid,
                                        const std::optional<CellArea>& selection,
                                        const std::optional<GridCell>& pointer) const override;
     ToolGesture Status() const override;

@@ -19,13 +19,6 @@ const RunRule& RuleOf(const ToolState& tools) {
 
 }  // namespace
 
-void RunTool::Plan(const ToolContext& context, GridCell cell) {
-    const GridCell from = anchor_.value_or(cell);
-    planned_ = RunPreview(RunCells(RuleOf(context.tools), from, cell, context.document.Grid(),
-                                   ToolBounds(context.SelectedArea())),
-                          context.document.Grid());
-}
-
 void RunTool::Press(const ToolContext& context, const PointerEvent& press) {
     if (press.buttons == kRightButton) {
         SinglePieceMove(context, press);
@@ -37,7 +30,6 @@ void RunTool::Press(const ToolContext& context, const PointerEvent& press) {
     anchor_ = *press.cell;
     corner_ = *press.cell;
     run_ = context.tools.chosenRun;
-    Plan(context, corner_);
 }
 
 void RunTool::Move(const ToolContext& context, const PointerEvent& move) {
@@ -45,20 +37,14 @@ void RunTool::Move(const ToolContext& context, const PointerEvent& move) {
         SinglePieceMove(context, move);
         return;
     }
-    if (!move.cell) {
-        if (!anchor_) {
-            planned_.reset();  // over the scroll bars the shortest run shows nowhere
+    if (anchor_) {
+        if (move.cell) {
+            corner_ = *move.cell;
         }
         return;
     }
-    if (anchor_) {
-        corner_ = *move.cell;
-        Plan(context, corner_);
-    } else if (move.OnLevel()) {
-        Plan(context, *move.cell);
-    } else {
-        planned_.reset();
-    }
+    // Over the scroll bars or where there is no level the shortest run shows nowhere.
+    hover_ = move.OnLevel() ? move.cell : std::nullopt;
 }
 
 void RunTool::Release(const ToolContext& context, const PointerEvent& release, bool writes) {
@@ -80,14 +66,12 @@ void RunTool::Release(const ToolContext& context, const PointerEvent& release, b
         RunCells(rule, *anchor_, release.cell.value_or(corner_), context.document.Grid(),
                  ToolBounds(context.SelectedArea()));
     anchor_.reset();
-    planned_.reset();
     Report(context.captions, RunMessage(rule, LayRun(context.document, cells)));
 }
 
 bool RunTool::Cancel(const ToolContext& /*context*/) {
     const bool active = anchor_.has_value();
     anchor_.reset();
-    planned_.reset();
     return active;
 }
 
@@ -96,13 +80,15 @@ const char* RunTool::Hint() const {
            "--- Ctrl To PAN";
 }
 
-std::optional<ToolPreview> RunTool::Preview(const ToolState& /*tools*/,
-                                            const std::optional<CellArea>& /*selection*/,
+std::optional<ToolPreview> RunTool::Preview(const ToolState& tools, const Map& grid,
+                                            const std::optional<CellArea>& selection,
                                             const std::optional<GridCell>& pointer) const {
-    if (!anchor_ && !pointer) {
+    if (!anchor_ && !(hover_ && pointer)) {
         return std::nullopt;
     }
-    return planned_;
+    const GridCell from = anchor_ ? *anchor_ : *hover_;
+    const GridCell to = anchor_ ? corner_ : *hover_;
+    return RunPreview(RunCells(RuleOf(tools), from, to, grid, ToolBounds(selection)), grid);
 }
 
 ToolGesture RunTool::Status() const {

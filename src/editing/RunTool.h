@@ -16,21 +16,17 @@ class RunTool : public MapTool {
     void Release(const ToolContext& context, const PointerEvent& release, bool writes) override;
     bool Cancel(const ToolContext& context) override;
     const char* Hint() const override;
-    std::optional<ToolPreview> Preview(const ToolState& tools,
+    std::optional<ToolPreview> Preview(const ToolState& tools, const Map& grid,
                                        const std::optional<CellArea>& selection,
                                        const std::optional<GridCell>& pointer) const override;
     ToolGesture Status() const override;
     bool ReachesOutOfView(const ToolContext& context, int buttons, int modifiers) const override;
 
   private:
-    // The run from the press cell to cell (or at cell alone while none is dragged), as the
-    // preview shows it.
-    void Plan(const ToolContext& context, GridCell cell);
-
     std::optional<GridCell> anchor_;  // the press cell of a drag in progress
     GridCell corner_;
+    std::optional<GridCell> hover_;  // the level's cell under the pointer, with no drag
     int16_t run_ = 0;
-    std::optional<ToolPreview> planned_;
 };
 
 }  // namespace zmap

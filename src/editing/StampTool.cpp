@@ -73,7 +73,7 @@ const char* StampTool::Hint() const {
     return kMapHint;
 }
 
-std::optional<ToolPreview> StampTool::Preview(const ToolState& tools,
+std::optional<ToolPreview> StampTool::Preview(const ToolState& tools, const Map& /*grid*/,
                                               const std::optional<CellArea>& selection,
                                               const std::optional<GridCell>& pointer) const {
     if (!tools.brush || !pointer) {

@@ -17,7 +17,7 @@ class StampTool : public MapTool {
     // The brush stays: Esc puts it away (editing/ToolChoice.h), not a gesture of its own.
     bool Cancel(const ToolContext& /*context*/) override { return false; }
     const char* Hint() const override;
-    std::optional<ToolPreview> Preview(const ToolState& tools,
+    std::optional<ToolPreview> Preview(const ToolState& tools, const Map& grid,
                                        const std::optional<CellArea>& selection,
                                        const std::optional<GridCell>& pointer) const override;
     // A Shift stroke of the brush (its step is open until Shift goes up).

@@ -68,9 +68,9 @@ std::string ToolName(const ToolState& tools) {
 }
 
 std::optional<ToolPreview> ToolPreviewOf(const ToolState& tools, const ToolSet& set,
-                                         const std::optional<CellArea>& selection,
+                                         const Map& grid, const std::optional<CellArea>& selection,
                                          const std::optional<GridCell>& pointer) {
-    return set.Active(tools).Preview(tools, selection, pointer);
+    return set.Active(tools).Preview(tools, grid, selection, pointer);
 }
 
 }  // namespace zmap

@@ -41,10 +41,10 @@ bool CancelToolGesture(ToolState& tools, const ToolSet& set, const ToolContext& 
 // The tool's name as the Tool submenu and the status line give it ("Fill", "Stamp").
 std::string ToolName(const ToolState& tools);
 
-// What the frame shows of the active tool: a drag in progress, or the brush at the pointer's
-// cell while the pointer is over the map.
+// What the frame shows of the active tool over grid: a drag in progress, or the brush (or the
+// run) at the pointer's cell while the pointer is over the map.
 std::optional<ToolPreview> ToolPreviewOf(const ToolState& tools, const ToolSet& set,
-                                         const std::optional<CellArea>& selection,
+                                         const Map& grid, const std::optional<CellArea>& selection,
                                          const std::optional<GridCell>& pointer);
 
 }  // namespace zmap

@@ -26,8 +26,9 @@ bool UseSelectionAsBrush(WindowState& state, Document& document) {
     return MakeBrush(state, document, CopySelection(document, state.selection)).ok();
 }
 
-std::optional<ToolPreview> ToolPreviewOf(const WindowState& state) {
-    return ToolPreviewOf(state.tools, state.toolSet, state.selection.area, state.pointer.overMap);
+std::optional<ToolPreview> ToolPreviewOf(const WindowState& state, const Map& grid) {
+    return ToolPreviewOf(state.tools, state.toolSet, grid, state.selection.area,
+                         state.pointer.overMap);
 }
 
 }  // namespace zmap

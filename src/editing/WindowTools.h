@@ -21,7 +21,7 @@ Result MakeBrush(WindowState& state, Document& document, const Block& block);
 // clipboard in between. False (and nothing changed) otherwise.
 bool UseSelectionAsBrush(WindowState& state, Document& document);
 
-// What the frame shows of the active tool (editing/ToolChoice.h).
-std::optional<ToolPreview> ToolPreviewOf(const WindowState& state);
+// What the frame shows of the active tool over grid (editing/ToolChoice.h).
+std::optional<ToolPreview> ToolPreviewOf(const WindowState& state, const Map& grid);
 
 }  // namespace zmap

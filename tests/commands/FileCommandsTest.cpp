@@ -486,32 +486,45 @@ TEST_F(FileCommandsTest, TheDialogsStartWhereTheyAreTold) {
 TEST_F(FileCommandsTest, EveryWayAnotherMapArrivesAsksSaveDiscardOrCancelFirst) {
     const std::string next = folder.File("next.zmp");
     WriteBytes(next, MapFileOf(Map{}));
+    // Each way gives way (true) or not, and tells of a save on the way as Save does: the map
+    // saved is remembered among the recent ones.
     struct Way {
         const char* what;
-        std::function<bool(FileCommandsTest&)> replace;  // true when the map gave way
+        std::function<bool(FileCommandsTest&, std::vector<std::string>& remembered)> replace;
         const char* question;
         const char* title;
     };
     const Way ways[] = {
         {"New",
-         [](FileCommandsTest& t) {
-             NewMap(t.document, t.platform);
+         [](FileCommandsTest& t, std::vector<std::string>& remembered) {
+             NewMap(t.document, t.platform, {},
+                    [&] { remembered.push_back(t.document.FilePath()); });
              return t.document.Grid() == Map{};
          },
          " Before Clearing The Map?", "New Map?"},
         {"Open",
-         [next](FileCommandsTest& t) {
+         [next](FileCommandsTest& t, std::vector<std::string>& remembered) {
              t.platform.openPaths.push_back(next);
-             return OpenMap(t.document, t.platform);
+             return OpenMap(t.document, t.platform, {}, {},
+                            [&] { remembered.push_back(t.document.FilePath()); });
          },
          " Before Opening Another Map?", "Open Map?"},
         {"a drop",
-         [next](FileCommandsTest& t) { return OpenMapFile(t.document, t.platform, next); },
+         [next](FileCommandsTest& t, std::vector<std::string>& remembered) {
+             return OpenMapFile(t.document, t.platform, next, {},
+                                [&] { remembered.push_back(t.document.FilePath()); });
+         },
          " Before Opening Another Map?", "Open Map?"},
         {"Open Recent",
-         [next](FileCommandsTest& t) {
+         [next](FileCommandsTest& t, std::vector<std::string>& remembered) {
              FileHistory history;
-             return OpenRecentMap(t.document, t.platform, history, next);
+             const bool opened = OpenRecentMap(t.document, t.platform, history, next);
+             for (const std::string& recent : history.Recent()) {
+                 if (recent != next) {
+                     remembered.push_back(recent);
+                 }
+             }
+             return opened;
          },
          " Before Opening Another Map?", "Open Map?"},
     };
@@ -560,7 +573,8 @@ TEST_F(FileCommandsTest, EveryWayAnotherMapArrivesAsksSaveDiscardOrCancelFirst) 
             if (a.savePath) {
                 platform.savePaths.push_back(*a.savePath);
             }
-            EXPECT_EQ(way.replace(*this), a.replaced);
+            std::vector<std::string> remembered;
+            EXPECT_EQ(way.replace(*this, remembered), a.replaced);
             ASSERT_GE(platform.messages.size(), 1u);
             EXPECT_EQ(platform.messages[0].text,
                       "Save The Changes To " +
@@ -569,6 +583,8 @@ TEST_F(FileCommandsTest, EveryWayAnotherMapArrivesAsksSaveDiscardOrCancelFirst) 
             EXPECT_EQ(platform.messages[0].buttons, MessageButtons::SaveDiscardCancel);
             sizeLimit.reset();
             const std::string written = a.file == File::None ? folder.File("chosen.zmp") : path;
+            EXPECT_EQ(remembered,
+                      a.written ? std::vector<std::string>{written} : std::vector<std::string>{});
             if (a.written) {
                 EXPECT_EQ(ReadBytes(written), MapFileOf(SomeMap()));
             } else {

@@ -68,14 +68,15 @@ TEST_F(CaptureToolTest, EscCancelsTheDragAndTheFrameShowsTheCellsAsTheyAre) {
     MouseDown(Target(), kLeftButton, 0, X(0), Y(0));
     MouseMove(Target(), kLeftButton, 0, X(2), Y(1));
     const std::optional<ToolPreview> preview =
-        ToolPreviewOf(tools, toolSet, selection.area, pointer.overMap);
+        ToolPreviewOf(tools, toolSet, document.Grid(), selection.area, pointer.overMap);
     ASSERT_TRUE(preview.has_value());
     EXPECT_EQ(preview->cells, BlockFrom({"ab.", "c.."}));
     EXPECT_TRUE(CancelToolGesture(tools, toolSet, Target().ToolContextOf()));
     MouseUp(Target(), kLeftButton, 0, X(2), Y(1));
     EXPECT_EQ(tools.currentTool, Tool::Capture);
     EXPECT_FALSE(tools.brush.has_value());
-    EXPECT_FALSE(ToolPreviewOf(tools, toolSet, selection.area, pointer.overMap).has_value());
+    EXPECT_FALSE(ToolPreviewOf(tools, toolSet, document.Grid(), selection.area, pointer.overMap)
+                     .has_value());
 }
 
 TEST(SelectionBrushTest, InEditModeTheSelectionItselfBecomesTheBrush) {

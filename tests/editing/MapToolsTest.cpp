@@ -81,7 +81,7 @@ TEST_F(MapToolsTest, RectangleDragsPreviewAndFillOnReleaseAndEscCancels) {
               "Drag: Fill A Rectangle --- Right Drag: Empty A Rectangle --- Esc: "
               "Cancel --- Ctrl To PAN");
     const std::optional<ToolPreview> preview =
-        ToolPreviewOf(tools, toolSet, selection.area, pointer.overMap);
+        ToolPreviewOf(tools, toolSet, document.Grid(), selection.area, pointer.overMap);
     ASSERT_TRUE(preview.has_value());
     EXPECT_EQ(preview->top, 0);
     EXPECT_EQ(preview->left, 1);
@@ -92,7 +92,8 @@ TEST_F(MapToolsTest, RectangleDragsPreviewAndFillOnReleaseAndEscCancels) {
     EndMapGesture(document);
     EXPECT_EQ(Corner(), (Picture{".ccc..", ".ccc..", "......"}));
     EXPECT_EQ(captions.status, "Filled 6 cells.");
-    EXPECT_FALSE(ToolPreviewOf(tools, toolSet, selection.area, pointer.overMap).has_value());
+    EXPECT_FALSE(ToolPreviewOf(tools, toolSet, document.Grid(), selection.area, pointer.overMap)
+                     .has_value());
 
     // Esc during a right-button drag: nothing is written, the release does nothing.
     MouseDown(Target(), kRightButton, 0, X(0), Y(0));
@@ -121,7 +122,7 @@ TEST_F(MapToolsTest, TheBrushStampsOnClickAlongAShiftStrokeAndTheRightButtonEras
 
     MouseMove(Target(), 0, 0, X(4), Y(1));
     const std::optional<ToolPreview> preview =
-        ToolPreviewOf(tools, toolSet, selection.area, pointer.overMap);
+        ToolPreviewOf(tools, toolSet, document.Grid(), selection.area, pointer.overMap);
     ASSERT_TRUE(preview.has_value());
     EXPECT_EQ((GridCell{preview->top, preview->left}), (GridCell{1, 4}));
     EXPECT_EQ(preview->cells.columns, 2) << "the last column of the level cuts nothing here";

@@ -148,14 +148,14 @@ TEST_F(RunToolTest, TheRunShowsAtThePointerAClickLaysTheShortestAndADragItsLengt
     tools.chosenRun = RunIndex("Cloud");
     MouseMove(Target(), 0, 0, X(4), Y(2));
     std::optional<ToolPreview> preview =
-        ToolPreviewOf(tools, toolSet, selection.area, pointer.overMap);
+        ToolPreviewOf(tools, toolSet, document.Grid(), selection.area, pointer.overMap);
     ASSERT_TRUE(preview.has_value());
     EXPECT_EQ(preview->cells.columns, 2) << "the shortest cloud at the pointer";
 
     // A drag: the preview grows, the release lays it as one step and says so.
     MouseDown(Target(), kLeftButton, 0, X(4), Y(2));
     MouseMove(Target(), kLeftButton, 0, X(8), Y(3));
-    preview = ToolPreviewOf(tools, toolSet, selection.area, pointer.overMap);
+    preview = ToolPreviewOf(tools, toolSet, document.Grid(), selection.area, pointer.overMap);
     ASSERT_TRUE(preview.has_value());
     EXPECT_EQ(preview->cells.columns, 5);
     EXPECT_EQ(document.Grid(), Map{}) << "nothing written before the release";
@@ -188,6 +188,25 @@ TEST_F(RunToolTest, TheRunShowsAtThePointerAClickLaysTheShortestAndADragItsLengt
     MouseDown(Target(), kLeftButton, 0, X(4), 400);
     MouseUp(Target(), kLeftButton, 0, X(4), 400);
     EXPECT_EQ(document.Grid(), before);
+}
+
+// The preview is the run over the grid as it is now: an edit or an undo under a resting
+// pointer shows at once.
+TEST_F(RunToolTest, ThePreviewFollowsTheGridUnderAStillPointer) {
+    ChooseTool(tools, Tool::Run);
+    tools.chosenRun = RunIndex("Treetop");
+    MouseMove(Target(), 0, 0, X(4), Y(10));
+    std::optional<ToolPreview> preview =
+        ToolPreviewOf(tools, toolSet, document.Grid(), selection.area, pointer.overMap);
+    ASSERT_TRUE(preview.has_value());
+    EXPECT_EQ(preview->cells.rows, 6) << "the trunk down to the level's bottom";
+    document.FillRows(13, kRows - 1, 0);
+    preview = ToolPreviewOf(tools, toolSet, document.Grid(), selection.area, pointer.overMap);
+    ASSERT_TRUE(preview.has_value());
+    EXPECT_EQ(preview->cells.rows, 3) << "down to the new ground";
+    EXPECT_TRUE(document.Undo());
+    preview = ToolPreviewOf(tools, toolSet, document.Grid(), selection.area, pointer.overMap);
+    EXPECT_EQ(preview->cells.rows, 6);
 }
 
 }  // namespace

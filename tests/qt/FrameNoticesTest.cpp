@@ -120,7 +120,8 @@ class FrameNoticesTest : public ::testing::TestWithParam<WindowSetting> {
         zmap::Canvas reference(width, height);
         zmap::ScaledPictures scaled;
         const zmap::WindowState& state = window->state();
-        const std::optional<zmap::ToolPreview> preview = zmap::ToolPreviewOf(state);
+        const std::optional<zmap::ToolPreview> preview =
+            zmap::ToolPreviewOf(state, window->document().Grid());
         zmap::ComposeFrame({window->document(), state.view, state.scrollBar,
                             state.tools.InBuildMode(), background, &state.selection, state.showGrid,
                             state.screenColumn, preview ? &*preview : nullptr, &state.pieceMarks},

@@ -373,14 +373,20 @@ TEST_F(MainWindowTest, MenusReadInTheirOrderWithCaptionsAndShortcuts) {
                        {"ReplaceTilesItm", "Replace Tiles…", "Ctrl+H", true},
                        {"FillSelectionItm", "Fill Selection", "Ctrl+Shift+F", true},
                        {"", "", "", true},
+                       {"InsertColumnsItm", "&Insert Columns…", "Ctrl+Shift+I", true},
+                       {"DeleteColumnsItm", "Delete Co&lumns…", "Ctrl+Shift+D", true},
+                       {"", "", "", true},
                        {"UseBrushItm", "Use Clipboard As &Brush", "Ctrl+B", true},
+                       {"SavePrefabItm", "&Save Selection As Prefab…", "", true},
                        {"FindPieceItm", "&Find Piece…", "Ctrl+F", true},
                        {"FindNextItm", "Find &Next", "F3", true},
                        {"FindPreviousItm", "Find Pre&vious", "Shift+F3", true}});
     check("ViewMenu", {{"LevelOverviewItm", "&Level Overview", "Ctrl+L", true},
                        {"ShowGridItm", "Show &Grid", "Ctrl+G", true},
                        {"FitRowsItm", "Fit &Rows", "Ctrl+9", true},
-                       {"CalcScreenItm", "&Calculator Screen", "Ctrl+K", true}});
+                       {"GoToColumnItm", "Go To Col&umn…", "Ctrl+J", true},
+                       {"CalcScreenItm", "&Calculator Screen", "Ctrl+K", true},
+                       {"PrefabsItm", "&Prefabs", "", true}});
     check("ToolsMenu", {{"ToolMenu", "T&ool", "", true},
                         {"", "", "", true},
                         {"BuildGroundItm", "Build &Ground", "", true},
@@ -581,7 +587,7 @@ TEST_F(MainWindowTest, HoverHintsGoToTheStatusLine) {
     EXPECT_EQ(status->text(), QString());
 }
 
-TEST_F(MainWindowTest, BuildersOpenFromTheMenuOnceEachAndFillTheirStrips) {
+TEST_F(MainWindowTest, BuildersOpenFromTheMenuModalOnceEachAndFillTheirStrips) {
     const auto open = [&](const char* item, const char* dialogName) -> zmap::BuilderDialog* {
         Item(item)->trigger();
         Item(item)->trigger();  // a second use brings the open one forward
@@ -592,19 +598,24 @@ TEST_F(MainWindowTest, BuildersOpenFromTheMenuOnceEachAndFillTheirStrips) {
             return nullptr;
         }
         EXPECT_TRUE(dialogs[0]->isVisible());
+        EXPECT_EQ(QApplication::activeModalWidget(), dialogs[0]) << "modal to the main window";
         return dialogs[0];
     };
-    zmap::BuilderDialog* ground = open("BuildGroundItm", "Form_BuildGround");
-    zmap::BuilderDialog* ceiling = open("BuildCeilingItm", "Form_BuildCeiling");
-    ASSERT_TRUE(ground && ceiling);
-    EXPECT_TRUE(ground->isVisible());  // both at once
-
+    const auto build = [&](zmap::BuilderDialog* builder, int height) {
+        auto* scroll = builder->findChild<QScrollBar*>(QStringLiteral("Scroll_Height"));
+        scroll->setValue(height);
+        QTest::keyClick(scroll, Qt::Key_Return);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
     QTest::mouseClick(Tile(7), Qt::LeftButton);
-    ground->findChild<QScrollBar*>(QStringLiteral("Scroll_Height"))->setValue(10);
-    QTest::mouseClick(ground->findChild<QPushButton*>(QStringLiteral("Btn_Ok")), Qt::LeftButton);
+    zmap::BuilderDialog* ground = open("BuildGroundItm", "Form_BuildGround");
+    ASSERT_NE(ground, nullptr);
+    build(ground, 10);
     QTest::mouseClick(Tile(8), Qt::LeftButton);
-    ceiling->findChild<QScrollBar*>(QStringLiteral("Scroll_Height"))->setValue(10);
-    QTest::mouseClick(ceiling->findChild<QPushButton*>(QStringLiteral("Btn_Ok")), Qt::LeftButton);
+    zmap::BuilderDialog* ceiling = open("BuildCeilingItm", "Form_BuildCeiling");
+    ASSERT_NE(ceiling, nullptr);
+    build(ceiling, 10);
+    EXPECT_TRUE(window->findChildren<zmap::BuilderDialog*>().isEmpty());
     for (int column : {0, 250, 500}) {
         EXPECT_EQ(document().Grid().Get(0, column), 8);   // the ceiling, rows 0..9
         EXPECT_EQ(document().Grid().Get(5, column), 8);   // over the ground's top rows

@@ -60,11 +60,12 @@ struct Parts {
 class EditActionsTest : public ::testing::Test {
   protected:
     Parts parts;
-    zmap::EditActions edit{&parts.menu,
-                           {parts.document, parts.state, parts.pictures, parts.tabs},
-                           parts.mapBox,
-                           &parts.window,
-                           parts.follow};
+    zmap::EditActions edit{
+        &parts.menu,
+        {parts.document, parts.state, parts.pictures, parts.tabs, parts.platform, {}},
+        parts.mapBox,
+        &parts.window,
+        parts.follow};
 };
 
 TEST_F(EditActionsTest, UndoAndRedoFollowTheHistory) {
@@ -203,16 +204,17 @@ TEST(ToolsActionsTest, TheSubmenusCheckTheActiveToolAndTheZoom) {
 TEST(ViewWindowsTest, TheGridSwitchIsTheStatesAndIsRememberedForTheNextRun) {
     Parts parts;
     {
-        zmap::ViewWindows view(&parts.menu,
-                               {parts.document, parts.state, parts.pictures, parts.tabs},
-                               parts.background, &parts.window, parts.follow);
+        zmap::ViewWindows view(
+            &parts.menu, {parts.document, parts.state, parts.pictures, parts.tabs, parts.platform},
+            parts.background, &parts.window, parts.follow);
         parts.Item("ShowGridItm")->trigger();
         EXPECT_TRUE(parts.state.showGrid);
         view.EndRun();
     }
     QMenu again;
     zmap::WindowState state;
-    zmap::ViewWindows view(&again, {parts.document, state, parts.pictures, parts.tabs},
+    zmap::ViewWindows view(&again,
+                           {parts.document, state, parts.pictures, parts.tabs, parts.platform},
                            parts.background, &parts.window, parts.follow);
     EXPECT_TRUE(FindNamed<QAction>(&again, "ShowGridItm")->isChecked());
     EXPECT_TRUE(state.showGrid);

@@ -107,14 +107,15 @@ FileActions::FileActions(QMenu* file, zmap::Document& document, zmap::WindowStat
 // where Save As would start.
 void FileActions::New() {
     const zmap::WindowState::Change change(state_);
-    zmap::NewMap(document_, platform_, zmap::SaveDialogStart(document_, zmap::LoadFileHistory()));
+    zmap::NewMap(document_, platform_, zmap::SaveDialogStart(document_, zmap::LoadFileHistory()),
+                 [this] { RememberOpenMap(); });
 }
 
 void FileActions::Open() {
     const zmap::WindowState::Change change(state_);
     const zmap::FileHistory history = zmap::LoadFileHistory();
     if (zmap::OpenMap(document_, platform_, zmap::OpenDialogStart(document_, history),
-                      zmap::SaveDialogStart(document_, history))) {
+                      zmap::SaveDialogStart(document_, history), [this] { RememberOpenMap(); })) {
         RememberOpenMap();
     }
 }
@@ -258,7 +259,8 @@ void FileActions::OpenDropped(QDropEvent* event) {
         [this, map = *path] {
             const zmap::WindowState::Change change(state_);
             if (zmap::OpenMapFile(document_, platform_, map,
-                                  zmap::SaveDialogStart(document_, zmap::LoadFileHistory()))) {
+                                  zmap::SaveDialogStart(document_, zmap::LoadFileHistory()),
+                                  [this] { RememberOpenMap(); })) {
                 RememberOpenMap();
             }
         },

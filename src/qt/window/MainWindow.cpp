@@ -236,11 +236,13 @@ void MainWindow::BuildMenus() {
             [this](const zmap::MapOptions& options) { optionsKeeper_->ShowImported(options); }});
     editActions_ = std::make_unique<EditActions>(
         menuBar()->addMenu(QStringLiteral("&Edit")),
-        EditActions::Parts{document_, state_, pictures_, mapTabs_}, mapView_, this, followView);
-    viewWindows_ =
-        std::make_unique<ViewWindows>(menuBar()->addMenu(QStringLiteral("&View")),
-                                      ViewWindows::Parts{document_, state_, pictures_, mapTabs_},
-                                      frameBackground_, this, followView);
+        EditActions::Parts{document_, state_, pictures_, mapTabs_, platform_,
+                           [this] { viewWindows_->ReloadPrefabs(); }},
+        mapView_, this, followView);
+    viewWindows_ = std::make_unique<ViewWindows>(
+        menuBar()->addMenu(QStringLiteral("&View")),
+        ViewWindows::Parts{document_, state_, pictures_, mapTabs_, platform_}, frameBackground_,
+        this, followView);
     viewWindows_->OfferScreenSheet([this](int scale, bool colour, zmap::Pixel background) {
         zmap::SaveScreenSheet(document_, pictures_, background,
                               {.step = zmap::kDefaultSheetStep, .scale = scale, .colour = colour},
@@ -309,7 +311,7 @@ void MainWindow::StateChanged(unsigned changes) {
 // together they hold every part the composition changes.
 void MainWindow::RequestFrame() {
     framePending_ = true;
-    const std::optional<zmap::ToolPreview> preview = zmap::ToolPreviewOf(state_);
+    const std::optional<zmap::ToolPreview> preview = zmap::ToolPreviewOf(state_, document_.Grid());
     const std::optional<std::vector<zmap::Rect>> damage = PendingDamage(preview);
     if (!damage) {
         mapView_->update();
@@ -349,7 +351,7 @@ void MainWindow::ComposePendingFrame() {
         return;
     }
     framePending_ = false;
-    const std::optional<zmap::ToolPreview> preview = zmap::ToolPreviewOf(state_);
+    const std::optional<zmap::ToolPreview> preview = zmap::ToolPreviewOf(state_, document_.Grid());
     const zmap::FrameSources sources = PendingSources(preview);
     const std::optional<std::vector<zmap::Rect>> damage = PendingDamage(preview);
     if (damage) {
