@@ -37,6 +37,7 @@
 #include "qt/panels/SelectionRing.h"
 #include "support/FakePlatform.h"
 #include "support/IsolatedSettings.h"
+#include "support/OptionEdits.h"
 #include "support/QtTestEnvironment.h"
 #include "support/WindowDriving.h"
 #include "view/Highlight.h"
@@ -71,7 +72,7 @@ class MainWindowTest : public ::testing::Test {
     const zmap::ViewState& view() { return window->view(); }
     const zmap::ToolState& tools() { return window->tools(); }
     const zmap::ScrollBarState& bars() { return window->scrollBar(); }
-    const zmap::OptionTexts& options() { return window->options(); }
+    const zmap::MapOptions& options() { return window->document().Options(); }
 
     template <typename W = QWidget>
     W* Find(const char* name) {
@@ -567,7 +568,7 @@ TEST_F(MainWindowTest, TheTitleShowsAMapNamedStarAsItIs) {
     ASSERT_NE(window->windowHandle(), nullptr);
     EXPECT_EQ(window->windowHandle()->title(),
               QString::fromStdString(zmap::ProgramCaption()) + " [*]");
-    document().NoteOptionChanged();
+    zmap::test_support::TouchOptionList(document());
     EXPECT_EQ(window->windowHandle()->title(),
               QString::fromStdString(zmap::ProgramCaption()) + " [*]*");
 }
@@ -636,7 +637,7 @@ TEST_F(MainWindowTest, BuildersOpenFromTheMenuModalOnceEachAndFillTheirStrips) {
 TEST_F(MainWindowTest, ClosingAsksBeforeLosingWorkThenRemovesTheScratchFile) {
     Item("BuildMatrixCodeItm")->trigger();
     ASSERT_EQ(platform.viewedFiles.size(), 1u);
-    document().NoteOptionChanged();
+    zmap::test_support::TouchOptionList(document());
     platform.answers.push_back(zmap::MessageAnswer::Cancel);
     EXPECT_FALSE(window->close());
     EXPECT_TRUE(window->isVisible());

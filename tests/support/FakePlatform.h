@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Platform.h"
+#include "support/FakeOptionsMemory.h"
 
 namespace zmap::test_support {
 
@@ -29,6 +30,9 @@ class FakePlatform : public Platform {
     std::deque<std::optional<std::vector<int>>> choices;  // none left: each field as offered
     bool viewerStarts = true;
     std::string programFolder = ".";
+    // Where the file commands remember the maps' options (no seam of the platform's: the tests
+    // hand it on beside it).
+    FakeOptionsMemory options;
 
     // What was asked.
     std::vector<Message> messages;

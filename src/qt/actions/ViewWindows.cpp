@@ -258,7 +258,7 @@ void ViewWindows::ShowWithOwner() {
 
 void ViewWindows::StateChanged(unsigned changes) {
     const zmap::WindowState& state = parts_.state;
-    if ((changes & (zmap::kViewChanged | zmap::kBackgroundChanged)) != 0) {
+    if ((changes & zmap::kViewChanged) != 0) {
         overview_->ShowView(state.view, background_);
     }
     if ((changes & zmap::kLayersChanged) != 0) {
@@ -267,9 +267,14 @@ void ViewWindows::StateChanged(unsigned changes) {
     if ((changes & zmap::kSelectionChanged) != 0) {
         overview_->ShowSelection(state.selection.area);
     }
-    if ((changes & (zmap::kPointerChanged | zmap::kBackgroundChanged)) != 0) {
+    if ((changes & zmap::kPointerChanged) != 0) {
         ShowScreenAtPointer();
     }
+}
+
+void ViewWindows::ShowBackground() {
+    overview_->ShowView(parts_.state.view, background_);
+    ShowScreenAtPointer();
 }
 
 void ViewWindows::EndRun() {

@@ -60,8 +60,10 @@ class ViewWindows : public QObject {
     // The main window is now shown: the tool windows left open at the end of the last run show
     // after it, so the window manager keeps them above.
     void ShowWithOwner();
-    // The parts of the window's state that changed, and the map's background, shown.
+    // The parts of the window's state that changed shown.
     void StateChanged(unsigned changes);
+    // The map's background shown, after it changed.
+    void ShowBackground();
     // The run is ending: the tool windows closing now were not closed by the user, and what
     // the next run restores is remembered (the main window's place too).
     void EndRun();
