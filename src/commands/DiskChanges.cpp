@@ -71,8 +71,8 @@ bool MayOverwriteFile(const Document& document, Dialogs& dialogs) {
                kOverwriteTitle, MessageButtons::YesNo) == MessageAnswer::Yes;
 }
 
-DiskChanges::DiskChanges(Document& document, Platform& platform)
-    : document_(document), platform_(platform) {}
+DiskChanges::DiskChanges(Document& document, Platform& platform, OptionsMemory& memory)
+    : document_(document), platform_(platform), memory_(memory) {}
 
 void DiskChanges::FileChanged() {
     if (!document_.HasFilePath() || document_.IsDirty() || asking_) {
@@ -96,7 +96,7 @@ void DiskChanges::FileChanged() {
     asking_ = false;
     // The map may have changed while the question was open.
     if (reload && !document_.IsDirty() && document_.FilePath() == path) {
-        LoadMap(document_, platform_, path);
+        LoadMap(document_, platform_, memory_, path);
     }
 }
 

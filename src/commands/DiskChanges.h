@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "commands/OptionsMemory.h"
 #include "model/Document.h"
 #include "model/FileStamp.h"
 #include "platform/Platform.h"
@@ -35,7 +36,7 @@ bool MayOverwriteFile(const Document& document, Dialogs& dialogs);
 // again. A file that disappears is no error; Save writes it again.
 class DiskChanges {
   public:
-    DiskChanges(Document& document, Platform& platform);
+    DiskChanges(Document& document, Platform& platform, OptionsMemory& memory);
     DiskChanges(const DiskChanges&) = delete;
     DiskChanges& operator=(const DiskChanges&) = delete;
 
@@ -46,6 +47,7 @@ class DiskChanges {
   private:
     Document& document_;
     Platform& platform_;
+    OptionsMemory& memory_;
     // The state of the file last asked about, against the stamp the document held then.
     struct Offer {
         FileStamp now;

@@ -1,6 +1,7 @@
 #include "commands/FileCommands.h"
 
 #include "commands/DiskChanges.h"
+#include "commands/MapOptionsMemory.h"
 #include "model/MapText.h"
 #include "storage/Files.h"
 #include "storage/MapFile.h"
@@ -24,8 +25,9 @@ void ShowSaveError(Platform& platform, const std::string& path, const Result& re
 
 // Writes the map file; on failure shows why and leaves the document as it was. On success the
 // map is what the file at path holds: it becomes the document's file, with the stamp of what
-// was written, and clean.
-bool WriteMap(Document& document, Platform& platform, const std::string& path) {
+// was written, and clean, and its options are remembered with the file.
+bool WriteMap(Document& document, Platform& platform, OptionsMemory& memory,
+              const std::string& path) {
     const std::string mapText = MapTextOf(document.Grid());
     const Result written = WriteTextFile(path, mapText);
     if (!written.ok()) {
@@ -35,6 +37,7 @@ bool WriteMap(Document& document, Platform& platform, const std::string& path) {
     document.SetFilePath(path);
     RecordFileWritten(document, MapFileContent(mapText));
     document.MarkClean();
+    memory.Remember(CanonicalMapPath(path), document.Options());
     return true;
 }
 
@@ -45,12 +48,11 @@ std::string WithoutSurroundingQuotes(const std::string& path) {
     return path;
 }
 
-}  // namespace
-
-bool LoadMap(Document& document, Platform& platform, const std::string& path) {
-    // The reader keeps the cells a short row does not reach, so it reads into a copy of the
-    // grid as it is.
-    Map grid = document.Grid();
+// The map file at path read over base (the reader keeps the cells a short row does not reach),
+// with its remembered options; on failure the load error is shown and nothing is returned.
+std::optional<ArrivingMap> ReadArrivingMap(Platform& platform, OptionsMemory& memory,
+                                           const std::string& path, const Map& base) {
+    Map grid = base;
     // Stamped before it is read: a write by something else in between then counts as a change
     // since the load, never the other way round.
     const std::optional<FileStamp> stamp = StampOf(path);
@@ -58,29 +60,43 @@ bool LoadMap(Document& document, Platform& platform, const std::string& path) {
     if (!loaded.ok()) {
         platform.ShowMessage(std::string(kLoadErrorText) + "\n" + path + "\n" + loaded.error,
                              kLoadErrorTitle, MessageButtons::Ok);
+        return std::nullopt;
+    }
+    return ArrivingMap{grid,
+                       path,
+                       stamp,
+                       GetMapName(path),
+                       memory.Recall(CanonicalMapPath(path)).value_or(MapOptions{}),
+                       Arrival::AsSaved};
+}
+
+}  // namespace
+
+bool LoadMap(Document& document, Platform& platform, OptionsMemory& memory,
+             const std::string& path) {
+    const std::optional<ArrivingMap> map = ReadArrivingMap(platform, memory, path, document.Grid());
+    if (!map) {
         return false;
     }
-    document.Arrive(grid, Arrival::AsSaved);
-    document.SetFilePath(path);
-    document.SetName(GetMapName(path));
-    RecordFileRead(document, stamp);
+    document.Arrive(*map);
     return true;
 }
 
 void StartUp(Document& document, ToolState& tools, ViewState& view, Platform& platform,
-             const std::optional<std::string>& commandLinePath) {
+             OptionsMemory& memory, const std::optional<std::string>& commandLinePath) {
     tools.selectedSlot = 0;
     view.zoomSize = kStandardZoom;
-    document.Arrive(Map{}, Arrival::AsSaved);
-    if (!commandLinePath || commandLinePath->empty() ||
-        !LoadMap(document, platform, WithoutSurroundingQuotes(*commandLinePath))) {
-        document.ForgetFilePath();
-        document.SetName(kUntitled);
+    std::optional<ArrivingMap> map;
+    if (commandLinePath && !commandLinePath->empty()) {
+        map = ReadArrivingMap(platform, memory, WithoutSurroundingQuotes(*commandLinePath), Map{});
     }
+    document.Arrive(map.value_or(
+        ArrivingMap{Map{}, std::nullopt, std::nullopt, kUntitled, MapOptions{}, Arrival::AsSaved}));
 }
 
-bool MayReplaceMap(Document& document, Platform& platform, Replacement replacement,
-                   const std::string& saveDialogStart, const std::function<void()>& saved) {
+bool MayReplaceMap(Document& document, Platform& platform, OptionsMemory& memory,
+                   Replacement replacement, const std::string& saveDialogStart,
+                   const std::function<void()>& saved) {
     if (!document.IsDirty()) {
         return true;
     }
@@ -90,7 +106,7 @@ bool MayReplaceMap(Document& document, Platform& platform, Replacement replaceme
             (isNew ? " Before Clearing The Map?" : " Before Opening Another Map?"),
         isNew ? kNewMapTitle : kOpenMapTitle, MessageButtons::SaveDiscardCancel)) {
         case MessageAnswer::Save:
-            if (!SaveMap(document, platform, saveDialogStart)) {
+            if (!SaveMap(document, platform, memory, saveDialogStart)) {
                 return false;
             }
             if (saved) {
@@ -104,21 +120,24 @@ bool MayReplaceMap(Document& document, Platform& platform, Replacement replaceme
     }
 }
 
-void NewMap(Document& document, Platform& platform, const std::string& saveDialogStart,
-            const std::function<void()>& saved) {
-    if (!MayReplaceMap(document, platform, Replacement::NewMap, saveDialogStart, saved)) {
+void NewMap(Document& document, Platform& platform, OptionsMemory& memory,
+            const std::string& saveDialogStart, const std::function<void()>& saved) {
+    if (!MayReplaceMap(document, platform, memory, Replacement::NewMap, saveDialogStart, saved)) {
         return;
     }
     document.StartNewMap(kUntitled);
 }
 
-bool LoadAsOpenMap(Document& document, Platform& platform, const std::string& path) {
-    return LoadMap(document, platform, path);
+bool LoadAsOpenMap(Document& document, Platform& platform, OptionsMemory& memory,
+                   const std::string& path) {
+    return LoadMap(document, platform, memory, path);
 }
 
-bool OpenMap(Document& document, Platform& platform, const std::string& dialogStart,
-             const std::string& saveDialogStart, const std::function<void()>& saved) {
-    if (!MayReplaceMap(document, platform, Replacement::AnotherMap, saveDialogStart, saved)) {
+bool OpenMap(Document& document, Platform& platform, OptionsMemory& memory,
+             const std::string& dialogStart, const std::string& saveDialogStart,
+             const std::function<void()>& saved) {
+    if (!MayReplaceMap(document, platform, memory, Replacement::AnotherMap, saveDialogStart,
+                       saved)) {
         return false;
     }
     // No must-exist check in the dialog: a missing file gets the load error like any other.
@@ -126,16 +145,19 @@ bool OpenMap(Document& document, Platform& platform, const std::string& dialogSt
     if (path.empty()) {
         return false;
     }
-    return LoadAsOpenMap(document, platform, path);
+    return LoadAsOpenMap(document, platform, memory, path);
 }
 
-bool OpenMapFile(Document& document, Platform& platform, const std::string& path,
-                 const std::string& saveDialogStart, const std::function<void()>& saved) {
-    return MayReplaceMap(document, platform, Replacement::AnotherMap, saveDialogStart, saved) &&
-           LoadAsOpenMap(document, platform, path);
+bool OpenMapFile(Document& document, Platform& platform, OptionsMemory& memory,
+                 const std::string& path, const std::string& saveDialogStart,
+                 const std::function<void()>& saved) {
+    return MayReplaceMap(document, platform, memory, Replacement::AnotherMap, saveDialogStart,
+                         saved) &&
+           LoadAsOpenMap(document, platform, memory, path);
 }
 
-bool SaveMapAs(Document& document, Platform& platform, const std::string& dialogStart) {
+bool SaveMapAs(Document& document, Platform& platform, OptionsMemory& memory,
+               const std::string& dialogStart) {
     FileDialogRequest request = MapFileDialog(kSaveDialogTitle, dialogStart);
     request.confirmOverwrite = true;  // replacing a file is asked about first
     std::string path = platform.SaveFileDialog(request);
@@ -145,7 +167,7 @@ bool SaveMapAs(Document& document, Platform& platform, const std::string& dialog
     if (path.find(".zmp") == std::string::npos) {
         path += ".zmp";
     }
-    if (!WriteMap(document, platform, path)) {
+    if (!WriteMap(document, platform, memory, path)) {
         return false;
     }
     // The title names the file that Save now writes, as after Open.
@@ -153,22 +175,24 @@ bool SaveMapAs(Document& document, Platform& platform, const std::string& dialog
     return true;
 }
 
-bool SaveMap(Document& document, Platform& platform, const std::string& dialogStart) {
+bool SaveMap(Document& document, Platform& platform, OptionsMemory& memory,
+             const std::string& dialogStart) {
     if (!document.HasFilePath()) {
-        return SaveMapAs(document, platform, dialogStart);
+        return SaveMapAs(document, platform, memory, dialogStart);
     }
     return MayOverwriteFile(document, platform) &&
-           WriteMap(document, platform, document.FilePath());
+           WriteMap(document, platform, memory, document.FilePath());
 }
 
-bool MayExit(Document& document, Platform& platform, const std::string& dialogStart) {
+bool MayExit(Document& document, Platform& platform, OptionsMemory& memory,
+             const std::string& dialogStart) {
     if (!document.IsDirty()) {
         return true;
     }
     switch (platform.ShowMessage("Save The Changes To " + document.Name() + " Before Exiting?",
                                  kExitTitle, MessageButtons::SaveDiscardCancel)) {
         case MessageAnswer::Save:
-            return SaveMap(document, platform, dialogStart);
+            return SaveMap(document, platform, memory, dialogStart);
         case MessageAnswer::Discard:
             return true;
         default:

@@ -6,19 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "model/MapOptions.h"
+
 namespace zmap {
-
-// The options typed for a map besides its cells, as the option panel shows them: the
-// on-calculator name, the map type, the time allotted and the background, each the text as
-// typed. The defaults are what an untitled map starts with.
-struct MapOptions {
-    std::string calcName = "untitled";
-    std::string mapType = "Normal";
-    std::string time = "400";
-    std::string background = "White";
-
-    friend bool operator==(const MapOptions&, const MapOptions&) = default;
-};
 
 // How many maps' options are remembered, and the longest texts an entry may hold: a path of a
 // file system's limit, and option texts far longer than the panel's boxes take.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/OptionsMemory.h"
 #include "model/Document.h"
 #include "platform/Platform.h"
 
@@ -48,8 +49,8 @@ std::string RecentItemCaption(std::size_t index, const std::string& path);
 // Opens a map of the recent list as Open would: asks first when there are unsaved changes. A map
 // that loads moves to the front; one whose file is gone gets the load error and leaves the list.
 // True when the map was loaded.
-bool OpenRecentMap(Document& document, Platform& platform, FileHistory& history,
-                   const std::string& path);
+bool OpenRecentMap(Document& document, Platform& platform, OptionsMemory& memory,
+                   FileHistory& history, const std::string& path);
 
 // Whether the path names a map file to open when dropped: a name ending in ".zmp" in any letter
 // case that is not a folder.

@@ -9,6 +9,7 @@
 
 #include "commands/DiskChanges.h"
 #include "commands/FileCommands.h"
+#include "commands/MapOptionsMemory.h"
 #include "storage/Files.h"
 
 namespace zmap {
@@ -65,18 +66,18 @@ bool AskToRecover(const LeftCopy& left, Platform& platform) {
                                 MessageButtons::YesNoDefaultYes) == MessageAnswer::Yes;
 }
 
-// The map becomes the copy's: its grid, path and name, with a history of its own and changes
-// that no file has.
-void ShowCopy(Document& document, const LeftCopy& left, RecoveryKeeper& keeper) {
-    document.Arrive(left.copy.grid, Arrival::Unsaved);
+// The map becomes the copy's: its grid, path, name and the options remembered for its file,
+// with a history of its own and changes that no file has.
+void ShowCopy(Document& document, OptionsMemory& memory, const LeftCopy& left,
+              RecoveryKeeper& keeper) {
+    ArrivingMap map{left.copy.grid, left.copy.path, std::nullopt,
+                    left.copy.name, MapOptions{},   Arrival::Unsaved};
     if (left.copy.path) {
-        document.SetFilePath(*left.copy.path);
         // A copy made by an older editor has no stamp: the file as it is now stands in for it.
-        document.SetFileOnDisk(left.copy.file ? left.copy.file : StampOf(*left.copy.path));
-    } else {
-        document.ForgetFilePath();
+        map.stamp = left.copy.file ? left.copy.file : StampOf(*left.copy.path);
+        map.options = memory.Recall(CanonicalMapPath(*left.copy.path)).value_or(MapOptions{});
     }
-    document.SetName(left.copy.name);
+    document.Arrive(map);
     keeper.TakeOver(left.path);
 }
 
@@ -285,7 +286,7 @@ std::vector<LeftCopy> CollectLeftCopies(Platform& platform) {
 }
 
 void StartUpRecovering(Document& document, ToolState& tools, ViewState& view, Platform& platform,
-                       const std::optional<std::string>& commandLinePath,
+                       OptionsMemory& memory, const std::optional<std::string>& commandLinePath,
                        std::vector<LeftCopy>& left, RecoveryKeeper& keeper) {
     std::optional<LeftCopy> own;
     if (commandLinePath && !commandLinePath->empty()) {
@@ -299,19 +300,19 @@ void StartUpRecovering(Document& document, ToolState& tools, ViewState& view, Pl
         }
     }
     if (own && AskToRecover(*own, platform)) {
-        StartUp(document, tools, view, platform, std::nullopt);
-        ShowCopy(document, *own, keeper);
+        StartUp(document, tools, view, platform, memory, std::nullopt);
+        ShowCopy(document, memory, *own, keeper);
         keeper.WriteNow();
         return;
     }
     if (own) {
         Forget(*own, platform);
     }
-    StartUp(document, tools, view, platform, commandLinePath);
+    StartUp(document, tools, view, platform, memory, commandLinePath);
 }
 
-void OfferLeftCopies(Document& document, Platform& platform, std::vector<LeftCopy>& left,
-                     RecoveryKeeper& keeper) {
+void OfferLeftCopies(Document& document, Platform& platform, OptionsMemory& memory,
+                     std::vector<LeftCopy>& left, RecoveryKeeper& keeper) {
     std::vector<LeftCopy> offers = std::move(left);
     left.clear();
     for (const LeftCopy& offer : offers) {
@@ -322,7 +323,7 @@ void OfferLeftCopies(Document& document, Platform& platform, std::vector<LeftCop
                                         MessageButtons::YesNo) != MessageAnswer::Yes) {
             platform.UnlockRecoveryCopy(offer.path);  // kept for the next start
         } else {
-            ShowCopy(document, offer, keeper);
+            ShowCopy(document, memory, offer, keeper);
             keeper.WriteNow();
         }
     }

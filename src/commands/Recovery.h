@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/OptionsMemory.h"
 #include "editing/ToolState.h"
 #include "formats/RecoveryCopy.h"
 #include "model/Document.h"
@@ -99,15 +100,16 @@ std::vector<LeftCopy> CollectLeftCopies(Platform& platform);
 
 // StartUp, with the copies left behind: when one of them belongs to the command-line map, the
 // question comes before that map is shown. Yes shows the copy's grid under its path and name,
-// Dirty; No removes the copy and the map loads as usual. That copy leaves left either way.
+// Dirty, with the options remembered for its file; No removes the copy and the map loads as
+// usual. That copy leaves left either way.
 void StartUpRecovering(Document& document, ToolState& tools, ViewState& view, Platform& platform,
-                       const std::optional<std::string>& commandLinePath,
+                       OptionsMemory& memory, const std::optional<std::string>& commandLinePath,
                        std::vector<LeftCopy>& left, RecoveryKeeper& keeper);
 
 // Offers each copy of left in turn. Yes replaces the map with the copy (after the usual
 // question when the map is Dirty; a No there keeps the copy for another time); No removes the
 // copy. Empties left.
-void OfferLeftCopies(Document& document, Platform& platform, std::vector<LeftCopy>& left,
-                     RecoveryKeeper& keeper);
+void OfferLeftCopies(Document& document, Platform& platform, OptionsMemory& memory,
+                     std::vector<LeftCopy>& left, RecoveryKeeper& keeper);
 
 }  // namespace zmap

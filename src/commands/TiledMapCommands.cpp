@@ -44,9 +44,9 @@ MapOptions OptionsFromProperties(const std::vector<TmxProperty>& properties) {
     return options;
 }
 
-bool ImportTiledMap(Document& document, Platform& platform, MapOptions& options,
+bool ImportTiledMap(Document& document, Platform& platform, OptionsMemory& memory,
                     const std::string& dialogStart, const std::string& saveDialogStart) {
-    if (!MayReplaceMap(document, platform, Replacement::AnotherMap, saveDialogStart)) {
+    if (!MayReplaceMap(document, platform, memory, Replacement::AnotherMap, saveDialogStart)) {
         return false;
     }
     const std::string path = platform.OpenFileDialog(TiledDialog(kImportTiledTitle, dialogStart));
@@ -60,10 +60,8 @@ bool ImportTiledMap(Document& document, Platform& platform, MapOptions& options,
                              MessageButtons::Ok);
         return false;
     }
-    document.Arrive(level.grid, Arrival::Unsaved);
-    document.ForgetFilePath();
-    document.SetName(kUntitled);
-    options = OptionsFromProperties(level.properties);
+    document.Arrive({level.grid, std::nullopt, std::nullopt, kUntitled,
+                     OptionsFromProperties(level.properties), Arrival::Unsaved});
     return true;
 }
 

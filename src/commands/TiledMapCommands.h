@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "commands/MapOptionsMemory.h"
+#include "commands/OptionsMemory.h"
 #include "interop/TiledFiles.h"
 #include "model/Document.h"
 #include "platform/Platform.h"
@@ -26,10 +27,11 @@ MapOptions OptionsFromProperties(const std::vector<TmxProperty>& properties);
 
 // Asks when there are unsaved changes (as Open does: MayReplaceMap, its save dialog starting at
 // saveDialogStart), then for a Tiled map, and reads it. The map arrives as an
-// opened one does, its history starting there, but untitled and with no file: no map file holds
-// it yet, so it has unsaved changes until saved. options becomes the map's options. A map that
-// cannot be read is shown ("Cannot import PATH: WHY") and changes nothing. True when it arrived.
-bool ImportTiledMap(Document& document, Platform& platform, MapOptions& options,
+// opened one does, its history starting there, but untitled and with no file, with the options
+// its properties hold: no map file holds it yet, so it has unsaved changes until saved. A map
+// that cannot be read is shown ("Cannot import PATH: WHY") and changes nothing. True when it
+// arrived.
+bool ImportTiledMap(Document& document, Platform& platform, OptionsMemory& memory,
                     const std::string& dialogStart = {}, const std::string& saveDialogStart = {});
 
 // Asks for a path (".tmx" appended when the name holds none) and writes the map there with

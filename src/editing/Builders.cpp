@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editing/Palette.h"
+#include "model/TileCatalogue.h"
 
 namespace zmap {
 
@@ -36,9 +37,8 @@ std::string HeightCaption(Strip strip, int height) {
     return std::string(TextsFor(strip).step2) + " (" + std::to_string(height) + ")";
 }
 
-bool BuildStrip(Document& document, const ToolState& tools, Dialogs& dialogs, Strip strip,
-                int height) {
-    if (!HasSelection(tools)) {
+bool BuildStrip(Document& document, int16_t slot, Dialogs& dialogs, Strip strip, int height) {
+    if (!IsSelectable(slot)) {
         dialogs.ShowMessage(TextsFor(strip).missingSelection, kMissingSelectionTitle,
                             MessageButtons::Ok);
         return false;
@@ -47,11 +47,18 @@ bool BuildStrip(Document& document, const ToolState& tools, Dialogs& dialogs, St
     const int rows = std::clamp(height, kMinStripHeight, kMaxStripHeight);
     const EditStep step(document);
     if (strip == Strip::Ground) {
-        document.FillRows(kRows - rows, kRows - 1, tools.selectedSlot);
+        document.FillRows(kRows - rows, kRows - 1, slot);
     } else {
-        document.FillRows(0, rows - 1, tools.selectedSlot);
+        document.FillRows(0, rows - 1, slot);
     }
     return true;
+}
+
+std::string BuilderPieceCaption(int16_t slot) {
+    if (!IsSelectable(slot)) {
+        return "No piece chosen. Choose a piece in the palette first.";
+    }
+    return "Piece: " + std::string(PieceName(slot));
 }
 
 }  // namespace zmap

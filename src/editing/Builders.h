@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "editing/ToolState.h"
@@ -29,10 +30,14 @@ const BuilderTexts& TextsFor(Strip strip);
 // Lbl_Step2 once the height has changed: "Choose Ground Height: (3)".
 std::string HeightCaption(Strip strip, int height);
 
-// Ok: writes the selected slot into the strip of `height` rows (kept within 1..15) across all
-// columns, as one edit step, and marks the map changed; true means the dialog closes. With no
-// slot selected it shows the missing-selection message, changes nothing and returns false.
-bool BuildStrip(Document& document, const ToolState& tools, Dialogs& dialogs, Strip strip,
-                int height);
+// Ok: writes slot into the strip of `height` rows (kept within 1..15) across all columns, as
+// one edit step, and marks the map changed; true means the dialog closes. With a slot that the
+// palette cannot choose (none chosen) it shows the missing-selection message, changes nothing
+// and returns false.
+bool BuildStrip(Document& document, int16_t slot, Dialogs& dialogs, Strip strip, int height);
+
+// The builder's line naming the piece it will build with ("Piece: Ground"), or that there is
+// none to build with.
+std::string BuilderPieceCaption(int16_t slot);
 
 }  // namespace zmap

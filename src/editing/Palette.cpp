@@ -47,10 +47,6 @@ void ToolClick(ToolState& tools, ViewState& view, Dialogs& dialogs, int index, b
     }
 }
 
-void OptionListChanged(Document& document) {
-    document.NoteOptionChanged();
-}
-
 std::optional<std::string> HoverHint(HoverTarget target, int slot) {
     switch (target) {
         case HoverTarget::Tile:

@@ -29,9 +29,6 @@ void SelectSlot(ToolState& tools, int slot);
 // other index does nothing.
 void ToolClick(ToolState& tools, ViewState& view, Dialogs& dialogs, int index, bool shift);
 
-// A change, click or scroll of Drop_MapBGColor or Drop_MapType: the map counts as changed.
-void OptionListChanged(Document& document);
-
 enum class HoverTarget {
     Tile,
     BuildTool,

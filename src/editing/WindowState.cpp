@@ -24,7 +24,7 @@ WindowState::Change::~Change() {
 }
 
 WindowState::Parts WindowState::Snapshot() const {
-    return {view,     scrollBar,          tools,      selection,    captions,       options,
+    return {view,     scrollBar,          tools,      selection,    captions,
             showGrid, toolSet.Statuses(), pieceMarks, screenColumn, pointer.overMap};
 }
 
@@ -40,8 +40,6 @@ unsigned WindowState::ChangedSince(const Parts& before) const {
     note(tools != before.tools, kToolsChanged);
     note(selection != before.selection, kSelectionChanged);
     note(captions != before.captions, kCaptionsChanged);
-    note(options.background != before.options.background, kBackgroundChanged);
-    note(options != before.options, kOptionsChanged);
     note(showGrid != before.showGrid, kGridChanged);
     note(toolSet.Statuses() != before.toolGestures || pieceMarks != before.pieceMarks ||
              screenColumn != before.screenColumn,

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "editing/MapMouse.h"
-#include "editing/OptionTexts.h"
 #include "editing/StatusCaptions.h"
 #include "editing/ToolState.h"
 #include "editing/ToolTable.h"
@@ -19,20 +18,18 @@ namespace zmap {
 
 // Which parts of the window's state a notice is about; a notice may carry several.
 enum WindowChange : unsigned {
-    kViewChanged = 1u << 0,        // zoom, scroll, cursor
-    kScrollBarChanged = 1u << 1,   // arrows pressed, tabs hot, drags
-    kToolsChanged = 1u << 2,       // the active tool, the chosen piece
-    kSelectionChanged = 1u << 3,   // the edit-mode selection and its drag
-    kCaptionsChanged = 1u << 4,    // the status line's captions
-    kBackgroundChanged = 1u << 5,  // the background text of Drop_MapBGColor
-    kOptionsChanged = 1u << 6,     // any option text, the background too
-    kGridChanged = 1u << 7,        // the grid switch
-    kLayersChanged = 1u << 8,      // the tool's preview, Find Piece's marks, the screen extent
-    kPointerChanged = 1u << 9,     // the cell under the pointer (the pointer track's overMap)
+    kViewChanged = 1u << 0,       // zoom, scroll, cursor
+    kScrollBarChanged = 1u << 1,  // arrows pressed, tabs hot, drags
+    kToolsChanged = 1u << 2,      // the active tool, the chosen piece
+    kSelectionChanged = 1u << 3,  // the edit-mode selection and its drag
+    kCaptionsChanged = 1u << 4,   // the status line's captions
+    kGridChanged = 1u << 7,       // the grid switch
+    kLayersChanged = 1u << 8,     // the tool's preview, Find Piece's marks, the screen extent
+    kPointerChanged = 1u << 9,    // the cell under the pointer (the pointer track's overMap)
 };
 
 // What the window shows besides the level: the view, the scroll bars, the tools, the selection,
-// the status captions, the option texts, the grid switch and the frame's layers of the tools
+// the status captions, the grid switch and the frame's layers of the tools
 // and the screen preview, with the pointer's track that the map mouse keeps. The handlers change
 // the parts inside a Change; when the outermost Change ends, the listeners hear once which parts it
 // changed. The window shows nothing it has not heard of, so a part written outside a Change stays
@@ -46,7 +43,6 @@ class WindowState {
     ToolState tools;
     Selection selection;
     StatusCaptions captions;
-    OptionTexts options;
     bool showGrid = false;
     // The frame's layers, while they show.
     ToolSet toolSet;                  // the tools, whose drags show in the frame
@@ -81,7 +77,6 @@ class WindowState {
         ToolState tools;
         Selection selection;
         StatusCaptions captions;
-        OptionTexts options;
         bool showGrid;
         std::array<ToolGesture, kToolCount> toolGestures;
         PieceMarks pieceMarks;

@@ -91,9 +91,33 @@ void Document::SetName(const std::string& name) {
     Notify(kFileChanged);
 }
 
-void Document::NoteOptionChanged() {
-    optionChanged_ = true;
-    if (const unsigned changes = UpdateDirty()) {
+void Document::EditOption(MapOption option, const std::string& text, OptionEdit edit) {
+    std::string* field = nullptr;
+    switch (option) {
+        case MapOption::CalcName:
+            field = &options_.calcName;
+            break;
+        case MapOption::MapType:
+            field = &options_.mapType;
+            break;
+        case MapOption::Time:
+            field = &options_.time;
+            break;
+        case MapOption::Background:
+            field = &options_.background;
+            break;
+    }
+    unsigned changes = 0;
+    if (*field != text) {
+        *field = text;
+        changes |= kOptionsChanged;
+    }
+    const bool isList = option == MapOption::MapType || option == MapOption::Background;
+    if (isList && edit == OptionEdit::ByUser) {
+        optionChanged_ = true;
+    }
+    changes |= UpdateDirty();
+    if (changes != 0) {
         Notify(changes);
     }
 }
@@ -107,18 +131,38 @@ void Document::MarkClean() {
     }
 }
 
-void Document::Arrive(const Map& grid, Arrival arrival) {
+void Document::Arrive(const ArrivingMap& map) {
     stepOpen_ = false;
     stepChanged_ = false;
-    grid_.Replace(grid);
+    grid_.Replace(map.grid);
     ++cellsRevision_;
     changedCells_ = kWholeGrid;
     history_.Reset(grid_);
-    if (arrival == Arrival::Unsaved) {
+    if (map.arrival == Arrival::Unsaved) {
         history_.ForgetClean();
     }
+    unsigned changes = kCellsChanged | kHistoryChanged | kMapReplaced;
+    const bool samePath = map.path ? hasFilePath_ && filePath_ == *map.path : !hasFilePath_;
+    if (!samePath || name_ != map.name) {
+        changes |= kFileChanged;
+    }
+    hasFilePath_ = map.path.has_value();
+    if (map.path) {
+        filePath_ = *map.path;
+    }
+    fileOnDisk_ = map.path ? map.stamp : std::nullopt;
+    name_ = map.name;
+    if (options_ != map.options) {
+        options_ = map.options;
+        changes |= kOptionsChanged;
+    }
     optionChanged_ = false;
-    Notify(kCellsChanged | kHistoryChanged | kMapReplaced | UpdateDirty());
+    Notify(changes | UpdateDirty());
+}
+
+void Document::ResetHistory() {
+    Arrive({grid_, hasFilePath_ ? std::optional<std::string>(filePath_) : std::nullopt, fileOnDisk_,
+            name_, options_, Arrival::AsSaved});
 }
 
 void Document::StartNewMap(const std::string& name) {
@@ -128,7 +172,12 @@ void Document::StartNewMap(const std::string& name) {
     ForgetFilePath();
     SetName(name);
     MarkClean();
-    Notify(kMapReplaced);
+    unsigned changes = kMapReplaced;
+    if (options_ != MapOptions{}) {
+        options_ = MapOptions{};
+        changes |= kOptionsChanged;
+    }
+    Notify(changes);
 }
 
 unsigned Document::UpdateDirty() {

@@ -11,6 +11,7 @@
 #include "model/FileStamp.h"
 #include "model/Listeners.h"
 #include "model/Map.h"
+#include "model/MapOptions.h"
 
 namespace zmap {
 
@@ -20,19 +21,31 @@ enum DocumentChange : unsigned {
     kFileChanged = 1u << 1,     // the path or the name
     kDirtyChanged = 1u << 2,    // whether the map has unsaved changes
     kHistoryChanged = 1u << 3,  // what undo and redo can do
-    kMapReplaced = 1u << 4      // another map arrived (loaded, recovered, New): what belonged to
+    kMapReplaced = 1u << 4,     // another map arrived (loaded, recovered, New): what belonged to
                                 // the one before (a selection) goes with it
+    kOptionsChanged = 1u << 5   // the map's options
 };
 
 // How a map arrives: as its file holds it (loaded), or with changes that no file has (a
 // recovered copy).
 enum class Arrival { AsSaved, Unsaved };
 
+// Everything a map brings as it arrives: its cells, the file it belongs to (none: a map of no
+// file) with that file's stamp as read, the name the title shows, and its options.
+struct ArrivingMap {
+    Map grid;
+    std::optional<std::string> path;
+    std::optional<FileStamp> stamp;
+    std::string name;
+    MapOptions options;
+    Arrival arrival = Arrival::AsSaved;
+};
+
 // The level being edited: the grid, the file it belongs to and that file's stamp as last read
-// or written, the name shown in the title, a revision that every change advances, the undo
-// history and whether the map has unsaved changes. Every grid write goes through it, so
-// whatever shows the level (the map view, the overview, the recovery writer) learns of a change
-// from Revision() or from a notice instead of comparing copies.
+// or written, the name shown in the title, the map's options, a revision that every change
+// advances, the undo history and whether the map has unsaved changes. Every grid write goes through
+// it, so whatever shows the level (the map view, the overview, the recovery writer) learns of a
+// change from Revision() or from a notice instead of comparing copies.
 //
 // An edit is an explicit step: the gesture that makes it opens the step and closes it (press
 // to release, Shift down to up; EditStep for a command that is one step), and a closed step
@@ -42,7 +55,7 @@ enum class Arrival { AsSaved, Unsaved };
 //
 // The document alone decides whether the map has unsaved changes: it has none exactly when the
 // history stands at its clean point (where the last save or load left it), no step in progress
-// has written a cell, and no option of the map changed since the save.
+// has written a cell, and no list option of the map was changed by the user since the save.
 class Document {
   public:
     using Listener = Listeners::Listener;
@@ -77,21 +90,25 @@ class Document {
     const std::optional<FileStamp>& FileOnDisk() const { return fileOnDisk_; }
     void SetFileOnDisk(const std::optional<FileStamp>& stamp) { fileOnDisk_ = stamp; }
 
-    // An option of the map that the file does not hold (the background, the map type) was
-    // changed: the map has unsaved changes until the next save, whatever undo does.
-    void NoteOptionChanged();
+    const MapOptions& Options() const { return options_; }
+    // An option takes the text its control shows. The lists' options (the map type, the
+    // background) are part of the map the user saves: the user's edit of either gives the map
+    // unsaved changes until the next save, whatever undo does, even one that leaves its text (an
+    // item chosen again, the open list scrolled). The boxes' options (the time, the calculator
+    // name) and a text merely shown do not.
+    void EditOption(MapOption option, const std::string& text, OptionEdit edit);
     // The map is what its file holds now (it was just saved): an open step ends, and the
     // history's place becomes the clean point.
     void MarkClean();
 
-    // Another map replaces this one: its grid (without an undo step), a history of its own that
-    // starts here, no option changed, and kMapReplaced told. AsSaved makes this the clean point;
-    // Unsaved leaves the map changed with no clean point until a save.
-    void Arrive(const Map& grid, Arrival arrival);
-    // Arrive with the grid as it is.
-    void ResetHistory() { Arrive(grid_, Arrival::AsSaved); }
+    // Another map replaces this one: its grid (without an undo step), file, stamp, name and
+    // options, a history of its own that starts here, and one notice with kMapReplaced. AsSaved
+    // makes this the clean point; Unsaved leaves the map changed with no clean point until a save.
+    void Arrive(const ArrivingMap& map);
+    // Arrive with the map as it is.
+    void ResetHistory();
     // New: the grid emptied as one undo step of its own (so the cells can be had back), no file,
-    // the given name, and the map clean.
+    // the given name, the default options, and the map clean.
     void StartNewMap(const std::string& name);
 
     // Edit steps and the history. Undo and Redo close an open step first, so an edit still in
@@ -121,6 +138,7 @@ class Document {
     bool hasFilePath_ = false;
     std::string name_;
     std::optional<FileStamp> fileOnDisk_;
+    MapOptions options_;
     bool dirty_ = false;
     bool optionChanged_ = false;  // since the last save or load
     std::uint64_t revision_ = 0;

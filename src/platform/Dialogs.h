@@ -7,9 +7,20 @@
 namespace zmap {
 
 // SaveDiscardCancel is the desktop's own question before unsaved changes are lost: its
-// standard buttons, Save the default, Escape and the close box Cancel.
-enum class MessageButtons { Ok, YesNo, YesNoDefaultYes, SaveDiscardCancel };
+// standard buttons, Save the default, Escape and the close box Cancel. OkCancel asks before a
+// command that loses cells: Cancel is the default, so an Enter typed ahead loses nothing.
+enum class MessageButtons { Ok, YesNo, YesNoDefaultYes, SaveDiscardCancel, OkCancel };
 enum class MessageAnswer { Ok, Yes, No, Save, Discard, Cancel };
+
+// A whole number asked for in a small box of its own (a spin box with the focus, Enter for Ok),
+// kept within minimum..maximum.
+struct NumberRequest {
+    std::string prompt;
+    std::string title;
+    int minimum = 0;
+    int maximum = 0;
+    int initial = 0;
+};
 
 struct FileDialogRequest {
     std::string title;
@@ -38,9 +49,11 @@ class Dialogs {
 
     virtual MessageAnswer ShowMessage(const std::string& text, const std::string& title,
                                       MessageButtons buttons) = 0;
-    // The typed text, or nothing when the user cancelled.
-    virtual std::optional<std::string> AskText(const std::string& prompt,
-                                               const std::string& title) = 0;
+    // The typed text, or nothing when the user cancelled. The box starts with initial.
+    virtual std::optional<std::string> AskText(const std::string& prompt, const std::string& title,
+                                               const std::string& initial = {}) = 0;
+    // The number within the request's range, or nothing when the user cancelled.
+    virtual std::optional<int> AskNumber(const NumberRequest& request) = 0;
     // The chosen path, or an empty text when the user cancelled.
     virtual std::string OpenFileDialog(const FileDialogRequest& request) = 0;
     virtual std::string SaveFileDialog(const FileDialogRequest& request) = 0;

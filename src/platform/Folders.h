@@ -26,6 +26,8 @@ class Folders {
     // The private folder (mode 0700) of the recovery copies, made when missing; an empty text
     // when it cannot be made, and then no copy is kept.
     virtual std::string RecoveryFolder() = 0;
+    // The folder of the prefabs, below the user's data folder; it may not exist yet.
+    virtual std::string PrefabFolder() = 0;
 };
 
 }  // namespace zmap

@@ -112,8 +112,8 @@ StampState MakeStamp(int slot, const Canvas& picture, int zoom, Stamp& stamp) {
     return StampState::Drawn;
 }
 
-// DrawCellsIn for a zoom of Zoom pixels, at most kLargestStampZoom; a picture that scales too
-// tall for a stamp goes through painter.
+// DrawCellsBelowPixelIn for a zoom of Zoom pixels, at most kLargestStampZoom; a picture that scales
+// too tall for a stamp goes through painter.
 template <int Zoom>
 void DrawStampedCells(const Map& grid, const Pictures& pictures, int firstColumn, int top,
                       int firstDrawn, int lastDrawn, Rect clip, CellPainter& painter,
@@ -173,10 +173,10 @@ void DrawStampedCells(const Map& grid, const Pictures& pictures, int firstColumn
     }
 }
 
-// DrawCells, touching only the pixels inside clip, with the grid's top edge at y = -top (top is
-// zoom x firstRow for a view that starts at a whole row).
-void DrawCellsIn(const Map& grid, const Pictures& pictures, int zoom, int firstColumn, int top,
-                 Rect clip, Canvas& target, ScaledPictures& scaled) {
+// DrawCells, touching only the pixels inside clip, with the grid's top edge at y = -top: top is
+// a pixel row, zoom x firstRow for a view that starts at a whole row.
+void DrawCellsBelowPixelIn(const Map& grid, const Pictures& pictures, int zoom, int firstColumn,
+                           int top, Rect clip, Canvas& target, ScaledPictures& scaled) {
     if (zoom <= 0) {
         return;  // every rectangle would be empty
     }
@@ -307,14 +307,14 @@ SlotPlacement PlacementOf(int slot, int pictureHeight, int zoom) {
 void DrawCells(const Map& grid, const Pictures& pictures, int zoom, int firstColumn, int firstRow,
                Canvas& target, ScaledPictures* scaled) {
     ScaledPictures local;
-    DrawCellsIn(grid, pictures, zoom, firstColumn, zoom * firstRow, target.Bounds(), target,
-                scaled != nullptr ? *scaled : local);
+    DrawCellsBelowPixelIn(grid, pictures, zoom, firstColumn, zoom * firstRow, target.Bounds(),
+                          target, scaled != nullptr ? *scaled : local);
 }
 
 void DrawCellsFromPixelRow(const Map& grid, const Pictures& pictures, int zoom, int firstColumn,
                            int top, Canvas& target) {
     ScaledPictures local;
-    DrawCellsIn(grid, pictures, zoom, firstColumn, top, target.Bounds(), target, local);
+    DrawCellsBelowPixelIn(grid, pictures, zoom, firstColumn, top, target.Bounds(), target, local);
 }
 
 void DrawMap(const Map& grid, const ViewState& view, const Pictures& pictures, Canvas& buffer,
@@ -350,7 +350,8 @@ void ClearAndDrawMap(const Map& grid, const ViewState& view, const Pictures& pic
         rowOffset < 0 || rowOffset > kRows || !blackCoversTheRest) {
         // Cleared, the cells, then the black, as DrawMap draws them.
         buffer.Fill(clip, background);
-        DrawCellsIn(grid, pictures, zoom, firstColumn, rowOffset, clip, buffer, scaled);
+        DrawCellsBelowPixelIn(grid, pictures, zoom, firstColumn, zoom * rowOffset, clip, buffer,
+                              scaled);
         buffer.StretchCopy(black, black.Bounds(),
                            {0, zoom * (kRows - rowOffset), fillWidth, fillHeight}, clip);
         buffer.StretchCopy(black, black.Bounds(),
@@ -362,7 +363,8 @@ void ClearAndDrawMap(const Map& grid, const ViewState& view, const Pictures& pic
     if (squares.width > 0 && squares.height > 0) {
         ClearUncoveredSquares(grid, pictures, zoom, firstColumn, rowOffset, squares, background,
                               buffer);
-        DrawCellsIn(grid, pictures, zoom, firstColumn, zoom * rowOffset, squares, buffer, scaled);
+        DrawCellsBelowPixelIn(grid, pictures, zoom, firstColumn, zoom * rowOffset, squares, buffer,
+                              scaled);
     }
     const int gridWidth = zoom * (kColumns - firstColumn), gridHeight = zoom * (kRows - rowOffset);
     buffer.StretchCopy(black, black.Bounds(), {0, gridHeight, fillWidth, fillHeight}, clip);

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "support/TempFolder.h"
 #include "formats/VariableFile.h"
 #include "storage/VariableFiles.h"
 #include "support/FakePlatform.h"
+#include "support/TempFolder.h"
 
 namespace zmap {
 namespace {

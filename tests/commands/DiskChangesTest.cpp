@@ -32,7 +32,7 @@ class DiskChangesTest : public ::testing::Test {
     DiskChangesTest() {
         WriteBytes(path, MapFileContent(MapTextOf(MapWith(1))));
         platform.openPaths.push_back(path);
-        EXPECT_TRUE(OpenMap(document, platform));
+        EXPECT_TRUE(OpenMap(document, platform, platform.options));
     }
 
     // Another program writes the file: other content, and a time of its own.
@@ -50,7 +50,7 @@ class DiskChangesTest : public ::testing::Test {
     std::string path = folder.File("level.zmp");
     FakePlatform platform;
     Document document;
-    DiskChanges changes{document, platform};
+    DiskChanges changes{document, platform, platform.options};
 };
 
 TEST_F(DiskChangesTest, ACleanMapOffersToLoadTheChangedFileOnce) {
@@ -82,7 +82,7 @@ TEST_F(DiskChangesTest, ADirtyMapAsksAtSaveBeforeOverwritingTheNewerFile) {
 
     const std::string newer = ReadBytes(path);
     platform.answers.push_back(MessageAnswer::No);
-    EXPECT_FALSE(SaveMap(document, platform));
+    EXPECT_FALSE(SaveMap(document, platform, platform.options));
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].title, "Save Map?");
     EXPECT_EQ(
@@ -93,10 +93,10 @@ TEST_F(DiskChangesTest, ADirtyMapAsksAtSaveBeforeOverwritingTheNewerFile) {
     EXPECT_TRUE(document.IsDirty());
 
     platform.answers.push_back(MessageAnswer::Yes);
-    ASSERT_TRUE(SaveMap(document, platform));
+    ASSERT_TRUE(SaveMap(document, platform, platform.options));
     changes.FileChanged();  // the editor's own write
     Edit();
-    ASSERT_TRUE(SaveMap(document, platform));
+    ASSERT_TRUE(SaveMap(document, platform, platform.options));
     EXPECT_EQ(platform.messages.size(), 2u);
 }
 
@@ -129,13 +129,14 @@ TEST_F(DiskChangesTest, EveryPathToSaveAsksAboutAFileChangedElsewhere) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         WriteBytes(path, MapFileContent(MapTextOf(MapWith(1))));
-        ASSERT_TRUE(LoadAsOpenMap(document, platform, path));
+        ASSERT_TRUE(LoadAsOpenMap(document, platform, platform.options, path));
         platform.messages.clear();
         c.before(*this);
         const std::size_t asked = platform.messages.size();
         Edit();
         const std::string newer = ReadBytes(path);
-        EXPECT_FALSE(SaveMap(document, platform));  // No, as the empty queue answers
+        EXPECT_FALSE(
+            SaveMap(document, platform, platform.options));  // No, as the empty queue answers
         ASSERT_EQ(platform.messages.size(), asked + 1);
         EXPECT_EQ(platform.messages.back().title, "Save Map?");
         EXPECT_EQ(ReadBytes(path), newer);
@@ -147,7 +148,7 @@ TEST_F(DiskChangesTest, AFileThatDisappearsIsNoErrorAndSaveWritesItAgain) {
     changes.FileChanged();
     Edit();
     changes.FileChanged();
-    ASSERT_TRUE(SaveMap(document, platform));
+    ASSERT_TRUE(SaveMap(document, platform, platform.options));
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(ReadBytes(path), MapFileContent(MapTextOf(document.Grid())));
 }
@@ -171,13 +172,14 @@ TEST_F(DiskChangesTest, AFileThatCannotBeStampedAnyMoreIsAskedAboutBeforeItIsOve
         SCOPED_TRACE(c.what);
         fs::remove(path);
         WriteBytes(path, MapFileContent(MapTextOf(MapWith(1))));
-        ASSERT_TRUE(LoadAsOpenMap(document, platform, path));
+        ASSERT_TRUE(LoadAsOpenMap(document, platform, platform.options, path));
         platform.messages.clear();
         c.put(path);
         Edit();
         const fs::file_status before = fs::symlink_status(path);
         const auto size = fs::is_regular_file(before) ? fs::file_size(path) : 0;
-        EXPECT_FALSE(SaveMap(document, platform));  // No, as the empty queue answers
+        EXPECT_FALSE(
+            SaveMap(document, platform, platform.options));  // No, as the empty queue answers
         ASSERT_EQ(platform.messages.size(), 1u);
         EXPECT_EQ(platform.messages[0].title, "Save Map?");
         EXPECT_EQ(fs::symlink_status(path).type(), before.type());

@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "commands/DiskChanges.h"
+#include "commands/MapOptionsMemory.h"
 #include "commands/RecentFiles.h"
 #include "model/MapText.h"
 #include "storage/MapFile.h"
 #include "support/FakePlatform.h"
+#include "support/OptionEdits.h"
 #include "support/TempFolder.h"
 
 namespace zmap {
@@ -46,7 +48,7 @@ class FileCommandsTest : public ::testing::Test {
         document.SetFileOnDisk(StampOf(path));
         document.MarkClean();
         if (dirty) {
-            document.NoteOptionChanged();
+            zmap::test_support::TouchOptionList(document);
         }
     }
 
@@ -71,10 +73,10 @@ TEST_F(FileCommandsTest, StartUpWithoutPathIsAnUntitledEmptyMap) {
     document.ReplaceCells(SomeMap());
     tools.selectedSlot = 40;
     view.zoomSize = 64;
-    document.NoteOptionChanged();
+    zmap::test_support::TouchOptionList(document);
     for (const std::optional<std::string>& commandLine :
          {std::optional<std::string>{}, std::optional<std::string>{""}}) {
-        StartUp(document, tools, view, platform, commandLine);
+        StartUp(document, tools, view, platform, platform.options, commandLine);
         EXPECT_EQ(document.Grid(), Map{});
         EXPECT_EQ(tools.selectedSlot, 0);
         EXPECT_EQ(view.zoomSize, 16);
@@ -92,8 +94,8 @@ TEST_F(FileCommandsTest, StartUpLoadsThePathWithOrWithoutQuotes) {
         Document fresh;
         ToolState freshTools;
         ViewState freshView;
-        fresh.NoteOptionChanged();
-        StartUp(fresh, freshTools, freshView, platform, commandLine);
+        zmap::test_support::TouchOptionList(fresh);
+        StartUp(fresh, freshTools, freshView, platform, platform.options, commandLine);
         EXPECT_EQ(fresh.Grid(), SomeMap());
         EXPECT_EQ(fresh.FilePath(), path);
         EXPECT_TRUE(fresh.HasFilePath());
@@ -112,7 +114,7 @@ TEST_F(FileCommandsTest, StartUpWithUnloadablePathShowsErrorAndStartsUntitled) {
         ToolState freshTools;
         ViewState freshView;
         platform.messages.clear();
-        StartUp(fresh, freshTools, freshView, platform, commandLine);
+        StartUp(fresh, freshTools, freshView, platform, platform.options, commandLine);
         EXPECT_EQ(fresh.Grid(), Map{}) << commandLine;
         EXPECT_FALSE(fresh.HasFilePath());
         EXPECT_EQ(fresh.FilePath(), "");
@@ -123,30 +125,35 @@ TEST_F(FileCommandsTest, StartUpWithUnloadablePathShowsErrorAndStartsUntitled) {
 }
 
 // Every way a map arrives from its file puts the saved point there: an edit undone is clean
-// again, and undoing the load itself is impossible. Ctrl+A, Del, a tile, then two undos.
+// again, and undoing the load itself is impossible. Ctrl+A, Del, a tile, then two undos. The
+// options remembered for the file arrive with it.
 TEST_F(FileCommandsTest, EveryWayAMapArrivesPutsTheSavedPointAtTheLoadedMap) {
     const std::string path = folder.File("level.zmp");
     WriteBytes(path, MapFileOf(SomeMap()));
+    const MapOptions remembered{"CASTLE", "Water", "250", "Light Gry"};
+    platform.options.kept[CanonicalMapPath(path)] = remembered;
     const struct {
         const char* what;
         bool (*arrive)(FileCommandsTest&, const std::string&);
     } ways[] = {
         {"the command line",
          [](FileCommandsTest& t, const std::string& p) {
-             StartUp(t.document, t.tools, t.view, t.platform, "\"" + p + "\"");
+             StartUp(t.document, t.tools, t.view, t.platform, t.platform.options, "\"" + p + "\"");
              return t.document.HasFilePath();
          }},
         {"Open",
          [](FileCommandsTest& t, const std::string& p) {
              t.platform.openPaths.push_back(p);
-             return OpenMap(t.document, t.platform);
+             return OpenMap(t.document, t.platform, t.platform.options);
          }},
-        {"a drop", [](FileCommandsTest& t,
-                      const std::string& p) { return OpenMapFile(t.document, t.platform, p); }},
+        {"a drop",
+         [](FileCommandsTest& t, const std::string& p) {
+             return OpenMapFile(t.document, t.platform, t.platform.options, p);
+         }},
         {"Open Recent",
          [](FileCommandsTest& t, const std::string& p) {
              FileHistory history;
-             return OpenRecentMap(t.document, t.platform, history, p);
+             return OpenRecentMap(t.document, t.platform, t.platform.options, history, p);
          }},
     };
     for (const auto& way : ways) {
@@ -157,6 +164,7 @@ TEST_F(FileCommandsTest, EveryWayAMapArrivesPutsTheSavedPointAtTheLoadedMap) {
         ASSERT_TRUE(way.arrive(*this, path));
         EXPECT_FALSE(document.IsDirty());
         EXPECT_FALSE(document.CanUndo());
+        EXPECT_EQ(document.Options(), remembered);
 
         {
             const EditStep step(document);
@@ -176,6 +184,45 @@ TEST_F(FileCommandsTest, EveryWayAMapArrivesPutsTheSavedPointAtTheLoadedMap) {
     }
 }
 
+// Save, Save As and the save of Exit's question remember the map's options with its file; a
+// file with none remembered arrives with the defaults, as New leaves them.
+TEST_F(FileCommandsTest, EverySaveRemembersTheOptionsForTheFile) {
+    const std::string path = folder.File("kept.zmp");
+    const struct {
+        const char* what;
+        bool (*save)(FileCommandsTest&);
+    } saves[] = {
+        {"Save As",
+         [](FileCommandsTest& t) { return SaveMapAs(t.document, t.platform, t.platform.options); }},
+        {"Save",
+         [](FileCommandsTest& t) { return SaveMap(t.document, t.platform, t.platform.options); }},
+        {"Exit's Save",
+         [](FileCommandsTest& t) {
+             t.platform.answers.push_back(MessageAnswer::Save);
+             return MayExit(t.document, t.platform, t.platform.options);
+         }},
+    };
+    std::string time = "100";
+    for (const auto& way : saves) {
+        SCOPED_TRACE(way.what);
+        time += "0";
+        document.EditOption(MapOption::Time, time, OptionEdit::ByUser);
+        zmap::test_support::TouchOptionList(document);  // Exit asks only about a changed map
+        platform.savePaths.push_back(path);
+        ASSERT_TRUE(way.save(*this));
+        ASSERT_EQ(platform.options.kept.count(CanonicalMapPath(path)), 1u);
+        EXPECT_EQ(platform.options.kept.at(CanonicalMapPath(path)).time, time);
+    }
+    const std::string other = folder.File("other.zmp");
+    WriteBytes(other, MapFileOf(SomeMap()));
+    ASSERT_TRUE(OpenMapFile(document, platform, platform.options, other));
+    EXPECT_EQ(document.Options(), MapOptions{});
+    ASSERT_TRUE(OpenMapFile(document, platform, platform.options, path));
+    EXPECT_EQ(document.Options().time, time);
+    NewMap(document, platform, platform.options);
+    EXPECT_EQ(document.Options(), MapOptions{});
+}
+
 TEST_F(FileCommandsTest, NewAsksOnlyWhenDirtyAndKeepsTheDocument) {
     struct Case {
         bool dirty;
@@ -193,7 +240,7 @@ TEST_F(FileCommandsTest, NewAsksOnlyWhenDirtyAndKeepsTheDocument) {
         if (c.answer) {
             platform.answers.push_back(*c.answer);
         }
-        NewMap(document, platform);
+        NewMap(document, platform, platform.options);
         ASSERT_EQ(platform.messages.size(), c.answer ? 1u : 0u);
         if (c.answer) {
             EXPECT_EQ(platform.messages[0].text,
@@ -214,19 +261,19 @@ TEST_F(FileCommandsTest, NewGivesAnUntitledMapThatSaveAsksAPathFor) {
     const std::string path = folder.File("level.zmp");
     WriteBytes(path, MapFileOf(SomeMap()));
     platform.openPaths.push_back(path);
-    ASSERT_TRUE(OpenMap(document, platform));
-    NewMap(document, platform);
+    ASSERT_TRUE(OpenMap(document, platform, platform.options));
+    NewMap(document, platform, platform.options);
     EXPECT_EQ(document.Name(), "Untitled");
     EXPECT_FALSE(document.HasFilePath());
     EXPECT_FALSE(document.IsDirty());
 
-    EXPECT_FALSE(SaveMap(document, platform));  // the dialog cancelled
+    EXPECT_FALSE(SaveMap(document, platform, platform.options));  // the dialog cancelled
     ASSERT_EQ(platform.saveDialogs.size(), 1u);
     EXPECT_EQ(platform.saveDialogs[0].title, "Save Zandu Map *.zmp");
     EXPECT_EQ(ReadBytes(path), MapFileOf(SomeMap()));
 
     platform.savePaths.push_back(folder.File("empty"));
-    ASSERT_TRUE(SaveMap(document, platform));
+    ASSERT_TRUE(SaveMap(document, platform, platform.options));
     EXPECT_EQ(ReadBytes(folder.File("empty.zmp")), MapFileOf(Map{}));
     EXPECT_EQ(ReadBytes(path), MapFileOf(SomeMap()));
     EXPECT_EQ(document.Name(), "empty");
@@ -235,10 +282,10 @@ TEST_F(FileCommandsTest, NewGivesAnUntitledMapThatSaveAsksAPathFor) {
 TEST_F(FileCommandsTest, OpenLoadsTheChosenFile) {
     const std::string path = folder.File("World.zmp");
     WriteBytes(path, MapFileOf(SomeMap()));
-    document.NoteOptionChanged();
+    zmap::test_support::TouchOptionList(document);
     platform.answers.push_back(MessageAnswer::Discard);
     platform.openPaths.push_back(path);
-    EXPECT_TRUE(OpenMap(document, platform));
+    EXPECT_TRUE(OpenMap(document, platform, platform.options));
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].text, "Save The Changes To  Before Opening Another Map?");
     EXPECT_EQ(platform.messages[0].title, "Open Map?");
@@ -272,7 +319,7 @@ TEST_F(FileCommandsTest, OpenChangesNothingOnCancelOrACancelledDialogOrFailedLoa
         platform = FakePlatform{};
         platform.answers.push_back(*c.answer);
         platform.openPaths.push_back(c.chosen);
-        EXPECT_FALSE(OpenMap(document, platform)) << c.what;
+        EXPECT_FALSE(OpenMap(document, platform, platform.options)) << c.what;
         EXPECT_EQ(platform.openDialogs.size(), c.dialogs) << c.what;
         EXPECT_EQ(platform.messages.size(), c.messages) << c.what;
         EXPECT_EQ(document.Grid(), SomeMap()) << c.what;
@@ -299,11 +346,11 @@ TEST_F(FileCommandsTest, SaveAsAppendsTheExtensionOnlyWhenNoExactZmpIsInTheName)
         Document fresh;
         ToolState freshTools;
         ViewState freshView;
-        StartUp(fresh, freshTools, freshView, platform, std::nullopt);
+        StartUp(fresh, freshTools, freshView, platform, platform.options, std::nullopt);
         fresh.ReplaceCells(SomeMap());
-        fresh.NoteOptionChanged();
+        zmap::test_support::TouchOptionList(fresh);
         platform.savePaths.push_back(folder.File(c.chosen));
-        ASSERT_TRUE(SaveMapAs(fresh, platform)) << c.chosen;
+        ASSERT_TRUE(SaveMapAs(fresh, platform, platform.options)) << c.chosen;
         EXPECT_EQ(fresh.FilePath(), folder.File(c.written));
         EXPECT_TRUE(fresh.HasFilePath());
         EXPECT_FALSE(fresh.IsDirty());
@@ -319,22 +366,22 @@ TEST_F(FileCommandsTest, SaveAsAppendsTheExtensionOnlyWhenNoExactZmpIsInTheName)
 }
 
 TEST_F(FileCommandsTest, SaveWithoutPathRunsSaveAsAndWithPathWritesSilently) {
-    StartUp(document, tools, view, platform, std::nullopt);
+    StartUp(document, tools, view, platform, platform.options, std::nullopt);
     document.ReplaceCells(SomeMap());
-    document.NoteOptionChanged();
-    EXPECT_FALSE(SaveMap(document, platform));  // the dialog is cancelled
+    zmap::test_support::TouchOptionList(document);
+    EXPECT_FALSE(SaveMap(document, platform, platform.options));  // the dialog is cancelled
     EXPECT_EQ(platform.saveDialogs.size(), 1u);
     EXPECT_TRUE(document.IsDirty());
     EXPECT_FALSE(document.HasFilePath());
 
     platform.savePaths.push_back(folder.File("first"));
-    ASSERT_TRUE(SaveMap(document, platform));
+    ASSERT_TRUE(SaveMap(document, platform, platform.options));
     EXPECT_EQ(platform.saveDialogs.size(), 2u);
     EXPECT_EQ(document.FilePath(), folder.File("first.zmp"));
 
     document.SetCell(0, 0, 1);
-    document.NoteOptionChanged();
-    ASSERT_TRUE(SaveMap(document, platform));
+    zmap::test_support::TouchOptionList(document);
+    ASSERT_TRUE(SaveMap(document, platform, platform.options));
     EXPECT_EQ(platform.saveDialogs.size(), 2u);
     EXPECT_FALSE(document.IsDirty());
     EXPECT_EQ(ReadBytes(folder.File("first.zmp")), MapFileOf(document.Grid()));
@@ -343,7 +390,7 @@ TEST_F(FileCommandsTest, SaveWithoutPathRunsSaveAsAndWithPathWritesSilently) {
 TEST_F(FileCommandsTest, FailedSaveKeepsTheOldFileAndTheDocument) {
     const std::string path = UnreplaceableFile();
     OpenDocument(path, true);
-    EXPECT_FALSE(SaveMap(document, platform));
+    EXPECT_FALSE(SaveMap(document, platform, platform.options));
     EXPECT_EQ(ReadBytes(path), "old content");
     EXPECT_TRUE(document.IsDirty());
     ASSERT_EQ(platform.messages.size(), 1u);
@@ -355,7 +402,7 @@ TEST_F(FileCommandsTest, FailedSaveKeepsTheOldFileAndTheDocument) {
         OpenDocument("/maps/level.zmp", true);
         platform.messages.clear();
         platform.savePaths.push_back(chosen);
-        EXPECT_FALSE(SaveMapAs(document, platform)) << chosen;
+        EXPECT_FALSE(SaveMapAs(document, platform, platform.options)) << chosen;
         EXPECT_EQ(document.FilePath(), "/maps/level.zmp");
         EXPECT_TRUE(document.HasFilePath());
         EXPECT_TRUE(document.IsDirty());
@@ -410,7 +457,7 @@ TEST_F(FileCommandsTest, ExitAsksSaveDiscardOrCancelAndEndsOnlyWhenNothingIsLost
         }
         const bool askedFirst = c.dirty || !c.hasFile;
         const std::string name = document.Name();
-        EXPECT_EQ(MayExit(document, platform), c.exits);
+        EXPECT_EQ(MayExit(document, platform, platform.options), c.exits);
         ASSERT_EQ(platform.messages.size(), askedFirst ? 1u : 0u);
         if (askedFirst) {
             EXPECT_EQ(platform.messages[0].text,
@@ -431,7 +478,7 @@ TEST_F(FileCommandsTest, ExitWhoseSaveFailsKeepsTheEditor) {
     const std::string path = UnreplaceableFile();
     OpenDocument(path, true);
     platform.answers.push_back(MessageAnswer::Save);
-    EXPECT_FALSE(MayExit(document, platform));
+    EXPECT_FALSE(MayExit(document, platform, platform.options));
     ASSERT_EQ(platform.messages.size(), 2u);
     EXPECT_EQ(platform.messages[1].title, "Error Saving File:");
     EXPECT_TRUE(document.IsDirty());
@@ -457,7 +504,7 @@ TEST_F(FileCommandsTest, OpenMapFileAsksOnlyWhenDirtyThenLoads) {
         if (c.answer) {
             platform.answers.push_back(*c.answer);
         }
-        EXPECT_EQ(OpenMapFile(document, platform, path), c.opens);
+        EXPECT_EQ(OpenMapFile(document, platform, platform.options, path), c.opens);
         ASSERT_EQ(platform.messages.size(), c.answer ? 1u : 0u);
         if (c.answer) {
             EXPECT_EQ(platform.messages[0].text,
@@ -470,9 +517,10 @@ TEST_F(FileCommandsTest, OpenMapFileAsksOnlyWhenDirtyThenLoads) {
 }
 
 TEST_F(FileCommandsTest, TheDialogsStartWhereTheyAreTold) {
-    EXPECT_FALSE(OpenMap(document, platform, "/maps"));
-    EXPECT_FALSE(SaveMap(document, platform, "/maps/level.zmp"));  // no file yet: Save As
-    EXPECT_FALSE(SaveMapAs(document, platform, "/maps/level.zmp"));
+    EXPECT_FALSE(OpenMap(document, platform, platform.options, "/maps"));
+    EXPECT_FALSE(
+        SaveMap(document, platform, platform.options, "/maps/level.zmp"));  // no file yet: Save As
+    EXPECT_FALSE(SaveMapAs(document, platform, platform.options, "/maps/level.zmp"));
     ASSERT_EQ(platform.openDialogs.size(), 1u);
     EXPECT_EQ(platform.openDialogs[0].initialName, "/maps");
     ASSERT_EQ(platform.saveDialogs.size(), 2u);
@@ -497,7 +545,7 @@ TEST_F(FileCommandsTest, EveryWayAnotherMapArrivesAsksSaveDiscardOrCancelFirst) 
     const Way ways[] = {
         {"New",
          [](FileCommandsTest& t, std::vector<std::string>& remembered) {
-             NewMap(t.document, t.platform, {},
+             NewMap(t.document, t.platform, t.platform.options, {},
                     [&] { remembered.push_back(t.document.FilePath()); });
              return t.document.Grid() == Map{};
          },
@@ -505,20 +553,21 @@ TEST_F(FileCommandsTest, EveryWayAnotherMapArrivesAsksSaveDiscardOrCancelFirst) 
         {"Open",
          [next](FileCommandsTest& t, std::vector<std::string>& remembered) {
              t.platform.openPaths.push_back(next);
-             return OpenMap(t.document, t.platform, {}, {},
+             return OpenMap(t.document, t.platform, t.platform.options, {}, {},
                             [&] { remembered.push_back(t.document.FilePath()); });
          },
          " Before Opening Another Map?", "Open Map?"},
         {"a drop",
          [next](FileCommandsTest& t, std::vector<std::string>& remembered) {
-             return OpenMapFile(t.document, t.platform, next, {},
+             return OpenMapFile(t.document, t.platform, t.platform.options, next, {},
                                 [&] { remembered.push_back(t.document.FilePath()); });
          },
          " Before Opening Another Map?", "Open Map?"},
         {"Open Recent",
          [next](FileCommandsTest& t, std::vector<std::string>& remembered) {
              FileHistory history;
-             const bool opened = OpenRecentMap(t.document, t.platform, history, next);
+             const bool opened =
+                 OpenRecentMap(t.document, t.platform, t.platform.options, history, next);
              for (const std::string& recent : history.Recent()) {
                  if (recent != next) {
                      remembered.push_back(recent);

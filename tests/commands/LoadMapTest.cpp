@@ -5,6 +5,7 @@
 #include "commands/FileCommands.h"
 #include "model/MapText.h"
 #include "support/FakePlatform.h"
+#include "support/OptionEdits.h"
 #include "support/TempFolder.h"
 
 namespace zmap {
@@ -28,7 +29,7 @@ class LoadMapTest : public ::testing::Test {
         document.ReplaceCells(SomeMap());
         document.SetFilePath("/old/place.zmp");
         document.SetName("place");
-        document.NoteOptionChanged();
+        zmap::test_support::TouchOptionList(document);
     }
     TempFolder folder;
     Document document;
@@ -39,7 +40,7 @@ class LoadMapTest : public ::testing::Test {
 TEST_F(LoadMapTest, SetsTheDocumentAsSaved) {
     const std::string path = folder.File("World.ZMP");
     WriteBytes(path, MapFileContent(MapTextOf(Map{})));
-    ASSERT_TRUE(LoadMap(document, platform, path));
+    ASSERT_TRUE(LoadMap(document, platform, platform.options, path));
     EXPECT_EQ(document.Grid(), Map{});
     EXPECT_EQ(document.FilePath(), path);
     EXPECT_TRUE(document.HasFilePath());
@@ -60,7 +61,7 @@ TEST_F(LoadMapTest, FailureShowsTheErrorAndChangesNothing) {
     };
     for (const std::string& path : cases) {
         platform.messages.clear();
-        EXPECT_FALSE(LoadMap(document, platform, path)) << path;
+        EXPECT_FALSE(LoadMap(document, platform, platform.options, path)) << path;
         EXPECT_EQ(document.Grid(), SomeMap()) << path;
         EXPECT_EQ(document.FilePath(), "/old/place.zmp");
         EXPECT_TRUE(document.HasFilePath());

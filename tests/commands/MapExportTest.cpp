@@ -4,11 +4,12 @@
 #include <string>
 
 #include "commands/ExportCommand.h"
-#include "editing/OptionTexts.h"
 #include "formats/MapVariable.h"
+#include "model/MapOptions.h"
 #include "model/TileCatalogue.h"
 #include "storage/VariableFiles.h"
 #include "support/FakePlatform.h"
+#include "support/OptionEdits.h"
 #include "support/TempFolder.h"
 
 namespace zmap {
@@ -124,7 +125,7 @@ class ExportMapTest : public ::testing::Test {
         document.SetCell(3, 4, SlotOfCode(8));
         options.calcName = "lvl1";
         document.SetFilePath("/old/place.zmp");
-        document.NoteOptionChanged();
+        zmap::test_support::TouchOptionList(document);
         document.SetName("place");
         revisionBefore = document.Revision();
     }
@@ -133,7 +134,7 @@ class ExportMapTest : public ::testing::Test {
     TempFolder folder;
     FakePlatform platform;
     Document document;
-    OptionTexts options;  // the option panel's texts
+    MapOptions options;  // the map's options
     std::uint64_t revisionBefore = 0;
 };
 

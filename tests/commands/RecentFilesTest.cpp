@@ -9,6 +9,7 @@
 #include "model/MapText.h"
 #include "storage/MapFile.h"
 #include "support/FakePlatform.h"
+#include "support/OptionEdits.h"
 #include "support/TempFolder.h"
 
 namespace zmap {
@@ -155,9 +156,9 @@ class OpenRecentMapTest : public ::testing::Test {
 
 TEST_F(OpenRecentMapTest, LoadsTheMapAndMovesItToTheFront) {
     document.SetCell(0, 0, 1);
-    document.NoteOptionChanged();
+    zmap::test_support::TouchOptionList(document);
     platform.answers.push_back(MessageAnswer::Discard);
-    ASSERT_TRUE(OpenRecentMap(document, platform, history, present));
+    ASSERT_TRUE(OpenRecentMap(document, platform, platform.options, history, present));
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].text, "Save The Changes To current Before Opening Another Map?");
     EXPECT_EQ(document.Grid(), Saved());
@@ -179,7 +180,7 @@ TEST_F(OpenRecentMapTest, AFailedLoadShowsTheErrorAndOnlyAGoneFileLeavesTheList)
     };
     for (const Case& c : cases) {
         platform.messages.clear();
-        EXPECT_FALSE(OpenRecentMap(document, platform, history, c.chosen));
+        EXPECT_FALSE(OpenRecentMap(document, platform, platform.options, history, c.chosen));
         ASSERT_EQ(platform.messages.size(), 1u) << c.chosen;
         EXPECT_EQ(platform.messages[0].title, "Error Loading File:");
         EXPECT_NE(platform.messages[0].text.find(c.chosen), std::string::npos);
@@ -189,9 +190,9 @@ TEST_F(OpenRecentMapTest, AFailedLoadShowsTheErrorAndOnlyAGoneFileLeavesTheList)
 }
 
 TEST_F(OpenRecentMapTest, NoToTheQuestionLoadsNothingAndKeepsTheList) {
-    document.NoteOptionChanged();
+    zmap::test_support::TouchOptionList(document);
     platform.answers.push_back(MessageAnswer::No);
-    EXPECT_FALSE(OpenRecentMap(document, platform, history, gone));
+    EXPECT_FALSE(OpenRecentMap(document, platform, platform.options, history, gone));
     EXPECT_EQ(platform.messages.size(), 1u);  // the question only
     EXPECT_EQ(history.Recent(), (Paths{gone, damaged, present}));
     EXPECT_TRUE(document.IsDirty());

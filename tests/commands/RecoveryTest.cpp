@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "commands/FileCommands.h"
+#include "commands/MapOptionsMemory.h"
 #include "model/MapText.h"
 #include "support/FakePlatform.h"
 #include "support/InChild.h"
@@ -130,7 +131,7 @@ class UnprotectedTest : public RecoveryTest {
     }
     bool SaveAs(const std::string& path) {
         platform.savePaths.push_back(path);
-        const bool saved = SaveMapAs(document, platform);
+        const bool saved = SaveMapAs(document, platform, platform.options);
         for (const auto& message : platform.messages) {
             ADD_FAILURE() << message.title << " " << message.text;
         }
@@ -304,23 +305,23 @@ TEST_F(RecoveryTest, NoCopyOnceTheChangesAreSavedDiscardedOrUndone) {
         {"Save",
          [this](RecoveryKeeper&) {
              platform.savePaths.push_back(folder.File("level.zmp"));
-             EXPECT_TRUE(SaveMap(document, platform));
+             EXPECT_TRUE(SaveMap(document, platform, platform.options));
          }},
         {"New answered Discard",
          [this](RecoveryKeeper&) {
              platform.answers.push_back(MessageAnswer::Discard);
-             NewMap(document, platform);
+             NewMap(document, platform, platform.options);
          }},
         {"Open answered Discard",
          [this](RecoveryKeeper&) {
              platform.answers.push_back(MessageAnswer::Discard);
              platform.openPaths.push_back(folder.File("other.zmp"));
-             EXPECT_TRUE(OpenMap(document, platform));
+             EXPECT_TRUE(OpenMap(document, platform, platform.options));
          }},
         {"Exit answered Discard",
          [this](RecoveryKeeper& keeper) {
              platform.answers.push_back(MessageAnswer::Discard);
-             EXPECT_TRUE(MayExit(document, platform));
+             EXPECT_TRUE(MayExit(document, platform, platform.options));
              keeper.Discard();
          }},
         {"every edit undone", [this](RecoveryKeeper&) { document.Undo(); }},
@@ -345,7 +346,7 @@ TEST_F(RecoveryTest, NoCopyOnceTheChangesAreSavedDiscardedOrUndone) {
     Edit(0, 1);
     keeper.WriteNow();
     platform.answers.push_back(MessageAnswer::Yes);
-    EXPECT_FALSE(OpenMap(document, platform));
+    EXPECT_FALSE(OpenMap(document, platform, platform.options));
     EXPECT_TRUE(fs::exists(keeper.CopyPath()));
 }
 
@@ -406,8 +407,11 @@ TEST_F(RecoveryTest, ACopyOfTheCommandLineMapIsOfferedBeforeTheMapLoads) {
         RecoveryKeeper keeper(document, platform);
         std::vector<LeftCopy> left = CollectLeftCopies(platform);
         platform.answers.push_back(answer);
+        const MapOptions remembered{"CASTLE", "Water", "250", "Light Gry"};
+        platform.options.kept[CanonicalMapPath(map)] = remembered;
 
-        StartUpRecovering(document, tools, view, platform, "\"" + map + "\"", left, keeper);
+        StartUpRecovering(document, tools, view, platform, platform.options, "\"" + map + "\"",
+                          left, keeper);
         ASSERT_EQ(platform.messages.size(), 1u);
         EXPECT_EQ(platform.messages[0].title, "Recover Map?");
         EXPECT_EQ(platform.messages[0].text,
@@ -417,6 +421,7 @@ TEST_F(RecoveryTest, ACopyOfTheCommandLineMapIsOfferedBeforeTheMapLoads) {
         EXPECT_EQ(platform.messages[0].buttons, MessageButtons::YesNoDefaultYes);
         EXPECT_EQ(document.FilePath(), map);
         EXPECT_EQ(document.Name(), "castle");
+        EXPECT_EQ(document.Options(), remembered) << "the copy or the file, with its options";
         EXPECT_FALSE(document.CanUndo());
         ASSERT_EQ(left.size(), 1u);  // the other map's copy waits for its turn
         EXPECT_EQ(*left[0].copy.path, "/maps/other.zmp");
@@ -427,7 +432,7 @@ TEST_F(RecoveryTest, ACopyOfTheCommandLineMapIsOfferedBeforeTheMapLoads) {
             EXPECT_TRUE(document.IsDirty());
             EXPECT_EQ(ReadCopy(keeper.CopyPath()).grid, document.Grid());
             // Save writes it where it belongs.
-            ASSERT_TRUE(SaveMap(document, platform));
+            ASSERT_TRUE(SaveMap(document, platform, platform.options));
             EXPECT_EQ(ReadBytes(map), MapFileContent(MapTextOf(document.Grid())));
             EXPECT_FALSE(fs::exists(keeper.CopyPath()));
             WriteBytes(map, MapFileContent(MapTextOf(onDisk)));
@@ -445,7 +450,8 @@ TEST_F(RecoveryTest, CopiesOfOtherMapsAreOfferedAfterTheStartUpMap) {
     const std::string third = LeaveCopy("copy-3.zmaprecovery", "/maps/c.zmp", 300, 23);
     RecoveryKeeper keeper(document, platform);
     std::vector<LeftCopy> left = CollectLeftCopies(platform);
-    StartUpRecovering(document, tools, view, platform, std::nullopt, left, keeper);
+    StartUpRecovering(document, tools, view, platform, platform.options, std::nullopt, left,
+                      keeper);
     EXPECT_TRUE(platform.messages.empty());
     ASSERT_EQ(left.size(), 3u);
 
@@ -453,7 +459,7 @@ TEST_F(RecoveryTest, CopiesOfOtherMapsAreOfferedAfterTheStartUpMap) {
     // the recovered untitled map: c stays for the next start).
     platform.answers = {MessageAnswer::No, MessageAnswer::Yes, MessageAnswer::Yes,
                         MessageAnswer::No};
-    OfferLeftCopies(document, platform, left, keeper);
+    OfferLeftCopies(document, platform, platform.options, left, keeper);
     EXPECT_TRUE(left.empty());
     ASSERT_EQ(platform.messages.size(), 4u);
     EXPECT_NE(platform.messages[0].text.find(" b From T50?"), std::string::npos);
@@ -481,7 +487,7 @@ TEST_F(RecoveryTest, ARecoveredMapAsksBeforeSavingOverAFileChangedSinceTheCopy) 
         FakePlatform crashed = platform;
         Document edited;
         RecoveryKeeper keeper(edited, crashed);
-        ASSERT_TRUE(LoadAsOpenMap(edited, crashed, map));
+        ASSERT_TRUE(LoadAsOpenMap(edited, crashed, crashed.options, map));
         edited.SetCell(1, 1, 5);
         keeper.WriteNow();
         ASSERT_TRUE(fs::exists(keeper.CopyPath()));
@@ -494,11 +500,11 @@ TEST_F(RecoveryTest, ARecoveredMapAsksBeforeSavingOverAFileChangedSinceTheCopy) 
     RecoveryKeeper keeper(document, platform);
     std::vector<LeftCopy> left = CollectLeftCopies(platform);
     platform.answers.push_back(MessageAnswer::Yes);
-    StartUpRecovering(document, tools, view, platform, map, left, keeper);
+    StartUpRecovering(document, tools, view, platform, platform.options, map, left, keeper);
     ASSERT_TRUE(document.IsDirty());
     ASSERT_EQ(document.Grid().Get(1, 1), 5);
     platform.messages.clear();
-    EXPECT_FALSE(SaveMap(document, platform));  // No, as the empty queue answers
+    EXPECT_FALSE(SaveMap(document, platform, platform.options));  // No, as the empty queue answers
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].title, "Save Map?");
     EXPECT_EQ(ReadBytes(map), newer);

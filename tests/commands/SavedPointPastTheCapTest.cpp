@@ -43,10 +43,8 @@ TEST(SavedPointPastTheCapTest, OnlyTheSavedPlaceIsCleanAndOnlyWhileItIsKept) {
                      std::to_string(c.edits) + " edits");
         test_support::FakePlatform platform;
         Document document;
-        document.Arrive(Map{}, Arrival::AsSaved);
-        document.SetFilePath(path);
-        document.SetName("level");
-        const auto save = [&] { ASSERT_TRUE(SaveMap(document, platform)); };
+        document.Arrive({Map{}, path, std::nullopt, "level", {}, Arrival::AsSaved});
+        const auto save = [&] { ASSERT_TRUE(SaveMap(document, platform, platform.options)); };
         if (c.savedAfter == 0) {
             save();
         }
@@ -66,7 +64,8 @@ TEST(SavedPointPastTheCapTest, OnlyTheSavedPlaceIsCleanAndOnlyWhileItIsKept) {
             const bool saved = kept && place == c.savedAfter;
             EXPECT_EQ(WindowTitle(document).back() == '*', !saved) << WindowTitle(document);
             platform.messages.clear();
-            EXPECT_EQ(MayExit(document, platform), saved);  // the question is cancelled
+            EXPECT_EQ(MayExit(document, platform, platform.options),
+                      saved);  // the question is cancelled
             EXPECT_EQ(platform.messages.size(), saved ? 0u : 1u);
         };
         int place = c.edits;

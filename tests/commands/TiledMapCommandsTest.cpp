@@ -8,6 +8,7 @@
 #include "commands/FileCommands.h"
 #include "commands/TiledMapCommands.h"
 #include "storage/Files.h"
+#include "support/Arrivals.h"
 #include "support/FakePlatform.h"
 #include "support/TempFolder.h"
 
@@ -36,7 +37,7 @@ TEST(TiledMapCommands, AnExportedMapImportsBackUntitledWithItsOptions) {
     TempFolder folder;
     FakePlatform platform;
     Document document;
-    document.Arrive(SomeCells(), Arrival::AsSaved);
+    test_support::ArriveWithCells(document, SomeCells());
     const MapOptions options{"CASTLE1", "Water", "250", "Light Gry"};
     platform.savePaths.push_back(folder.File("level"));
     ASSERT_TRUE(ExportTiledMap(document, options, Pictures{}, kPngWriter, platform));
@@ -50,11 +51,10 @@ TEST(TiledMapCommands, AnExportedMapImportsBackUntitledWithItsOptions) {
     imported.SetFilePath(folder.File("other.zmp"));
     imported.SetName("other");
     platform.openPaths.push_back(folder.File("level.tmx"));
-    MapOptions read;
-    ASSERT_TRUE(ImportTiledMap(imported, platform, read));
+    ASSERT_TRUE(ImportTiledMap(imported, platform, platform.options));
     EXPECT_EQ(platform.openDialogs.at(0).title, kImportTiledTitle);
     EXPECT_TRUE(imported.Grid() == SomeCells());
-    EXPECT_EQ(read, options);
+    EXPECT_EQ(imported.Options(), options);
     EXPECT_FALSE(imported.HasFilePath());
     EXPECT_EQ(imported.Name(), kUntitled);
     EXPECT_TRUE(imported.IsDirty());  // no map file holds it yet
@@ -67,12 +67,11 @@ TEST(TiledMapCommands, ARefusedImportSaysWhyAndChangesNothing) {
     FakePlatform platform;
     { std::ofstream(folder.File("bad.tmx")) << "<map orientation=\"isometric\"/>"; }
     Document document;
-    document.Arrive(SomeCells(), Arrival::AsSaved);
-    document.SetFilePath(folder.File("mine.zmp"));
-    document.SetName("mine");
+    const MapOptions options{"KEPT", "Normal", "400", "White"};
+    document.Arrive(
+        {SomeCells(), folder.File("mine.zmp"), std::nullopt, "mine", options, Arrival::AsSaved});
     platform.openPaths.push_back(folder.File("bad.tmx"));
-    MapOptions options{"KEPT", "Normal", "400", "White"};
-    EXPECT_FALSE(ImportTiledMap(document, platform, options));
+    EXPECT_FALSE(ImportTiledMap(document, platform, platform.options));
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].title, kImportTiledErrorTitle);
     EXPECT_EQ(platform.messages[0].text,
@@ -80,7 +79,7 @@ TEST(TiledMapCommands, ARefusedImportSaysWhyAndChangesNothing) {
     EXPECT_TRUE(document.Grid() == SomeCells());
     EXPECT_EQ(document.Name(), "mine");
     EXPECT_FALSE(document.IsDirty());
-    EXPECT_EQ(options.calcName, "KEPT");
+    EXPECT_EQ(document.Options(), options);
 }
 
 TEST(TiledMapCommands, UnsavedChangesAreAskedAboutFirst) {
@@ -89,8 +88,7 @@ TEST(TiledMapCommands, UnsavedChangesAreAskedAboutFirst) {
     document.SetCell(0, 0, 1);
     ASSERT_TRUE(document.IsDirty());
     platform.answers.push_back(MessageAnswer::Cancel);
-    MapOptions options;
-    EXPECT_FALSE(ImportTiledMap(document, platform, options));
+    EXPECT_FALSE(ImportTiledMap(document, platform, platform.options));
     EXPECT_EQ(platform.messages.size(), 1u);
     EXPECT_TRUE(platform.openDialogs.empty());
     EXPECT_EQ(document.Grid().Get(0, 0), 1);

@@ -45,7 +45,7 @@ TEST(BuildersTest, StripsFillWholeRowsAndTheLaterFillWins) {
         ToolState tools;
         for (const Fill& fill : sc.fills) {
             tools.selectedSlot = fill.slot;
-            EXPECT_TRUE(BuildStrip(document, tools, platform, fill.strip, fill.height));
+            EXPECT_TRUE(BuildStrip(document, tools.selectedSlot, platform, fill.strip, fill.height));
         }
         for (int row = 0; row < kRows; ++row) {
             for (int column = 0; column < kColumns; ++column) {
@@ -67,7 +67,7 @@ TEST(BuildersTest, WithoutASelectionTheBuilderComplainsAndChangesNothing) {
         document.SetCell(15, 0, 4);
         document.MarkClean();
         const Map before = document.Grid();
-        EXPECT_FALSE(BuildStrip(document, tools, platform, strip, 5));
+        EXPECT_FALSE(BuildStrip(document, tools.selectedSlot, platform, strip, 5));
         EXPECT_EQ(document.Grid(), before);
         EXPECT_FALSE(document.IsDirty());
         ASSERT_EQ(platform.messages.size(), 1u);

@@ -8,6 +8,7 @@
 #include "editing/Selection.h"
 #include "editing/ToolChoice.h"
 #include "editing/WindowTools.h"
+#include "support/Arrivals.h"
 
 namespace zmap {
 namespace {
@@ -44,7 +45,7 @@ TEST_F(CaptureToolTest, ADragTakesTheCellsAsTheBrushWhichThenStamps) {
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
-        document.Arrive(GridFrom({"ab", "c."}), Arrival::AsSaved);
+        test_support::ArriveWithCells(document, GridFrom({"ab", "c."}));
         tools = ToolState{};
         ChooseTool(tools, Tool::Capture);
         Drag(c.fromColumn, c.fromRow, c.toColumn, c.toRow);
@@ -63,7 +64,7 @@ TEST_F(CaptureToolTest, ADragTakesTheCellsAsTheBrushWhichThenStamps) {
 }
 
 TEST_F(CaptureToolTest, EscCancelsTheDragAndTheFrameShowsTheCellsAsTheyAre) {
-    document.Arrive(GridFrom({"ab", "c."}), Arrival::AsSaved);
+    test_support::ArriveWithCells(document, GridFrom({"ab", "c."}));
     ChooseTool(tools, Tool::Capture);
     MouseDown(Target(), kLeftButton, 0, X(0), Y(0));
     MouseMove(Target(), kLeftButton, 0, X(2), Y(1));
@@ -82,7 +83,7 @@ TEST_F(CaptureToolTest, EscCancelsTheDragAndTheFrameShowsTheCellsAsTheyAre) {
 TEST(SelectionBrushTest, InEditModeTheSelectionItselfBecomesTheBrush) {
     WindowState state;
     Document document;
-    document.Arrive(GridFrom({"abc", "de."}), Arrival::AsSaved);
+    test_support::ArriveWithCells(document, GridFrom({"abc", "de."}));
     EXPECT_FALSE(UseSelectionAsBrush(state, document)) << "no selection";
     ChooseTool(state.tools, Tool::Edit);
     EXPECT_FALSE(UseSelectionAsBrush(state, document)) << "edit mode, no selection";

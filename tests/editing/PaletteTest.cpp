@@ -115,12 +115,6 @@ TEST(PaletteTest, ZoomToolsStepByOneOrFourAndStopAtTheLimitsWithAMessage) {
     }
 }
 
-TEST(PaletteTest, OptionListsMarkTheMapChanged) {
-    Document document;
-    OptionListChanged(document);
-    EXPECT_TRUE(document.IsDirty());
-}
-
 TEST(PaletteTest, HoverHintsForSlotsAndFrames) {
     EXPECT_EQ(HoverHint(HoverTarget::Tile, 0), "Click To Select This Tile");
     EXPECT_EQ(HoverHint(HoverTarget::Tile, 97), "Click To Select This Tile");

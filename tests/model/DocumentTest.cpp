@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "support/OptionEdits.h"
+
 namespace zmap {
 namespace {
 
@@ -26,8 +28,9 @@ TEST_F(DocumentTest, EveryChangeAdvancesTheRevisionAndIsAnnounced) {
         bool cellsChange;
     };
     const Step steps[] = {
-        {"an option", [](Document& d) { d.NoteOptionChanged(); }, kDirtyChanged, false},
-        {"an option again", [](Document& d) { d.NoteOptionChanged(); }, 0, false},
+        {"an option", [](Document& d) { zmap::test_support::TouchOptionList(d); }, kDirtyChanged,
+         false},
+        {"an option again", [](Document& d) { zmap::test_support::TouchOptionList(d); }, 0, false},
         {"saved", [](Document& d) { d.MarkClean(); }, kDirtyChanged, false},
         {"saved again", [](Document& d) { d.MarkClean(); }, 0, false},
         {"a cell", [](Document& d) { d.SetCell(3, 4, 7); },
@@ -37,7 +40,8 @@ TEST_F(DocumentTest, EveryChangeAdvancesTheRevisionAndIsAnnounced) {
         {"outside the grid", [](Document& d) { d.SetCell(16, 0, 7); }, 0, false},
         {"the end of the step", [](Document& d) { d.EndStep(); }, kHistoryChanged, false},
         {"an empty step", [](Document& d) { d.EndStep(); }, 0, false},
-        {"an option of a changed map", [](Document& d) { d.NoteOptionChanged(); }, 0, false},
+        {"an option of a changed map", [](Document& d) { zmap::test_support::TouchOptionList(d); },
+         0, false},
         {"the path", [](Document& d) { d.SetFilePath("/a/b.zmp"); }, kFileChanged, false},
         {"the same path", [](Document& d) { d.SetFilePath("/a/b.zmp"); }, 0, false},
         {"the name", [](Document& d) { d.SetName("b"); }, kFileChanged, false},
@@ -119,7 +123,7 @@ TEST_F(DocumentTest, ResetHistoryForgetsEveryStep) {
 TEST_F(DocumentTest, AnUnsubscribedListenerHearsNothingMore) {
     int heard = 0;
     const int id = document.Subscribe([&](unsigned) { ++heard; });
-    document.NoteOptionChanged();
+    zmap::test_support::TouchOptionList(document);
     document.Unsubscribe(id);
     document.MarkClean();
     EXPECT_EQ(heard, 1);
@@ -143,7 +147,7 @@ TEST_F(DocumentTest, ListenersThatLeaveOrJoinWhileToldMissNoOtherListener) {
         document.Unsubscribe(second);
     });
     document.Subscribe([&](unsigned) { heard.push_back("third"); });
-    document.NoteOptionChanged();
+    zmap::test_support::TouchOptionList(document);
     EXPECT_EQ(heard, (std::vector<std::string>{"first", "second", "third"}));
     heard.clear();
     document.MarkClean();
@@ -204,7 +208,7 @@ TEST_F(DocumentTest, AnEditStillInProgressIsAChangeUntilUndone) {
 TEST_F(DocumentTest, AnOptionChangedSinceTheSaveIsNotUndoneByAGridUndo) {
     Place(document, 0, 1);
     document.MarkClean();
-    document.NoteOptionChanged();  // the background list
+    zmap::test_support::TouchOptionList(document);  // the background list
     Place(document, 1, 2);
     ASSERT_TRUE(document.Undo());  // the grid as saved, the option still changed
     EXPECT_TRUE(document.IsDirty());
@@ -213,6 +217,48 @@ TEST_F(DocumentTest, AnOptionChangedSinceTheSaveIsNotUndoneByAGridUndo) {
     Place(document, 1, 2);
     ASSERT_TRUE(document.Undo());
     EXPECT_FALSE(document.IsDirty()) << "the save took the option in";
+}
+
+TEST(DocumentOptionsTest, OnlyTheUsersEditOfAListChangesTheMap) {
+    struct Case {
+        const char* what;
+        MapOption option;
+        const char* text;
+        OptionEdit edit;
+        unsigned notice;
+    };
+    const Case cases[] = {
+        {"a name typed", MapOption::CalcName, "CASTLE", OptionEdit::ByUser, kOptionsChanged},
+        {"a time typed", MapOption::Time, "250", OptionEdit::ByUser, kOptionsChanged},
+        {"a background shown", MapOption::Background, "Black", OptionEdit::Shown, kOptionsChanged},
+        {"a map type chosen", MapOption::MapType, "Water", OptionEdit::ByUser,
+         kOptionsChanged | kDirtyChanged},
+        {"a background typed", MapOption::Background, "Blac", OptionEdit::ByUser,
+         kOptionsChanged | kDirtyChanged},
+        {"the background's item chosen again", MapOption::Background, "White", OptionEdit::ByUser,
+         kDirtyChanged},
+        {"the name as it was", MapOption::CalcName, "untitled", OptionEdit::ByUser, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Document document;
+        std::vector<unsigned> notices;
+        document.Subscribe([&notices](unsigned changes) { notices.push_back(changes); });
+        document.EditOption(c.option, c.text, c.edit);
+        EXPECT_EQ(notices,
+                  c.notice == 0 ? std::vector<unsigned>{} : std::vector<unsigned>{c.notice});
+        EXPECT_EQ(document.IsDirty(), (c.notice & kDirtyChanged) != 0);
+        const MapOptions& options = document.Options();
+        const std::string* const texts[] = {&options.calcName, &options.mapType, &options.time,
+                                            &options.background};
+        EXPECT_EQ(*texts[static_cast<int>(c.option)], c.text);
+        // A save keeps the texts and ends the change; the next arrival brings its own.
+        document.MarkClean();
+        EXPECT_FALSE(document.IsDirty());
+        EXPECT_EQ(*texts[static_cast<int>(c.option)], c.text);
+        document.StartNewMap("Untitled");
+        EXPECT_EQ(document.Options(), MapOptions{});
+    }
 }
 
 TEST_F(DocumentTest, AnEditStepClosesWhatWasOpenAndIsOneStepOfItsOwn) {
@@ -238,15 +284,24 @@ TEST_F(DocumentTest, AMapThatArrivesStartsItsHistoryAtItsCleanPointOrWithout) {
     for (const Arrival arrival : {Arrival::AsSaved, Arrival::Unsaved}) {
         SCOPED_TRACE(arrival == Arrival::AsSaved ? "loaded" : "recovered");
         const bool saved = arrival == Arrival::AsSaved;
+        document.Arrive({});  // another map before each arrival: the file and options change
         Place(document, 0, 1);
-        document.NoteOptionChanged();
+        zmap::test_support::TouchOptionList(document);
         document.BeginStep();
         document.SetCell(7, 7, 7);  // an open step goes with the map it belongs to
         notices.clear();
-        document.Arrive(loaded, arrival);
-        ASSERT_FALSE(notices.empty());
-        EXPECT_NE(notices.back() & kMapReplaced, 0u);
+        const FileStamp stamp{10, 20, 30};
+        const zmap::MapOptions options{"CASTLE", "Water", "250", "Light Gry"};
+        document.Arrive({loaded, "/maps/arrived.zmp", stamp, "arrived", options, arrival});
+        // One notice for all of it, so a listener sees the whole map as it arrived.
+        ASSERT_EQ(notices.size(), 1u);
+        EXPECT_EQ(notices.back() & (kCellsChanged | kFileChanged | kMapReplaced | kOptionsChanged),
+                  kCellsChanged | kFileChanged | kMapReplaced | kOptionsChanged);
         EXPECT_EQ(document.Grid(), loaded);
+        EXPECT_EQ(document.FilePath(), "/maps/arrived.zmp");
+        EXPECT_EQ(document.FileOnDisk(), stamp);
+        EXPECT_EQ(document.Name(), "arrived");
+        EXPECT_EQ(document.Options(), options);
         EXPECT_FALSE(document.CanUndo());
         EXPECT_FALSE(document.StepIsOpen());
         EXPECT_EQ(document.IsDirty(), !saved);

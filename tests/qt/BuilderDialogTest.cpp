@@ -15,6 +15,7 @@
 
 #include "editing/ToolState.h"
 #include "model/Document.h"
+#include "model/TileCatalogue.h"
 #include "support/FakePlatform.h"
 #include "support/QtTestEnvironment.h"
 
@@ -24,7 +25,7 @@ using zmap::Strip;
 
 class BuilderDialogTest : public ::testing::Test {
   protected:
-    // Opens a builder as the main window would: modeless, shown, owned by a parent window.
+    // Opens a builder as the main window would: shown, modal to its parent window.
     QPointer<zmap::BuilderDialog> Open(Strip strip) {
         auto* dialog = new zmap::BuilderDialog(strip, document, tools, platform, &mainWindow);
         dialog->show();
@@ -81,40 +82,71 @@ TEST_F(BuilderDialogTest, GroundThenCeilingFillTheirStripsAndTheLaterFillWinsThe
     EXPECT_TRUE(platform.messages.empty());
 }
 
-TEST_F(BuilderDialogTest, OkWithoutASelectedSlotWarnsAndStaysOpen) {
-    const struct {
-        Strip strip;
-        const char* text;
-    } cases[] = {
-        {Strip::Ground, "You Must Have A Tile Selected To Make It The Ground!"},
-        {Strip::Ceiling, "You Must Have A Tile Selected To Make It The Ceiling!"},
-    };
-    for (const auto& c : cases) {
-        platform.messages.clear();
+TEST_F(BuilderDialogTest, WithoutAPieceItSaysSoAndCannotBeConfirmed) {
+    for (Strip strip : {Strip::Ground, Strip::Ceiling}) {
         tools.selectedSlot = -1;  // edit mode
-        QPointer<zmap::BuilderDialog> dialog = Open(c.strip);
+        QPointer<zmap::BuilderDialog> dialog = Open(strip);
+        EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("Lbl_Piece"))->text().toStdString(),
+                  "No piece chosen. Choose a piece in the palette first.");
+        EXPECT_FALSE(Button(dialog, "Btn_Ok")->isEnabled());
         Height(dialog)->setValue(4);
-        QTest::mouseClick(Button(dialog, "Btn_Ok"), Qt::LeftButton);
+        QTest::keyClick(Height(dialog), Qt::Key_Return);
+        // A piece chosen while it is open changes nothing: it was opened without one.
+        tools.selectedSlot = 12;
+        QTest::keyClick(Height(dialog), Qt::Key_Enter);
         Settle();
-
-        ASSERT_FALSE(dialog.isNull()) << c.text;
+        ASSERT_FALSE(dialog.isNull());
         EXPECT_TRUE(dialog->isVisible());
-        ASSERT_EQ(platform.messages.size(), 1u);
-        EXPECT_EQ(platform.messages[0].text, c.text);
-        EXPECT_EQ(platform.messages[0].title, "Error: Select Tile");
-        EXPECT_EQ(platform.messages[0].buttons, zmap::MessageButtons::Ok);
         EXPECT_EQ(document.Grid(), zmap::Map{});
         EXPECT_FALSE(document.IsDirty());
+        EXPECT_TRUE(platform.messages.empty());
+        dialog->close();
+        Settle();
+    }
+}
 
-        // A slot picked while the builder stays open is the one the next Ok uses.
-        tools.selectedSlot = 12;
-        QTest::mouseClick(Button(dialog, "Btn_Ok"), Qt::LeftButton);
+// A designer chose the ground piece, opened the builder, then clicked another piece to look at
+// it: the builder still builds with the piece it named.
+TEST_F(BuilderDialogTest, ItBuildsWithThePieceChosenWhenItOpenedAndNamesIt) {
+    constexpr int16_t kGround = 0;  // Earth
+    constexpr int16_t kPipeRight = 20;
+    tools.selectedSlot = kGround;
+    QPointer<zmap::BuilderDialog> dialog = Open(Strip::Ground);
+    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("Lbl_Piece"))->text().toStdString(),
+              "Piece: " + std::string(zmap::PieceName(kGround)));
+    tools.selectedSlot = kPipeRight;
+    Height(dialog)->setValue(3);
+    QTest::mouseClick(Button(dialog, "Btn_Ok"), Qt::LeftButton);
+    Settle();
+    EXPECT_TRUE(dialog.isNull());
+    for (int column : {0, 250, 500}) {
+        EXPECT_EQ(document.Grid().Get(13, column), kGround);
+        EXPECT_EQ(document.Grid().Get(12, column), zmap::kEmptyCell);
+    }
+}
+
+// The height has the focus from the start: the arrow keys set it and Enter builds; Esc leaves.
+TEST_F(BuilderDialogTest, TheHeightHasTheFocusEnterIsOkAndEscIsCancel) {
+    tools.selectedSlot = 4;
+    for (Qt::Key confirm : {Qt::Key_Return, Qt::Key_Enter}) {
+        document = zmap::Document{};
+        QPointer<zmap::BuilderDialog> dialog = Open(Strip::Ceiling);
+        QWidget* focus = dialog->focusWidget();
+        ASSERT_EQ(focus, Height(dialog));
+        QTest::keyClick(focus, Qt::Key_Right);
+        QTest::keyClick(focus, Qt::Key_Right);
+        QTest::keyClick(focus, confirm);
         Settle();
         EXPECT_TRUE(dialog.isNull());
-        EXPECT_TRUE(document.IsDirty());
-        document = zmap::Document{};
-        tools = zmap::ToolState{};
+        EXPECT_EQ(document.Grid().Get(2, 100), 4);
+        EXPECT_EQ(document.Grid().Get(3, 100), zmap::kEmptyCell);
     }
+    document = zmap::Document{};
+    QPointer<zmap::BuilderDialog> dialog = Open(Strip::Ground);
+    QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape);
+    Settle();
+    EXPECT_TRUE(dialog.isNull());
+    EXPECT_EQ(document.Grid(), zmap::Map{});
 }
 
 TEST_F(BuilderDialogTest, CancelAndTheCloseBoxChangeNothingAndDiscardTheDialog) {
@@ -158,8 +190,8 @@ TEST_F(BuilderDialogTest, HeightCaptionFollowsEveryKindOfChange) {
         std::function<void(QScrollBar*)> change;
         const char* caption;
     } cases[] = {
-        {Strip::Ground, "no change", [](QScrollBar*) {}, "Choose Ground Height:"},
-        {Strip::Ceiling, "no change", [](QScrollBar*) {}, "Choose Ceiling Height:"},
+        {Strip::Ground, "no change", [](QScrollBar*) {}, "Choose Ground Height: (1)"},
+        {Strip::Ceiling, "no change", [](QScrollBar*) {}, "Choose Ceiling Height: (1)"},
         {Strip::Ground, "right arrow key", key(Qt::Key_Right), "Choose Ground Height: (2)"},
         {Strip::Ceiling, "left arrow key", from(8, key(Qt::Key_Left)),
          "Choose Ceiling Height: (7)"},
@@ -219,9 +251,9 @@ TEST_F(BuilderDialogTest, WindowsHaveTheirNamesCaptionsAndControlPlaces) {
         const char* step2;
         const char* warning;
     } windows[] = {
-        {Strip::Ground, "Form_BuildGround", "Ground Builder:", "Choose Ground Height:",
+        {Strip::Ground, "Form_BuildGround", "Ground Builder:", "Choose Ground Height: (1)",
          "Warning: Building A Ground Will Replace / Overwrite Any Tiles That It May Overlap!"},
-        {Strip::Ceiling, "Form_BuildCeiling", "Ceiling Builder:", "Choose Ceiling Height:",
+        {Strip::Ceiling, "Form_BuildCeiling", "Ceiling Builder:", "Choose Ceiling Height: (1)",
          "Warning: Building A Ceiling Will Replace / Overwrite Any Tiles That It May Overlap!"},
     };
     for (const auto& w : windows) {
@@ -230,9 +262,9 @@ TEST_F(BuilderDialogTest, WindowsHaveTheirNamesCaptionsAndControlPlaces) {
         EXPECT_EQ(dialog->windowTitle().toStdString(), w.caption);
         EXPECT_EQ(dialog->size(), QSize(312, 149));
         EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize()) << "fixed size";
-        EXPECT_EQ(dialog->windowType(), Qt::Tool) << "no task-bar entry, kept over its owner";
+        EXPECT_EQ(dialog->windowType(), Qt::Dialog) << "kept over its owner";
         EXPECT_FALSE(dialog->windowFlags() & Qt::WindowMinMaxButtonsHint);
-        EXPECT_FALSE(dialog->isModal());
+        EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
         EXPECT_EQ(dialog->parentWidget(), &mainWindow);
         ExpectLayout(dialog, {
                                  {"Lbl_Step1", "QLabel", {8, 8, 297, 17}, kStep1},
@@ -241,6 +273,7 @@ TEST_F(BuilderDialogTest, WindowsHaveTheirNamesCaptionsAndControlPlaces) {
                                  {"Btn_Ok", "QPushButton", {8, 88, 81, 25}, "Ok"},
                                  {"Btn_Cancle", "QPushButton", {88, 88, 81, 25}, "Cancel"},
                                  {"Lbl_Warn", "QLabel", {8, 120, 297, 25}, w.warning},
+                                 {"Lbl_Piece", "QLabel", {176, 88, 129, 25}, "Piece: Earth"},
                              });
 
         QScrollBar* height = Height(dialog);

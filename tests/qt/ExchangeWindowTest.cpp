@@ -40,7 +40,9 @@ class ExchangeWindowTest : public zmap::test_support::WindowRunTest {
             grid.Set(slot % zmap::kRows, 2 + slot * 5 % 480, static_cast<int16_t>(slot));
             grid.Set(15, slot, static_cast<int16_t>(slot));
         }
-        document().Arrive(grid, zmap::Arrival::AsSaved);
+        zmap::ArrivingMap saved;
+        saved.grid = grid;
+        document().Arrive(saved);
     }
 
     // What the zmap tool writes for the document's map with these arguments.

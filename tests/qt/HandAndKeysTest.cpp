@@ -115,7 +115,7 @@ TEST_F(HandAndKeysTest, TheFirstKeysGoToTheMapNotToABackgroundList) {
     EXPECT_TRUE(window->selection().area.has_value()) << "the whole level is selected";
     Key(Qt::Key_Delete);
     EXPECT_EQ(background->currentText(), text);
-    EXPECT_EQ(window->options().background, text.toStdString());
+    EXPECT_EQ(window->document().Options().background, text.toStdString());
 }
 
 // With a button or no control focused the map keys still move the map; with a text box focused
@@ -164,7 +164,7 @@ TEST_F(HandAndKeysTest, AnOptionListChangesWithTheWheelOnlyWithTheFocus) {
         EXPECT_EQ(QApplication::focusWidget(), MapBox()) << "nor does the wheel take the focus";
     }
     EXPECT_FALSE(document().IsDirty());
-    EXPECT_EQ(window->options().background, "White");
+    EXPECT_EQ(window->document().Options().background, "White");
     for (const char* name : kLists) {
         SCOPED_TRACE(name);
         auto* list = Find<QComboBox>(name);

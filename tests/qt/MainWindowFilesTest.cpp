@@ -20,6 +20,7 @@
 #include "qt/window/MainWindow.h"
 #include "storage/MapFile.h"
 #include "support/FakePlatform.h"
+#include "support/OptionEdits.h"
 #include "support/QtTestEnvironment.h"
 #include "support/TempFolder.h"
 
@@ -201,7 +202,7 @@ TEST_F(MainWindowFilesTest, ADroppedMapOpensAfterTheQuestionWhenThereAreUnsavedC
         platform.messages.clear();
         if (c.dirty) {
             window->document().SetCell(0, 0, 1);
-            window->document().NoteOptionChanged();
+            zmap::test_support::TouchOptionList(window->document());
         }
         if (c.answer) {
             platform.answers.push_back(*c.answer);
@@ -236,7 +237,7 @@ TEST_F(MainWindowFilesTest, DroppingAnythingButOneMapFileDoesNothing) {
     drops.back()->setUrls({QUrl(QStringLiteral("https://example.org/level.zmp"))});
 
     Start(cave);
-    window->document().NoteOptionChanged();
+    zmap::test_support::TouchOptionList(window->document());
     for (const std::unique_ptr<QMimeData>& data : drops) {
         EXPECT_FALSE(DragAndDrop(*data)) << data->text().toStdString();
     }

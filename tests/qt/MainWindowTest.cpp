@@ -37,6 +37,7 @@
 #include "qt/panels/SelectionRing.h"
 #include "support/FakePlatform.h"
 #include "support/IsolatedSettings.h"
+#include "support/OptionEdits.h"
 #include "support/QtTestEnvironment.h"
 #include "support/WindowDriving.h"
 #include "view/Highlight.h"
@@ -71,7 +72,7 @@ class MainWindowTest : public ::testing::Test {
     const zmap::ViewState& view() { return window->view(); }
     const zmap::ToolState& tools() { return window->tools(); }
     const zmap::ScrollBarState& bars() { return window->scrollBar(); }
-    const zmap::OptionTexts& options() { return window->options(); }
+    const zmap::MapOptions& options() { return window->document().Options(); }
 
     template <typename W = QWidget>
     W* Find(const char* name) {
@@ -373,14 +374,20 @@ TEST_F(MainWindowTest, MenusReadInTheirOrderWithCaptionsAndShortcuts) {
                        {"ReplaceTilesItm", "Replace Tiles…", "Ctrl+H", true},
                        {"FillSelectionItm", "Fill Selection", "Ctrl+Shift+F", true},
                        {"", "", "", true},
+                       {"InsertColumnsItm", "&Insert Columns…", "Ctrl+Shift+I", true},
+                       {"DeleteColumnsItm", "Delete Co&lumns…", "Ctrl+Shift+D", true},
+                       {"", "", "", true},
                        {"UseBrushItm", "Use Clipboard As &Brush", "Ctrl+B", true},
+                       {"SavePrefabItm", "&Save Selection As Prefab…", "", true},
                        {"FindPieceItm", "&Find Piece…", "Ctrl+F", true},
                        {"FindNextItm", "Find &Next", "F3", true},
                        {"FindPreviousItm", "Find Pre&vious", "Shift+F3", true}});
     check("ViewMenu", {{"LevelOverviewItm", "&Level Overview", "Ctrl+L", true},
                        {"ShowGridItm", "Show &Grid", "Ctrl+G", true},
                        {"FitRowsItm", "Fit &Rows", "Ctrl+9", true},
-                       {"CalcScreenItm", "&Calculator Screen", "Ctrl+K", true}});
+                       {"GoToColumnItm", "Go To Col&umn…", "Ctrl+J", true},
+                       {"CalcScreenItm", "&Calculator Screen", "Ctrl+K", true},
+                       {"PrefabsItm", "&Prefabs", "", true}});
     check("ToolsMenu", {{"ToolMenu", "T&ool", "", true},
                         {"", "", "", true},
                         {"BuildGroundItm", "Build &Ground", "", true},
@@ -561,7 +568,7 @@ TEST_F(MainWindowTest, TheTitleShowsAMapNamedStarAsItIs) {
     ASSERT_NE(window->windowHandle(), nullptr);
     EXPECT_EQ(window->windowHandle()->title(),
               QString::fromStdString(zmap::ProgramCaption()) + " [*]");
-    document().NoteOptionChanged();
+    zmap::test_support::TouchOptionList(document());
     EXPECT_EQ(window->windowHandle()->title(),
               QString::fromStdString(zmap::ProgramCaption()) + " [*]*");
 }
@@ -581,7 +588,7 @@ TEST_F(MainWindowTest, HoverHintsGoToTheStatusLine) {
     EXPECT_EQ(status->text(), QString());
 }
 
-TEST_F(MainWindowTest, BuildersOpenFromTheMenuOnceEachAndFillTheirStrips) {
+TEST_F(MainWindowTest, BuildersOpenFromTheMenuModalOnceEachAndFillTheirStrips) {
     const auto open = [&](const char* item, const char* dialogName) -> zmap::BuilderDialog* {
         Item(item)->trigger();
         Item(item)->trigger();  // a second use brings the open one forward
@@ -592,19 +599,24 @@ TEST_F(MainWindowTest, BuildersOpenFromTheMenuOnceEachAndFillTheirStrips) {
             return nullptr;
         }
         EXPECT_TRUE(dialogs[0]->isVisible());
+        EXPECT_EQ(QApplication::activeModalWidget(), dialogs[0]) << "modal to the main window";
         return dialogs[0];
     };
-    zmap::BuilderDialog* ground = open("BuildGroundItm", "Form_BuildGround");
-    zmap::BuilderDialog* ceiling = open("BuildCeilingItm", "Form_BuildCeiling");
-    ASSERT_TRUE(ground && ceiling);
-    EXPECT_TRUE(ground->isVisible());  // both at once
-
+    const auto build = [&](zmap::BuilderDialog* builder, int height) {
+        auto* scroll = builder->findChild<QScrollBar*>(QStringLiteral("Scroll_Height"));
+        scroll->setValue(height);
+        QTest::keyClick(scroll, Qt::Key_Return);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
     QTest::mouseClick(Tile(7), Qt::LeftButton);
-    ground->findChild<QScrollBar*>(QStringLiteral("Scroll_Height"))->setValue(10);
-    QTest::mouseClick(ground->findChild<QPushButton*>(QStringLiteral("Btn_Ok")), Qt::LeftButton);
+    zmap::BuilderDialog* ground = open("BuildGroundItm", "Form_BuildGround");
+    ASSERT_NE(ground, nullptr);
+    build(ground, 10);
     QTest::mouseClick(Tile(8), Qt::LeftButton);
-    ceiling->findChild<QScrollBar*>(QStringLiteral("Scroll_Height"))->setValue(10);
-    QTest::mouseClick(ceiling->findChild<QPushButton*>(QStringLiteral("Btn_Ok")), Qt::LeftButton);
+    zmap::BuilderDialog* ceiling = open("BuildCeilingItm", "Form_BuildCeiling");
+    ASSERT_NE(ceiling, nullptr);
+    build(ceiling, 10);
+    EXPECT_TRUE(window->findChildren<zmap::BuilderDialog*>().isEmpty());
     for (int column : {0, 250, 500}) {
         EXPECT_EQ(document().Grid().Get(0, column), 8);   // the ceiling, rows 0..9
         EXPECT_EQ(document().Grid().Get(5, column), 8);   // over the ground's top rows
@@ -625,7 +637,7 @@ TEST_F(MainWindowTest, BuildersOpenFromTheMenuOnceEachAndFillTheirStrips) {
 TEST_F(MainWindowTest, ClosingAsksBeforeLosingWorkThenRemovesTheScratchFile) {
     Item("BuildMatrixCodeItm")->trigger();
     ASSERT_EQ(platform.viewedFiles.size(), 1u);
-    document().NoteOptionChanged();
+    zmap::test_support::TouchOptionList(document());
     platform.answers.push_back(zmap::MessageAnswer::Cancel);
     EXPECT_FALSE(window->close());
     EXPECT_TRUE(window->isVisible());

@@ -50,7 +50,8 @@ class MapOptionsWindowTest : public ::testing::Test {
         window->show();
         Settle();
     }
-    // The queued showing of an arrived map's options.
+    // What the window does after the command that started it (a dropped map opens once the
+    // drop has ended).
     void Settle() { QApplication::processEvents(); }
     template <typename W = QWidget>
     W* Find(const char* name) {
@@ -101,7 +102,7 @@ TEST_F(MapOptionsWindowTest, TheOptionsOfASavedMapComeBackWhenItIsOpenedAnyWay) 
     Open(castle);
     EXPECT_EQ(Shown(), kTyped);
     EXPECT_FALSE(window->document().IsDirty());
-    EXPECT_EQ(window->options().calcName, "CASTLE") << "the export uses the name shown";
+    EXPECT_EQ(window->document().Options(), kTyped) << "the export uses the name shown";
     Open(plain);
     EXPECT_EQ(Shown(), MapOptions{});
 

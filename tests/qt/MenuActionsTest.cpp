@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "commands/MapOptionsMemory.h"
 #include "commands/RecentFiles.h"
 #include "editing/ToolChoice.h"
 #include "editing/WindowState.h"
@@ -60,11 +61,12 @@ struct Parts {
 class EditActionsTest : public ::testing::Test {
   protected:
     Parts parts;
-    zmap::EditActions edit{&parts.menu,
-                           {parts.document, parts.state, parts.pictures, parts.tabs},
-                           parts.mapBox,
-                           &parts.window,
-                           parts.follow};
+    zmap::EditActions edit{
+        &parts.menu,
+        {parts.document, parts.state, parts.pictures, parts.tabs, parts.platform, {}},
+        parts.mapBox,
+        &parts.window,
+        parts.follow};
 };
 
 TEST_F(EditActionsTest, UndoAndRedoFollowTheHistory) {
@@ -128,8 +130,8 @@ TEST(FileActionsTest, TheRecentListIsTheRememberedOneAndClearEmptiesIt) {
     history.Remember("/maps/a.zmp");
     history.Remember("/maps/b.zmp");
     zmap::StoreFileHistory(history);
-    zmap::FileActions file(&parts.menu, parts.document, parts.state, parts.platform, &parts.window,
-                           [] {});
+    zmap::FileActions file(&parts.menu, parts.document, parts.state, parts.platform,
+                           parts.platform.options, &parts.window);
     emit parts.menu.aboutToShow();
     auto* recent = FindNamed<QMenu>(&parts.menu, "OpenRecentMenu");
     EXPECT_TRUE(recent->menuAction()->isEnabled());
@@ -140,25 +142,28 @@ TEST(FileActionsTest, TheRecentListIsTheRememberedOneAndClearEmptiesIt) {
     EXPECT_FALSE(recent->menuAction()->isEnabled());
 }
 
-TEST(FileActionsTest, OnlyASaveThatWroteTheMapCountsAsSaved) {
+TEST(FileActionsTest, ASaveThatWroteTheMapRemembersItAndItsOptions) {
     Parts parts;
     zmap::test_support::TempFolder folder;
-    int saves = 0;
-    zmap::FileActions file(&parts.menu, parts.document, parts.state, parts.platform, &parts.window,
-                           [&saves] { ++saves; });
+    zmap::FileActions file(&parts.menu, parts.document, parts.state, parts.platform,
+                           parts.platform.options, &parts.window);
+    parts.document.EditOption(zmap::MapOption::CalcName, "CASTLE", zmap::OptionEdit::ByUser);
     parts.Item("SaveAsItm")->trigger();  // the dialog was cancelled
-    EXPECT_EQ(saves, 0);
-    parts.platform.savePaths.push_back(folder.File("saved.zmp"));
+    EXPECT_TRUE(parts.platform.options.kept.empty());
+    EXPECT_TRUE(zmap::LoadFileHistory().Recent().empty());
+    const std::string path = folder.File("saved.zmp");
+    parts.platform.savePaths.push_back(path);
     parts.Item("SaveAsItm")->trigger();
-    EXPECT_EQ(saves, 1);
-    EXPECT_TRUE(std::filesystem::exists(folder.File("saved.zmp")));
-    EXPECT_EQ(zmap::LoadFileHistory().Recent().front(), folder.File("saved.zmp"));
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_EQ(zmap::LoadFileHistory().Recent().front(), path);
+    ASSERT_EQ(parts.platform.options.kept.count(zmap::CanonicalMapPath(path)), 1u);
+    EXPECT_EQ(parts.platform.options.kept.at(zmap::CanonicalMapPath(path)).calcName, "CASTLE");
 }
 
 TEST(FileActionsTest, TheWindowTakesADragOfOneMapFileOnly) {
     Parts parts;
-    zmap::FileActions file(&parts.menu, parts.document, parts.state, parts.platform, &parts.window,
-                           [] {});
+    zmap::FileActions file(&parts.menu, parts.document, parts.state, parts.platform,
+                           parts.platform.options, &parts.window);
     const auto accepted = [&parts](const QList<QUrl>& urls) {
         QMimeData data;
         data.setUrls(urls);
@@ -203,16 +208,17 @@ TEST(ToolsActionsTest, TheSubmenusCheckTheActiveToolAndTheZoom) {
 TEST(ViewWindowsTest, TheGridSwitchIsTheStatesAndIsRememberedForTheNextRun) {
     Parts parts;
     {
-        zmap::ViewWindows view(&parts.menu,
-                               {parts.document, parts.state, parts.pictures, parts.tabs},
-                               parts.background, &parts.window, parts.follow);
+        zmap::ViewWindows view(
+            &parts.menu, {parts.document, parts.state, parts.pictures, parts.tabs, parts.platform},
+            parts.background, &parts.window, parts.follow);
         parts.Item("ShowGridItm")->trigger();
         EXPECT_TRUE(parts.state.showGrid);
         view.EndRun();
     }
     QMenu again;
     zmap::WindowState state;
-    zmap::ViewWindows view(&again, {parts.document, state, parts.pictures, parts.tabs},
+    zmap::ViewWindows view(&again,
+                           {parts.document, state, parts.pictures, parts.tabs, parts.platform},
                            parts.background, &parts.window, parts.follow);
     EXPECT_TRUE(FindNamed<QAction>(&again, "ShowGridItm")->isChecked());
     EXPECT_TRUE(state.showGrid);

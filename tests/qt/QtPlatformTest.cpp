@@ -6,14 +6,17 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTest>
 #include <QTextLayout>
 #include <QTimer>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "support/QtTestEnvironment.h"
@@ -99,6 +102,76 @@ TEST(QtPlatformMessages, SaveDiscardCancelIsTheStandardQuestion) {
                                        zmap::MessageButtons::SaveDiscardCancel),
                   c.answer);
         EXPECT_TRUE(offered);
+    }
+}
+
+// The question before a command loses cells: Cancel is the default, so a typed-ahead Enter
+// loses nothing; Escape cancels too.
+TEST(QtPlatformMessages, OkCancelDefaultsToCancel) {
+    zmap::QtPlatform platform;
+    const struct {
+        int key;  // 0: the Ok button
+        zmap::MessageAnswer answer;
+    } cases[] = {
+        {Qt::Key_Return, zmap::MessageAnswer::Cancel},
+        {Qt::Key_Escape, zmap::MessageAnswer::Cancel},
+        {0, zmap::MessageAnswer::Ok},
+    };
+    for (const auto& c : cases) {
+        bool offered = false;
+        WithNextBox([&](QMessageBox& box) {
+            offered = box.standardButtons() == (QMessageBox::Ok | QMessageBox::Cancel) &&
+                      box.defaultButton() ==
+                          static_cast<QAbstractButton*>(box.button(QMessageBox::Cancel));
+            if (c.key == 0) {
+                box.button(QMessageBox::Ok)->click();
+            } else {
+                QTest::keyClick(&box, static_cast<Qt::Key>(c.key));
+            }
+        });
+        EXPECT_EQ(platform.ShowMessage("Deleting 2 columns at column 3 removes 4 filled cells.",
+                                       "Delete Columns", zmap::MessageButtons::OkCancel),
+                  c.answer);
+        EXPECT_TRUE(offered);
+    }
+}
+
+// The number box has the focus in its spin box from the start: the number typed and Enter is
+// the answer; Escape cancels.
+TEST(QtPlatformDialogs, AskNumberTakesTheTypedNumberOnEnter) {
+    zmap::QtPlatform platform;
+    const struct {
+        const char* typed;
+        Qt::Key key;
+        std::optional<int> answer;
+    } cases[] = {
+        {"20", Qt::Key_Return, 20},
+        {"", Qt::Key_Return, 7},      // the number it started with
+        {"401", Qt::Key_Enter, 401},  // the keypad's Enter, at the range's end
+        {"20", Qt::Key_Escape, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        QString prompt;
+        auto* poll = new QTimer;
+        QObject::connect(poll, &QTimer::timeout, [poll, &c, &prompt] {
+            auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            if (box == nullptr || QApplication::focusWidget() == nullptr) {
+                return;
+            }
+            poll->stop();
+            poll->deleteLater();
+            prompt = box->labelText();
+            QWidget* focus = QApplication::focusWidget();
+            if (*c.typed != '\0') {
+                QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(focus, QString::fromLatin1(c.typed));
+            }
+            QTest::keyClick(focus, c.key);
+        });
+        poll->start(10);
+        EXPECT_EQ(platform.AskNumber({"How many?", "Insert Columns", 1, 401, 7}), c.answer)
+            << c.typed;
+        EXPECT_EQ(prompt.toStdString(), "How many?");
     }
 }
 

@@ -333,7 +333,9 @@ TEST_F(SelectionWindowTest, EveryWayAMapArrivesClearsTheSelectionAndTheStatusNam
              e.Item("OpenItm")->trigger();
          }},
         {"a reload after a change on disk",
-         [&] { ASSERT_TRUE(zmap::LoadAsOpenMap(e.document(), e.platform, path)); }},
+         [&] {
+             ASSERT_TRUE(zmap::LoadAsOpenMap(e.document(), e.platform, e.platform.options, path));
+         }},
     };
     for (const auto& way : ways) {
         SCOPED_TRACE(way.what);

@@ -296,7 +296,7 @@ TEST_F(ToolsWindowTest, TheQuestionsSayWhereTheyActAndReportsLastUntilTheNextEdi
     auto* replace = Question("Form_ReplaceTiles");
     ASSERT_NE(replace, nullptr);
     EXPECT_EQ(replace->findChild<QLabel*>("Lbl_ActsWhere")->text(),
-              QStringLiteral("in the whole level"));
+              QStringLiteral("Replace 0 cells in the whole level"));
     replace->reject();
 
     Key(Qt::Key_E);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Platform.h"
+#include "support/FakeOptionsMemory.h"
 
 namespace zmap::test_support {
 
@@ -23,15 +24,21 @@ class FakePlatform : public Platform {
     // Scripted answers, consumed front first.
     std::deque<MessageAnswer> answers;
     std::deque<std::optional<std::string>> typedTexts;
+    std::deque<std::optional<int>> typedNumbers;
     std::deque<std::string> openPaths;
     std::deque<std::string> savePaths;
     std::deque<std::optional<std::vector<int>>> choices;  // none left: each field as offered
     bool viewerStarts = true;
     std::string programFolder = ".";
+    // Where the file commands remember the maps' options (no seam of the platform's: the tests
+    // hand it on beside it).
+    FakeOptionsMemory options;
 
     // What was asked.
     std::vector<Message> messages;
     std::vector<std::pair<std::string, std::string>> prompts;  // prompt, title
+    std::vector<std::string> initialTexts;                     // what each text box started with
+    std::vector<NumberRequest> numberRequests;
     std::vector<FileDialogRequest> openDialogs;
     std::vector<FileDialogRequest> saveDialogs;
     std::vector<ChoicesRequest> choiceDialogs;
@@ -44,13 +51,21 @@ class FakePlatform : public Platform {
         if (buttons == MessageButtons::Ok) {
             return MessageAnswer::Ok;
         }
-        return Pop(answers, buttons == MessageButtons::SaveDiscardCancel ? MessageAnswer::Cancel
-                                                                         : MessageAnswer::No);
+        const bool cancels =
+            buttons == MessageButtons::SaveDiscardCancel || buttons == MessageButtons::OkCancel;
+        return Pop(answers, cancels ? MessageAnswer::Cancel : MessageAnswer::No);
     }
-    std::optional<std::string> AskText(const std::string& prompt,
-                                       const std::string& title) override {
+    std::optional<std::string> AskText(const std::string& prompt, const std::string& title,
+                                       const std::string& initial = {}) override {
         prompts.emplace_back(prompt, title);
+        initialTexts.push_back(initial);
         return Pop(typedTexts, std::optional<std::string>{});
+    }
+    // A scripted number outside the request's range comes back as typed, so a test can show
+    // what the caller does with one.
+    std::optional<int> AskNumber(const NumberRequest& request) override {
+        numberRequests.push_back(request);
+        return Pop(typedNumbers, std::optional<int>{});
     }
     std::string OpenFileDialog(const FileDialogRequest& request) override {
         openDialogs.push_back(request);
@@ -101,6 +116,9 @@ class FakePlatform : public Platform {
     std::int64_t nowMs = 1766380000000;
 
     std::string RecoveryFolder() override { return recoveryFolder; }
+    // The prefabs: none kept unless a test gives a folder.
+    std::string prefabFolder;
+    std::string PrefabFolder() override { return prefabFolder; }
     bool LockRecoveryCopy(const std::string& copyPath) override {
         if (lockedElsewhere.count(copyPath) != 0) {
             return false;

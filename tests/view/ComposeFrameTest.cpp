@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "SyntheticPictures.h"
+#include "support/OptionEdits.h"
 #include "view/Backgrounds.h"
 #include "view/DrawScreenExtent.h"
 #include "view/Highlight.h"
@@ -219,7 +220,7 @@ TEST(FrameChrome, LabelAndTitle) {
              {3, true, " Map: (18.75%)", "Brimvale - QVX89 ~~ Map Editor v1.0 [World 1]*"},
              {64, false, " Map: (400%)", "Brimvale - QVX89 ~~ Map Editor v1.0 [World 1]"},
          }) {
-        c.dirty ? document.NoteOptionChanged() : document.MarkClean();
+        c.dirty ? zmap::test_support::TouchOptionList(document) : document.MarkClean();
         EXPECT_EQ(MapLabel(c.zoom), c.label);
         EXPECT_EQ(WindowTitle(document), c.title);
     }

@@ -320,9 +320,20 @@ TEST(ClearAndDrawMap, MatchesClearingThenDrawingEveryCell) {
     struct View {
         int16_t zoom, scrollX, scrollY;
     };
-    const std::vector<View> views = {{2, 0, 0},    {3, 17, 40},  {5, 100, 0},    {7, 470, 9},
-                                     {12, 3, 130}, {16, 0, 0},   {16, 471, 126}, {31, 203, 77},
-                                     {33, 1, 1},   {64, 470, 64}};
+    const std::vector<View> views = {{2, 0, 0},
+                                     {3, 17, 40},
+                                     {5, 100, 0},
+                                     {7, 470, 9},
+                                     {12, 3, 130},
+                                     {16, 0, 0},
+                                     {16, 471, 126},
+                                     {31, 203, 77},
+                                     {33, 1, 1},
+                                     {64, 470, 64},
+                                     // Past the one pass's largest zoom: the plain way, with
+                                     // the view started rows down.
+                                     {300, 2, 40},
+                                     {257, 480, 126}};
     const std::vector<Rect> visibles = {
         {0, 0, 625, 256}, {0, 0, kSurfaceWidth, kSurfaceHeight}, {13, 7, 300, 101}};
     for (const View& v : views) {

@@ -6,6 +6,7 @@
 
 #include "SyntheticPictures.h"
 #include "model/TileCatalogue.h"
+#include "view/BlockRender.h"
 #include "view/DrawMap.h"
 
 namespace zmap {
@@ -91,6 +92,32 @@ TEST(RenderLevel, BandsFromAnEvenRowHoldExactlyTheWholePicturesRows) {
 
 TEST(RenderLevel, NoZoomGivesNoPicture) {
     EXPECT_TRUE(RenderLevel(Map(), SyntheticPictures(), 0, kBackground).IsNull());
+}
+
+TEST(RenderBlock, DrawsTheBlockAsTheMapWouldAtItsCorner) {
+    const Pictures pictures = SyntheticPictures();
+    const Block block{2, 3, {58, -1, 0, 1, 92, 98}};  // tall, empty, plain; plain, raised, none
+    for (const int zoom : {2, 16}) {
+        const Canvas picture = RenderBlock(block, pictures, zoom, kBackground);
+        ASSERT_EQ(picture.Width(), 3 * zoom);
+        ASSERT_EQ(picture.Height(), 2 * zoom);
+        EXPECT_EQ(BoundsOf(picture, TileColour(58)), (Rect{0, 0, zoom, zoom})) << "cut at the top";
+        EXPECT_TRUE(IsExactlyRect(picture, TileColour(0), {2 * zoom, 0, zoom, zoom})) << zoom;
+        EXPECT_TRUE(IsExactlyRect(picture, TileColour(1), {0, zoom, zoom, zoom})) << zoom;
+        EXPECT_EQ(CountOf(picture, kBlack), 0) << "no black fills";
+    }
+    // Raised by 8 pixels over the cell above it, as on the map.
+    const Canvas large = RenderBlock(block, pictures, 16, kBackground);
+    EXPECT_TRUE(IsExactlyRect(large, TileColour(92), {16, 8, 16, 16}));
+    EXPECT_TRUE(RenderBlock(Block{}, pictures, 4, kBackground).IsNull());
+    EXPECT_TRUE(RenderBlock(block, pictures, 0, kBackground).IsNull());
+}
+
+TEST(RenderBlock, TheZoomToFitKeepsTheBlockInItsRoomFrom1To16) {
+    EXPECT_EQ(ZoomToFit(Block{2, 3, std::vector<int16_t>(6, 0)}, 128, 64), 16);
+    EXPECT_EQ(ZoomToFit(Block{4, 20, std::vector<int16_t>(80, 0)}, 128, 64), 6);
+    EXPECT_EQ(ZoomToFit(Block{16, 501, std::vector<int16_t>(16 * 501, 0)}, 128, 64), 1);
+    EXPECT_EQ(ZoomToFit(Block{}, 128, 64), 1);
 }
 
 }  // namespace

@@ -232,7 +232,7 @@ TEST(RegionComposeTest, TheDocumentsCellNoticeCarriesTheChangedCells) {
     document.Undo();
     document.Undo();
     document.Redo();
-    document.Arrive(Map{}, Arrival::AsSaved);
+    document.Arrive({});
     const std::vector<CellArea> expected = {
         {4, 200, 1, 1},  {9, 17, 1, 1},   {2, 30, 11, 271},        {2, 30, 11, 271},
         {4, 17, 6, 184}, {4, 17, 6, 184}, {0, 0, kRows, kColumns},

@@ -7,8 +7,11 @@
 #include <QKeySequence>
 #include <QMenu>
 
+#include "commands/PrefabCommands.h"
+#include "editing/ColumnCommands.h"
 #include "editing/FindPiece.h"
 #include "editing/Palette.h"
+#include "editing/ReplaceChoice.h"
 #include "editing/Selection.h"
 #include "editing/StatusReport.h"
 #include "editing/ToolChoice.h"
@@ -16,6 +19,7 @@
 #include "editing/WindowState.h"
 #include "editing/WindowTools.h"
 #include "model/Document.h"
+#include "platform/Platform.h"
 #include "qt/actions/MenuItems.h"
 #include "qt/dialogs/PieceChooserDialog.h"
 #include "qt/system/BlockClipboard.h"
@@ -111,6 +115,14 @@ void EditActions::AddSelectionItems(QMenu* edit) {
     fill_ = AddMenuItem(edit, "FillSelectionItm", "Fill Selection",
                         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F)});
     connect(fill_, &QAction::triggered, this, [this] { ChoosePieces(false); });
+    edit->addSeparator();
+    // Room in the middle of a level: at the cursor's column, or the selection's first one.
+    connect(AddMenuItem(edit, "InsertColumnsItm", "&Insert Columns…",
+                        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I)}),
+            &QAction::triggered, this, [this] { ShiftColumns(true); });
+    connect(AddMenuItem(edit, "DeleteColumnsItm", "Delete Co&lumns…",
+                        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D)}),
+            &QAction::triggered, this, [this] { ShiftColumns(false); });
 }
 
 void EditActions::AddToolItems(QMenu* edit) {
@@ -118,6 +130,8 @@ void EditActions::AddToolItems(QMenu* edit) {
     connect(AddMenuItem(edit, "UseBrushItm", "Use Clipboard As &Brush",
                         QKeySequence(Qt::CTRL | Qt::Key_B)),
             &QAction::triggered, this, &EditActions::UseBrush);
+    savePrefab_ = AddMenuItem(edit, "SavePrefabItm", "&Save Selection As Prefab…");
+    connect(savePrefab_, &QAction::triggered, this, &EditActions::SaveAsPrefab);
     connect(AddMenuItem(edit, "FindPieceItm", "&Find Piece…", QKeySequence(Qt::CTRL | Qt::Key_F)),
             &QAction::triggered, this, &EditActions::FindPiece);
     connect(AddMenuItem(edit, "FindNextItm", "Find &Next", QKeySequence(Qt::Key_F3)),
@@ -142,7 +156,7 @@ void EditActions::ShowHistoryItems() {
 
 void EditActions::ShowSelectionItems() {
     const bool has = parts_.state.selection.area.has_value();
-    for (QAction* item : {cut_, copy_, delete_, deselect_, fill_}) {
+    for (QAction* item : {cut_, copy_, delete_, deselect_, fill_, savePrefab_}) {
         item->setEnabled(has);
     }
 }
@@ -193,22 +207,39 @@ void EditActions::Delete() {
     zmap::DeleteSelection(parts_.document, parts_.state.selection);
 }
 
-// Replace and Fill ask first; the answer acts when the question is accepted.
+// Replace and Fill ask first; the answer acts when the question is accepted. Replace starts
+// on a piece to replace with, never on the empty cell, and says how many cells it will change.
 void EditActions::ChoosePieces(bool replace) {
     zmap::WindowState& state = parts_.state;
     if (!replace && !state.selection.area) {
         return;
     }
-    const int16_t preselected =
-        zmap::IsSelectable(state.tools.selectedSlot) ? state.tools.selectedSlot : int16_t{0};
-    auto* dialog = new PieceChooserDialog(
-        replace ? PieceChooserDialog::Purpose::Replace : PieceChooserDialog::Purpose::Fill,
-        parts_.pictures, preselected, zmap::WhereItActs(state.selection.area), window_);
+    PieceChooserDialog* dialog = nullptr;
+    if (replace) {
+        const zmap::ReplacePair start =
+            zmap::ReplaceStart(parts_.document.Grid(), state.pointer.overMap,
+                               state.tools.selectedSlot, lastReplaceWith_);
+        dialog = new PieceChooserDialog(
+            parts_.pictures, start.from, start.with,
+            [this](int16_t from, int16_t to) {
+                const std::optional<zmap::CellArea>& area = parts_.state.selection.area;
+                return zmap::ReplaceCaption(
+                    zmap::CellsToReplace(parts_.document.Grid(), area, from, to), area);
+            },
+            window_);
+    } else {
+        const int16_t preselected =
+            zmap::IsSelectable(state.tools.selectedSlot) ? state.tools.selectedSlot : int16_t{0};
+        dialog =
+            new PieceChooserDialog(PieceChooserDialog::Purpose::Fill, parts_.pictures, preselected,
+                                   zmap::WhereItActs(state.selection.area), window_);
+    }
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
         zmap::WindowState& answered = parts_.state;
         const zmap::WindowState::Change change(answered);
         if (dialog->purpose() == PieceChooserDialog::Purpose::Replace) {
+            lastReplaceWith_ = dialog->to();
             zmap::Report(answered.captions,
                          zmap::ReplacedMessage(zmap::ReplaceTiles(
                              parts_.document, answered.selection, dialog->from(), dialog->to())));
@@ -219,6 +250,31 @@ void EditActions::ChoosePieces(bool replace) {
         }
     });
     dialog->open();
+}
+
+void EditActions::ShiftColumns(bool insert) {
+    zmap::WindowState& state = parts_.state;
+    const zmap::WindowState::Change change(state);
+    if (insert) {
+        zmap::InsertColumnsCommand(parts_.document, state.selection, state.view, parts_.platform,
+                                   state.captions);
+    } else {
+        zmap::DeleteColumnsCommand(parts_.document, state.selection, state.view, parts_.platform,
+                                   state.captions);
+    }
+}
+
+void EditActions::SaveAsPrefab() {
+    zmap::WindowState& state = parts_.state;
+    const zmap::WindowState::Change change(state);
+    const std::string said = zmap::SaveSelectionAsPrefab(parts_.document, state.selection,
+                                                         parts_.platform, parts_.platform);
+    if (!said.empty()) {
+        zmap::Report(state.captions, said);
+        if (parts_.prefabsChanged) {
+            parts_.prefabsChanged();
+        }
+    }
 }
 
 void EditActions::UseBrush() {

@@ -60,15 +60,15 @@ bool AcceptWithoutMoving(QDropEvent* event) {
 }  // namespace
 
 FileActions::FileActions(QMenu* file, zmap::Document& document, zmap::WindowState& state,
-                         zmap::Platform& platform, QWidget* window, std::function<void()> saved,
-                         Exchange exchange)
+                         zmap::Platform& platform, zmap::OptionsMemory& memory, QWidget* window,
+                         const zmap::Pictures* pictures)
     : QObject(window),
       document_(document),
       state_(state),
       platform_(platform),
-      saved_(std::move(saved)),
-      exchange_(std::move(exchange)),
-      window_(window) {
+      memory_(memory),
+      window_(window),
+      pictures_(pictures) {
     file->setObjectName(QStringLiteral("FileMenu"));
     connect(AddMenuItem(file, "NewItm", "&New", QKeySequence(Qt::CTRL | Qt::Key_N)),
             &QAction::triggered, this, &FileActions::New);
@@ -87,7 +87,7 @@ FileActions::FileActions(QMenu* file, zmap::Document& document, zmap::WindowStat
             &QAction::triggered, this, [this] { Save(true); });
     file->addSeparator();
     connect(AddMenuItem(file, "ExportItm", "&Export To 89e"), &QAction::triggered, this,
-            [this] { zmap::ExportMap(document_, state_.options.calcName, platform_); });
+            [this] { zmap::ExportMap(document_, document_.Options().calcName, platform_); });
     file->addSeparator();
     connect(AddMenuItem(file, "ImportTiledItm", "&Import Tiled Map..."), &QAction::triggered, this,
             &FileActions::ImportTiled);
@@ -107,14 +107,15 @@ FileActions::FileActions(QMenu* file, zmap::Document& document, zmap::WindowStat
 // where Save As would start.
 void FileActions::New() {
     const zmap::WindowState::Change change(state_);
-    zmap::NewMap(document_, platform_, zmap::SaveDialogStart(document_, zmap::LoadFileHistory()),
+    zmap::NewMap(document_, platform_, memory_,
+                 zmap::SaveDialogStart(document_, zmap::LoadFileHistory()),
                  [this] { RememberOpenMap(); });
 }
 
 void FileActions::Open() {
     const zmap::WindowState::Change change(state_);
     const zmap::FileHistory history = zmap::LoadFileHistory();
-    if (zmap::OpenMap(document_, platform_, zmap::OpenDialogStart(document_, history),
+    if (zmap::OpenMap(document_, platform_, memory_, zmap::OpenDialogStart(document_, history),
                       zmap::SaveDialogStart(document_, history), [this] { RememberOpenMap(); })) {
         RememberOpenMap();
     }
@@ -123,32 +124,25 @@ void FileActions::Open() {
 // Save asks first when the file was changed on disk by something else.
 void FileActions::Save(bool as) {
     const std::string start = zmap::SaveDialogStart(document_, zmap::LoadFileHistory());
-    if (as ? zmap::SaveMapAs(document_, platform_, start)
-           : zmap::SaveMap(document_, platform_, start)) {
+    if (as ? zmap::SaveMapAs(document_, platform_, memory_, start)
+           : zmap::SaveMap(document_, platform_, memory_, start)) {
         RememberOpenMap();
-        saved_();
     }
 }
 
-// An import arrives as an Open does, untitled; its options are shown once it has arrived.
+// An import arrives as an Open does, untitled, with the options its properties hold.
 void FileActions::ImportTiled() {
     const zmap::WindowState::Change change(state_);
-    zmap::MapOptions options;
-    if (zmap::ImportTiledMap(document_, platform_, options, {},
-                             zmap::SaveDialogStart(document_, zmap::LoadFileHistory())) &&
-        exchange_.showImportedOptions) {
-        exchange_.showImportedOptions(options);
-    }
+    zmap::ImportTiledMap(document_, platform_, memory_, {},
+                         zmap::SaveDialogStart(document_, zmap::LoadFileHistory()));
 }
 
 const zmap::Pictures& FileActions::Pictures() const {
     static const zmap::Pictures kNone;
-    return exchange_.pictures != nullptr ? *exchange_.pictures : kNone;
+    return pictures_ != nullptr ? *pictures_ : kNone;
 }
 
 void FileActions::ExportTiled() {
-    const zmap::MapOptions options =
-        exchange_.typedOptions ? exchange_.typedOptions() : zmap::MapOptions{};
     // The dialog offers the map file's name with ".tmx" for ".zmp", in its folder.
     std::string start;
     if (document_.HasFilePath()) {
@@ -159,14 +153,15 @@ void FileActions::ExportTiled() {
         }
         start += ".tmx";
     }
-    zmap::ExportTiledMap(document_, options, Pictures(), zmap::SavePngFiles(), platform_, start);
+    zmap::ExportTiledMap(document_, document_.Options(), Pictures(), zmap::SavePngFiles(),
+                         platform_, start);
 }
 
 // A large zoom takes a moment to draw and to write: the progress, band by band, shows after a
 // short while.
 void FileActions::ExportImage() {
-    const zmap::Pixel background =
-        zmap::BackgroundColourNamed(state_.options.background).value_or(zmap::Rgb(255, 255, 255));
+    const zmap::Pixel background = zmap::BackgroundColourNamed(document_.Options().background)
+                                       .value_or(zmap::Rgb(255, 255, 255));
     std::unique_ptr<QProgressDialog> progress;
     const auto report = [&](int done, int total) {
         if (!progress) {
@@ -193,7 +188,7 @@ void FileActions::RememberOpenMap() {
 
 bool FileActions::MayClose() {
     const bool hadChanges = document_.IsDirty();
-    if (!zmap::MayExit(document_, platform_,
+    if (!zmap::MayExit(document_, platform_, memory_,
                        zmap::SaveDialogStart(document_, zmap::LoadFileHistory()))) {
         return false;
     }
@@ -206,7 +201,7 @@ bool FileActions::MayClose() {
 void FileActions::OpenRecent(const std::string& path) {
     const zmap::WindowState::Change change(state_);
     zmap::FileHistory history = zmap::LoadFileHistory();
-    zmap::OpenRecentMap(document_, platform_, history, path);
+    zmap::OpenRecentMap(document_, platform_, memory_, history, path);
     zmap::StoreFileHistory(history);
 }
 
@@ -258,7 +253,7 @@ void FileActions::OpenDropped(QDropEvent* event) {
         this,
         [this, map = *path] {
             const zmap::WindowState::Change change(state_);
-            if (zmap::OpenMapFile(document_, platform_, map,
+            if (zmap::OpenMapFile(document_, platform_, memory_, map,
                                   zmap::SaveDialogStart(document_, zmap::LoadFileHistory()),
                                   [this] { RememberOpenMap(); })) {
                 RememberOpenMap();

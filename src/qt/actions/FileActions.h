@@ -1,10 +1,8 @@
 #pragma once
 
 #include <QObject>
-#include <functional>
 #include <string>
 
-#include "commands/MapOptionsMemory.h"
 #include "view/Pictures.h"
 
 class QDropEvent;
@@ -14,6 +12,7 @@ class QWidget;
 namespace zmap {
 
 class Document;
+class OptionsMemory;
 class Platform;
 class WindowState;
 
@@ -23,24 +22,12 @@ class WindowState;
 // window and asks before the window closes.
 class FileActions : public QObject {
   public:
-    // What the exchanges with other programs read besides the document: the pictures (none:
-    // tiles and levels are drawn without them), the option panel's texts (none: an untitled
-    // map's), and where an imported map's options are shown (none: nowhere).
-    struct Exchange {
-        const zmap::Pictures* pictures = nullptr;
-        std::function<zmap::MapOptions()> typedOptions;
-        std::function<void(const zmap::MapOptions&)> showImportedOptions;
-    };
-
-    // Fills file; window is the one Exit closes and the one a map is dropped on. saved is told
-    // after each save of the map by Save or Save As.
+    // Fills file; window is the one Exit closes and the one a map is dropped on. The map's
+    // options are remembered in memory as it is saved, and come back as it is opened. The
+    // exchanges with other programs draw the tiles with pictures (none: without them).
     FileActions(QMenu* file, zmap::Document& document, zmap::WindowState& state,
-                zmap::Platform& platform, QWidget* window, std::function<void()> saved,
-                Exchange exchange);
-    // The same without the exchanges' parts.
-    FileActions(QMenu* file, zmap::Document& document, zmap::WindowState& state,
-                zmap::Platform& platform, QWidget* window, std::function<void()> saved)
-        : FileActions(file, document, state, platform, window, std::move(saved), Exchange{}) {}
+                zmap::Platform& platform, zmap::OptionsMemory& memory, QWidget* window,
+                const zmap::Pictures* pictures = nullptr);
 
     // The open map's file goes to the front of the recent maps.
     void RememberOpenMap();
@@ -66,9 +53,9 @@ class FileActions : public QObject {
     zmap::Document& document_;
     zmap::WindowState& state_;
     zmap::Platform& platform_;
-    std::function<void()> saved_;
-    Exchange exchange_;
+    zmap::OptionsMemory& memory_;
     QWidget* window_;
+    const zmap::Pictures* pictures_;
     QMenu* recent_ = nullptr;
 };
 

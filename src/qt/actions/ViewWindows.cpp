@@ -8,13 +8,18 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "editing/ColumnCommands.h"
 #include "editing/OverviewNavigation.h"
+#include "editing/StatusReport.h"
 #include "editing/WindowState.h"
+#include "editing/WindowTools.h"
 #include "editing/ZoomCommands.h"
+#include "platform/Platform.h"
 #include "qt/actions/MenuItems.h"
 #include "qt/toolwindows/CalcScreenPreview.h"
 #include "qt/toolwindows/GreyCheckWindow.h"
 #include "qt/toolwindows/LevelOverview.h"
+#include "qt/toolwindows/PrefabsWindow.h"
 #include "qt/toolwindows/ToolDock.h"
 #include "qt/toolwindows/ToolWindowItem.h"
 #include "qt/toolwindows/ToolWindowPlace.h"
@@ -32,6 +37,8 @@ const QString kScreenOpenKey = QStringLiteral("view/screenOpen");
 const QString kScreenGeometryKey = QStringLiteral("view/screenGeometry");
 const QString kScreenScaleKey = QStringLiteral("view/screenScale");
 const QString kScreenColourKey = QStringLiteral("view/screenColour");
+const QString kPrefabsOpenKey = QStringLiteral("view/prefabsOpen");
+const QString kPrefabsGeometryKey = QStringLiteral("view/prefabsGeometry");
 // Where the docks are, docked or floating (QMainWindow::saveState).
 const QString kDocksKey = QStringLiteral("view/docks");
 constexpr int kDocksVersion = 1;
@@ -55,6 +62,7 @@ ViewWindows::ViewWindows(QMenu* view, Parts parts, const zmap::Pixel& background
     view->setObjectName(QStringLiteral("ViewMenu"));
     AddOverview(view);
     AddScreenPreview(view);
+    AddPrefabs(view);
     // Docked or floating as the last run left them; open or closed as their items say, shown
     // after the main window.
     if (auto* main = qobject_cast<QMainWindow*>(window_)) {
@@ -67,6 +75,7 @@ ViewWindows::ViewWindows(QMenu* view, Parts parts, const zmap::Pixel& background
 ViewWindows::~ViewWindows() {
     delete overview_;
     delete screen_;
+    delete prefabs_;
     delete greyCheck_;
 }
 
@@ -117,10 +126,21 @@ void ViewWindows::AddOverview(QMenu* view) {
         followView_();
     });
 
+    QAction* goTo =
+        AddMenuItem(view, "GoToColumnItm", "Go To Col&umn…", QKeySequence(Qt::CTRL | Qt::Key_J));
+    connect(goTo, &QAction::triggered, this, [this] {
+        const zmap::WindowState::Change change(parts_.state);
+        if (zmap::GoToColumnCommand(parts_.state.view, parts_.tabs, parts_.platform,
+                                    parts_.state.captions)) {
+            followView_();
+        }
+    });
+
     // The keys work while the overview is the active window as well.
     overview_->addAction(overviewItem);
     overview_->addAction(grid);
     overview_->addAction(fitRows);
+    overview_->addAction(goTo);
 
     // A damaged value reads as the default: closed, no grid.
     overviewWindow_->RestoreOpen();
@@ -177,6 +197,40 @@ void ViewWindows::AddScreenPreview(QMenu* view) {
     screenWindow_->RestoreOpen();
 }
 
+void ViewWindows::AddPrefabs(QMenu* view) {
+    prefabs_ = new PrefabsWindow(
+        parts_.platform, parts_.platform, parts_.pictures,
+        [this](const zmap::Block& block, const std::string&) {
+            const zmap::WindowState::Change change(parts_.state);
+            const zmap::Result made = zmap::MakeBrush(parts_.state, parts_.document, block);
+            if (!made.ok()) {
+                zmap::Report(parts_.state.captions, "No brush: " + made.error + ".");
+            }
+        },
+        [this](const std::string& text) {
+            const zmap::WindowState::Change change(parts_.state);
+            zmap::Report(parts_.state.captions, text);
+        },
+        window_);
+    QAction* item = AddCheckItem(view, "PrefabsItm", "&Prefabs", QKeySequence());
+    prefabsWindow_ = new ToolWindowItem(
+        item, prefabs_, {kPrefabsOpenKey, kPrefabsGeometryKey},
+        // First opened without a remembered place: beside the main window, left of it.
+        [this](bool remembered) {
+            PlaceToolWindow(prefabs_,
+                            remembered ? prefabs_->pos()
+                                       : window_->frameGeometry().topLeft() -
+                                             QPoint(prefabs_->frameGeometry().width() + 1, 0),
+                            remembered);
+        },
+        [this] { return ending_; }, window_);
+    prefabsWindow_->RestoreOpen();
+}
+
+void ViewWindows::ReloadPrefabs() {
+    prefabs_->Reload();
+}
+
 void ViewWindows::OpenGreyCheck() {
     if (!greyCheck_) {
         greyCheck_ = new GreyCheckWindow(
@@ -199,11 +253,12 @@ void ViewWindows::OpenGreyCheck() {
 void ViewWindows::ShowWithOwner() {
     overviewWindow_->ShowWithOwner();
     screenWindow_->ShowWithOwner();
+    prefabsWindow_->ShowWithOwner();
 }
 
 void ViewWindows::StateChanged(unsigned changes) {
     const zmap::WindowState& state = parts_.state;
-    if ((changes & (zmap::kViewChanged | zmap::kBackgroundChanged)) != 0) {
+    if ((changes & zmap::kViewChanged) != 0) {
         overview_->ShowView(state.view, background_);
     }
     if ((changes & zmap::kLayersChanged) != 0) {
@@ -212,9 +267,14 @@ void ViewWindows::StateChanged(unsigned changes) {
     if ((changes & zmap::kSelectionChanged) != 0) {
         overview_->ShowSelection(state.selection.area);
     }
-    if ((changes & (zmap::kPointerChanged | zmap::kBackgroundChanged)) != 0) {
+    if ((changes & zmap::kPointerChanged) != 0) {
         ShowScreenAtPointer();
     }
+}
+
+void ViewWindows::ShowBackground() {
+    overview_->ShowView(parts_.state.view, background_);
+    ShowScreenAtPointer();
 }
 
 void ViewWindows::EndRun() {
@@ -229,6 +289,7 @@ void ViewWindows::Save() {
     }
     overviewWindow_->Save();
     screenWindow_->Save();
+    prefabsWindow_->Save();
     SaveScreenOptions();
 }
 

@@ -20,13 +20,16 @@ class CalcScreenPreview;
 class Document;
 class GreyCheckWindow;
 class LevelOverview;
+class Platform;
+class PrefabsWindow;
 class ToolWindowItem;
 class WindowState;
 struct Pictures;
 
-// The View menu `ViewMenu` (Level Overview, Show Grid, Fit Rows, Calculator Screen) and the
-// tool windows beside the main window: the level overview, the calculator-screen preview and
-// the grey check. The overview and the preview are docks (ToolDock): they float beside the main
+// The View menu `ViewMenu` (Level Overview, Show Grid, Fit Rows, Go To Column…, Calculator
+// Screen, Prefabs) and the tool windows beside the main window: the level overview, the
+// calculator-screen preview, the prefabs (a tool window of its own, PrefabsWindow) and the grey
+// check. The overview and the preview are docks (ToolDock): they float beside the main
 // window or dock at its bottom or a side, as the user drags them, and where they are is
 // remembered with the rest. Whether the overview and the preview are open, their places, the grid
 // switch and the preview's scale and colours are remembered from one run to the next under the
@@ -39,6 +42,7 @@ class ViewWindows : public QObject {
         zmap::WindowState& state;
         const zmap::Pictures& pictures;
         const zmap::TabSizes& tabs;
+        zmap::Platform& platform;  // Go To Column's question, the prefab folder and its questions
     };
     // Fills view; window is the main window the tool windows stand beside. background is the
     // map's background as the frame shows it; followView brings the map box up to date after
@@ -51,11 +55,15 @@ class ViewWindows : public QObject {
     // The level overview, whose keys count as the main window's.
     QWidget* Overview() const;
     void OpenGreyCheck();
+    // The prefab folder changed (a prefab was kept): the Prefabs window shows it.
+    void ReloadPrefabs();
     // The main window is now shown: the tool windows left open at the end of the last run show
     // after it, so the window manager keeps them above.
     void ShowWithOwner();
-    // The parts of the window's state that changed, and the map's background, shown.
+    // The parts of the window's state that changed shown.
     void StateChanged(unsigned changes);
+    // The map's background shown, after it changed.
+    void ShowBackground();
     // The run is ending: the tool windows closing now were not closed by the user, and what
     // the next run restores is remembered (the main window's place too).
     void EndRun();
@@ -67,6 +75,7 @@ class ViewWindows : public QObject {
   private:
     void AddOverview(QMenu* view);
     void AddScreenPreview(QMenu* view);
+    void AddPrefabs(QMenu* view);
     void SaveScreenOptions();
     // Places a tool window as it shows (ToolWindowPlace.h).
     void PlaceToolWindow(QWidget* tool, QPoint wanted, bool remembered = false);
@@ -88,6 +97,8 @@ class ViewWindows : public QObject {
     QAction* screenItem_ = nullptr;
     ToolWindowItem* screenWindow_ = nullptr;
     QPointer<GreyCheckWindow> greyCheck_;
+    PrefabsWindow* prefabs_ = nullptr;
+    ToolWindowItem* prefabsWindow_ = nullptr;
 };
 
 }  // namespace zmap

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "editing/Palette.h"
+#include "editing/ToolState.h"
 #include "model/Document.h"
 #include "platform/Dialogs.h"
 #include "qt/panels/WidgetPlacement.h"
@@ -50,17 +52,18 @@ QAbstractSlider::SliderAction ActionForKey(int key) {
 
 BuilderDialog::BuilderDialog(zmap::Strip strip, zmap::Document& document,
                              const zmap::ToolState& tools, zmap::Dialogs& dialogs, QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       strip_(strip),
       document_(document),
-      tools_(tools),
+      piece_(tools.selectedSlot),
       dialogs_(dialogs) {
     const zmap::BuilderTexts& texts = zmap::TextsFor(strip);
     setObjectName(QString::fromLatin1(texts.objectName));
     setWindowTitle(QString::fromLatin1(texts.caption));
     setAttribute(Qt::WA_DeleteOnClose);
-    setModal(false);
+    // Modal to the main window only: whatever else is open (the overview) stays usable.
+    setWindowModality(Qt::WindowModal);
     setFixedSize(kWidth, kHeight);
 
     QFont small = font();
@@ -68,7 +71,7 @@ BuilderDialog::BuilderDialog(zmap::Strip strip, zmap::Document& document,
     setFont(small);
 
     Place(new QLabel(QString::fromLatin1(texts.step1), this), "Lbl_Step1", 8, 8, 297, 17);
-    step2_ = Place(new QLabel(QString::fromLatin1(texts.step2), this), "Lbl_Step2", 8, 32, 161, 17);
+    step2_ = Place(new QLabel(this), "Lbl_Step2", 8, 32, 161, 17);
 
     height_ = Place(new QScrollBar(Qt::Horizontal, this), "Scroll_Height", 8, 48, 297, 33);
     height_->setRange(zmap::kMinStripHeight, zmap::kMaxStripHeight);
@@ -79,15 +82,23 @@ BuilderDialog::BuilderDialog(zmap::Strip strip, zmap::Document& document,
     height_->installEventFilter(this);
     // valueChanged fires for steps, pages, keys and every move of a dragged thumb alike.
     connect(height_, &QScrollBar::valueChanged, this, &BuilderDialog::ShowHeight);
+    ShowHeight(height_->value());
+    height_->setFocus();
 
     auto* ok = Place(new QPushButton(QStringLiteral("Ok"), this), "Btn_Ok", 8, 88, 81, 25);
     connect(ok, &QPushButton::clicked, this, &BuilderDialog::BuildAndClose);
     auto* cancel =
         Place(new QPushButton(QStringLiteral("Cancel"), this), "Btn_Cancle", 88, 88, 81, 25);
     connect(cancel, &QPushButton::clicked, this, &QWidget::close);
-    // Neither button is the default: Return does not fill the map by surprise.
+    // Enter is Ok wherever the focus is (the height keeps the arrow keys); the piece it builds
+    // with is named beside the buttons, so Enter fills nothing by surprise.
     ok->setAutoDefault(false);
+    ok->setDefault(true);
     cancel->setAutoDefault(false);
+    ok->setEnabled(zmap::IsSelectable(piece_));
+    auto* piece = Place(new QLabel(QString::fromStdString(zmap::BuilderPieceCaption(piece_)), this),
+                        "Lbl_Piece", 176, 88, 129, 25);
+    piece->setWordWrap(true);
 
     auto* warn =
         Place(new QLabel(QString::fromLatin1(texts.warning), this), "Lbl_Warn", 8, 120, 297, 25);
@@ -113,8 +124,7 @@ void BuilderDialog::ShowHeight(int height) {
 }
 
 void BuilderDialog::BuildAndClose() {
-    // The slot is read now, so a slot picked while the builder is open is the one used.
-    if (zmap::BuildStrip(document_, tools_, dialogs_, strip_, height_->value())) {
+    if (zmap::BuildStrip(document_, piece_, dialogs_, strip_, height_->value())) {
         close();
     }
 }

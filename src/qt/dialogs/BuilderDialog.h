@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <cstdint>
 
 #include "editing/Builders.h"
 
@@ -14,9 +15,11 @@ class Document;
 class Dialogs;
 struct ToolState;
 
-// The ground or ceiling builder: a small fixed tool window that asks for a height of 1..15 rows
-// and fills that strip of every column with the selected palette slot. It keeps nothing but its
-// controls; it deletes itself when closed, so the next opening starts from the start texts.
+// The ground or ceiling builder: a small fixed dialog, modal to the main window, that asks for a
+// height of 1..15 rows and fills that strip of every column with the palette's piece as it was
+// when the builder opened, which it names. The height has the focus and shows its value from
+// the start; Enter is Ok and Esc Cancel. Without a piece it says so and Ok is disabled. It
+// deletes itself when closed, so the next opening starts from the start texts.
 class BuilderDialog : public QDialog {
     Q_OBJECT
 
@@ -24,6 +27,7 @@ class BuilderDialog : public QDialog {
     static constexpr int kWidth = 312;
     static constexpr int kHeight = 149;
 
+    // The piece is taken from tools now; a piece chosen later does not change what it builds.
     BuilderDialog(zmap::Strip strip, zmap::Document& document, const zmap::ToolState& tools,
                   zmap::Dialogs& dialogs, QWidget* parent);
 
@@ -36,7 +40,7 @@ class BuilderDialog : public QDialog {
 
     zmap::Strip strip_;
     zmap::Document& document_;
-    const zmap::ToolState& tools_;
+    int16_t piece_;  // the palette's piece when the builder opened
     zmap::Dialogs& dialogs_;
     QLabel* step2_ = nullptr;
     QScrollBar* height_ = nullptr;

@@ -6,6 +6,9 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
+#include <QPushButton>
+#include <algorithm>
+#include <utility>
 
 #include "editing/Palette.h"
 #include "model/TileCatalogue.h"
@@ -37,37 +40,60 @@ PieceChooserDialog::PieceChooserDialog(Purpose purpose, const zmap::Pictures& pi
                                        int16_t preselected, const std::string& where,
                                        QWidget* parent)
     : QDialog(parent), purpose_(purpose) {
-    auto* form = new QFormLayout(this);
-    auto* whereLine = new QLabel(QString::fromStdString(where), this);
-    whereLine->setObjectName(QStringLiteral("Lbl_ActsWhere"));
-    form->addRow(whereLine);
+    form_ = new QFormLayout(this);
+    whereLine_ = new QLabel(QString::fromStdString(where), this);
+    whereLine_->setObjectName(QStringLiteral("Lbl_ActsWhere"));
+    form_->addRow(whereLine_);
     switch (purpose) {
         case Purpose::Replace:
             setObjectName(QStringLiteral("Form_ReplaceTiles"));
             setWindowTitle(QStringLiteral("Replace Tiles"));
             from_ = NewPieceList("Drop_ReplaceFrom", true, pictures, preselected);
             to_ = NewPieceList("Drop_ReplaceWith", true, pictures, kEmptyCell);
-            form->addRow(QStringLiteral("Replace:"), from_);
-            form->addRow(QStringLiteral("With:"), to_);
+            form_->addRow(QStringLiteral("Replace:"), from_);
+            form_->addRow(QStringLiteral("With:"), to_);
             break;
         case Purpose::Fill:
             setObjectName(QStringLiteral("Form_FillSelection"));
             setWindowTitle(QStringLiteral("Fill Selection"));
             to_ = NewPieceList("Drop_FillWith", false, pictures, preselected);
-            form->addRow(QStringLiteral("Fill with:"), to_);
+            form_->addRow(QStringLiteral("Fill with:"), to_);
             break;
         case Purpose::Find:
             setObjectName(QStringLiteral("Form_FindPiece"));
             setWindowTitle(QStringLiteral("Find Piece"));
             to_ = NewPieceList("Drop_FindPiece", false, pictures, preselected);
-            form->addRow(QStringLiteral("Find:"), to_);
+            form_->addRow(QStringLiteral("Find:"), to_);
             break;
     }
+    AddButtons();
+}
+
+PieceChooserDialog::PieceChooserDialog(const zmap::Pictures& pictures, int16_t from, int16_t to,
+                                       ReplaceCaption caption, QWidget* parent)
+    : PieceChooserDialog(Purpose::Replace, pictures, from, std::string(), parent) {
+    to_->setCurrentIndex(std::max(0, to_->findData(static_cast<int>(to))));
+    caption_ = std::move(caption);
+    const auto follow = [this] { ShowReplaceCaption(); };
+    connect(from_, &QComboBox::currentIndexChanged, this, follow);
+    connect(to_, &QComboBox::currentIndexChanged, this, follow);
+    ShowReplaceCaption();
+}
+
+void PieceChooserDialog::AddButtons() {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(QStringLiteral("Buttons"));
+    // Enter accepts wherever the focus is in the dialog; a list's own popup takes it first.
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    form->addRow(buttons);
+    form_->addRow(buttons);
+}
+
+void PieceChooserDialog::ShowReplaceCaption() {
+    if (caption_) {
+        whereLine_->setText(QString::fromStdString(caption_(from(), to())));
+    }
 }
 
 QComboBox* PieceChooserDialog::NewPieceList(const char* name, bool withEmpty,

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <utility>
 
 #include "qt/panels/HoverHints.h"
 #include "qt/panels/PanelControls.h"
@@ -37,13 +38,23 @@ OptionsPanel::OptionsPanel(QWidget* client, HoverHints& hints)
     hints.Watch(time_, zmap::HoverTarget::TimeBox);
     hints.Watch(mapName_, zmap::HoverTarget::MapNameBox);
 
-    // The background list's text chooses the map's background; the name box is the
-    // on-calculator name the export writes.
-    connect(backColour_, &QComboBox::editTextChanged, this, &OptionsPanel::backgroundTextChanged);
-    connect(mapName_, &QLineEdit::textChanged, this, &OptionsPanel::calcNameChanged);
+    // Every text a control shows is its option's, and what the user does to a control is an
+    // edit of it.
+    const auto report = [this](zmap::MapOption option, zmap::OptionEdit edit) {
+        return [this, option, edit](const QString& text) { emit optionEdited(option, text, edit); };
+    };
+    connect(mapName_, &QLineEdit::textChanged, this,
+            report(zmap::MapOption::CalcName, zmap::OptionEdit::Shown));
+    connect(mapName_, &QLineEdit::textEdited, this,
+            report(zmap::MapOption::CalcName, zmap::OptionEdit::ByUser));
+    connect(time_, &QLineEdit::textChanged, this,
+            report(zmap::MapOption::Time, zmap::OptionEdit::Shown));
+    connect(time_, &QLineEdit::textEdited, this,
+            report(zmap::MapOption::Time, zmap::OptionEdit::ByUser));
 
-    // Typing in either list, choosing from it, or scrolling its open list changes the map.
-    for (QComboBox* list : {backColour_, mapType_}) {
+    // Typing in either list, choosing from it, or scrolling its open list edits it.
+    for (const auto& [list, option] : {std::pair{backColour_, zmap::MapOption::Background},
+                                       std::pair{mapType_, zmap::MapOption::MapType}}) {
         // The lists keep their four items and the text as typed: no completion, no case-blind
         // match, nothing inserted on Enter. Qt's editable list also picks an item and reports
         // it activated when editing ends (Enter, focus leaving); that is no choice of the user,
@@ -52,32 +63,33 @@ OptionsPanel::OptionsPanel(QWidget* client, HoverHints& hints)
         list->setInsertPolicy(QComboBox::NoInsert);
         QObject::disconnect(list->lineEdit(), &QLineEdit::returnPressed, list, nullptr);
         QObject::disconnect(list->lineEdit(), &QLineEdit::editingFinished, list, nullptr);
-        connect(list, &QComboBox::activated, this, &OptionsPanel::listChangedByUser);
-        connect(list->lineEdit(), &QLineEdit::textEdited, this, &OptionsPanel::listChangedByUser);
+        connect(list, &QComboBox::editTextChanged, this, report(option, zmap::OptionEdit::Shown));
+        const auto byUser = [this, list = list, option = option] {
+            emit optionEdited(option, list->currentText(), zmap::OptionEdit::ByUser);
+        };
+        connect(list, &QComboBox::activated, this, byUser);
+        connect(list->lineEdit(), &QLineEdit::textEdited, this, byUser);
         if (QScrollBar* scroll = list->view()->verticalScrollBar()) {
-            connect(scroll, &QScrollBar::valueChanged, this, &OptionsPanel::listChangedByUser);
+            connect(scroll, &QScrollBar::valueChanged, this, byUser);
         }
     }
 }
 
-QString OptionsPanel::BackgroundText() const {
-    return backColour_->currentText();
-}
-
-QString OptionsPanel::CalcName() const {
-    return mapName_->text();
-}
-
-zmap::MapOptions OptionsPanel::Typed() const {
-    return {mapName_->text().toStdString(), mapType_->currentText().toStdString(),
-            time_->text().toStdString(), backColour_->currentText().toStdString()};
-}
-
 void OptionsPanel::Show(const zmap::MapOptions& options) {
-    mapName_->setText(QString::fromStdString(options.calcName));
-    mapType_->setCurrentText(QString::fromStdString(options.mapType));
-    time_->setText(QString::fromStdString(options.time));
-    backColour_->setCurrentText(QString::fromStdString(options.background));
+    const auto showIn = [](QLineEdit* box, const std::string& text) {
+        if (box->text() != QString::fromStdString(text)) {
+            box->setText(QString::fromStdString(text));
+        }
+    };
+    const auto showInList = [](QComboBox* list, const std::string& text) {
+        if (list->currentText() != QString::fromStdString(text)) {
+            list->setCurrentText(QString::fromStdString(text));
+        }
+    };
+    showIn(mapName_, options.calcName);
+    showInList(mapType_, options.mapType);
+    showIn(time_, options.time);
+    showInList(backColour_, options.background);
 }
 
 }  // namespace zmap

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "commands/MapOptionsMemory.h"
+#include "model/MapOptions.h"
 #include "qt/panels/CaptionFrame.h"
 
 class QComboBox;
@@ -22,18 +22,14 @@ class OptionsPanel : public CaptionFrame {
     // The frame, the time box and the name box show their hover hints through hints.
     OptionsPanel(QWidget* client, HoverHints& hints);
 
-    QString BackgroundText() const;
-    QString CalcName() const;
-
-    // The options as typed, and showing others as if typed (no signal of a user's change).
-    zmap::MapOptions Typed() const;
+    // Shows the map's options; a control that shows its text already is left as it is (its
+    // cursor and its undo too).
     void Show(const zmap::MapOptions& options);
 
   signals:
-    void backgroundTextChanged(const QString& text);
-    void calcNameChanged(const QString& text);
-    // A change of either list by the user: typed into, chosen from, or its open list scrolled.
-    void listChangedByUser();
+    // A control shows another text, whoever put it there (Shown), or the user edited it
+    // (ByUser): typed into it, chose from a list, or scrolled a list's open list.
+    void optionEdited(zmap::MapOption option, const QString& text, zmap::OptionEdit edit);
 
   private:
     QComboBox* backColour_ = nullptr;

@@ -4,8 +4,13 @@
 
 namespace zmap {
 
-CrashRecovery::CrashRecovery(Document& document, Platform& platform, QObject* parent)
-    : QObject(parent), document_(document), platform_(platform), keeper_(document, platform) {
+CrashRecovery::CrashRecovery(Document& document, Platform& platform, OptionsMemory& memory,
+                             QObject* parent)
+    : QObject(parent),
+      document_(document),
+      platform_(platform),
+      memory_(memory),
+      keeper_(document, platform) {
     timer_ = new QTimer(this);
     timer_->setObjectName(QStringLiteral("Tmr_Recovery"));
     timer_->setInterval(kPollMs);
@@ -30,7 +35,7 @@ CrashRecovery::~CrashRecovery() {
 void CrashRecovery::StartUp(ToolState& tools, ViewState& view,
                             const std::optional<std::string>& path) {
     left_ = CollectLeftCopies(platform_);
-    StartUpRecovering(document_, tools, view, platform_, path, left_, keeper_);
+    StartUpRecovering(document_, tools, view, platform_, memory_, path, left_, keeper_);
     if (!left_.empty()) {
         QTimer::singleShot(0, this, &CrashRecovery::OfferOthers);
     }
@@ -40,7 +45,7 @@ void CrashRecovery::StartUp(ToolState& tools, ViewState& view,
 }
 
 void CrashRecovery::OfferOthers() {
-    OfferLeftCopies(document_, platform_, left_, keeper_);
+    OfferLeftCopies(document_, platform_, memory_, left_, keeper_);
 }
 
 }  // namespace zmap

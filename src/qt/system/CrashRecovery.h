@@ -22,7 +22,8 @@ class CrashRecovery : public QObject {
     // How often the keeper is asked whether a copy is due: well within its few seconds.
     static constexpr int kPollMs = 500;
 
-    CrashRecovery(Document& document, Platform& platform, QObject* parent = nullptr);
+    CrashRecovery(Document& document, Platform& platform, OptionsMemory& memory,
+                  QObject* parent = nullptr);
     ~CrashRecovery() override;
 
     // StartUp with recovery: a copy of the command-line map is offered first; the copies of
@@ -41,6 +42,7 @@ class CrashRecovery : public QObject {
 
     Document& document_;
     Platform& platform_;
+    OptionsMemory& memory_;
     RecoveryKeeper keeper_;
     std::vector<LeftCopy> left_;
     QTimer* timer_ = nullptr;

@@ -4,8 +4,9 @@
 
 namespace zmap {
 
-FileWatch::FileWatch(Document& document, Platform& platform, QObject* parent)
-    : QObject(parent), document_(document), changes_(document, platform) {
+FileWatch::FileWatch(Document& document, Platform& platform, OptionsMemory& memory,
+                     QObject* parent)
+    : QObject(parent), document_(document), changes_(document, platform, memory) {
     connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &FileWatch::Changed);
     connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &FileWatch::Changed);
     subscription_ = document_.Subscribe([this](unsigned changes) {

@@ -15,7 +15,8 @@ class FileWatch : public QObject {
     Q_OBJECT
 
   public:
-    FileWatch(Document& document, Platform& platform, QObject* parent = nullptr);
+    FileWatch(Document& document, Platform& platform, OptionsMemory& memory,
+              QObject* parent = nullptr);
     ~FileWatch() override;
 
   private:

@@ -17,6 +17,7 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QUrl>
+#include <algorithm>
 
 #include "qt/system/PathBytes.h"
 #include "qt/system/QtFileFilter.h"
@@ -48,21 +49,40 @@ MessageAnswer QtPlatform::ShowMessage(const std::string& text, const std::string
                 return MessageAnswer::Cancel;
         }
     }
+    if (buttons == MessageButtons::OkCancel) {
+        return QMessageBox::warning(parent_, Q(title), Q(text),
+                                    QMessageBox::Ok | QMessageBox::Cancel,
+                                    QMessageBox::Cancel) == QMessageBox::Ok
+                   ? MessageAnswer::Ok
+                   : MessageAnswer::Cancel;
+    }
     const QMessageBox::StandardButton answer = QMessageBox::question(
         parent_, Q(title), Q(text), QMessageBox::Yes | QMessageBox::No,
         buttons == MessageButtons::YesNoDefaultYes ? QMessageBox::Yes : QMessageBox::No);
     return answer == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
 }
 
-std::optional<std::string> QtPlatform::AskText(const std::string& prompt,
-                                               const std::string& title) {
+std::optional<std::string> QtPlatform::AskText(const std::string& prompt, const std::string& title,
+                                               const std::string& initial) {
     bool accepted = false;
     const QString text = QInputDialog::getText(parent_, Q(title), Q(prompt), QLineEdit::Normal,
-                                               QString(), &accepted);
+                                               Q(initial), &accepted);
     if (!accepted) {
         return std::nullopt;
     }
     return text.toStdString();
+}
+
+std::optional<int> QtPlatform::AskNumber(const NumberRequest& request) {
+    // The input dialog puts the focus in its spin box, and Enter accepts it.
+    bool accepted = false;
+    const int number =
+        QInputDialog::getInt(parent_, Q(request.title), Q(request.prompt), request.initial,
+                             request.minimum, request.maximum, 1, &accepted);
+    if (!accepted) {
+        return std::nullopt;
+    }
+    return std::clamp(number, request.minimum, request.maximum);
 }
 
 // The dialogs answer in text: PathFromShown gives back the bytes of a name that is not UTF-8.
@@ -148,6 +168,11 @@ bool QtPlatform::MakePrivateFolder(const std::string& folder) {
 
 std::string QtPlatform::RecoveryFolder() {
     return PrivateRecoveryFolder();
+}
+
+std::string QtPlatform::PrefabFolder() {
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return data.isEmpty() ? std::string() : (data + QStringLiteral("/prefabs")).toStdString();
 }
 
 bool QtPlatform::LockRecoveryCopy(const std::string& copyPath) {

@@ -17,8 +17,9 @@ class QtPlatform : public Platform {
 
     MessageAnswer ShowMessage(const std::string& text, const std::string& title,
                               MessageButtons buttons) override;
-    std::optional<std::string> AskText(const std::string& prompt,
-                                       const std::string& title) override;
+    std::optional<std::string> AskText(const std::string& prompt, const std::string& title,
+                                       const std::string& initial = {}) override;
+    std::optional<int> AskNumber(const NumberRequest& request) override;
     std::string OpenFileDialog(const FileDialogRequest& request) override;
     std::string SaveFileDialog(const FileDialogRequest& request) override;
     std::optional<std::vector<int>> AskChoices(const ChoicesRequest& request) override;
@@ -29,6 +30,7 @@ class QtPlatform : public Platform {
     std::string PrivateFolder() override;
     bool MakePrivateFolder(const std::string& folder) override;
     std::string RecoveryFolder() override;
+    std::string PrefabFolder() override;
     bool LockRecoveryCopy(const std::string& copyPath) override;
     void UnlockRecoveryCopy(const std::string& copyPath) override;
     std::int64_t NowMs() override;

@@ -38,7 +38,6 @@
 #include "qt/toolwindows/RunsWindow.h"
 #include "qt/toolwindows/ToolWindowPlace.h"
 #include "qt/window/MapKeyRouter.h"
-#include "qt/window/MapOptionsKeeper.h"
 #include "qt/window/QuitWatcher.h"
 #include "settings/Settings.h"
 #include "view/Backgrounds.h"
@@ -94,19 +93,18 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
     });
     BuildMenus();
 
-    recovery_ = std::make_unique<CrashRecovery>(document_, platform_, this);
+    recovery_ = std::make_unique<CrashRecovery>(document_, platform_, keptOptions_, this);
     recovery_->SetUnprotectedNotice([this](const std::string& text) {
         const zmap::WindowState::Change change(state_);
         state_.captions.status = text;
     });
     recovery_->StartUp(state_.tools, state_.view, path);
-    fileWatch_ = std::make_unique<FileWatch>(document_, platform_);
+    fileWatch_ = std::make_unique<FileWatch>(document_, platform_, keptOptions_);
     if (document_.HasFilePath()) {
         fileActions_->RememberOpenMap();
     }
     document_.Subscribe([this](unsigned changes) { DocumentChanged(changes); });
     state_.Subscribe([this](unsigned changes) { StateChanged(changes); });
-    optionsKeeper_ = std::make_unique<MapOptionsKeeper>(document_, *optionsPanel_);
     // A Shift stroke lasts as long as Shift is held, wherever the keyboard focus is.
     new ShiftReleaseWatcher([this] { zmap::EndMapGesture(document_); }, this);
     // The map's keys work from the whole window; the lists change only with the focus in them,
@@ -131,6 +129,7 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
 
     // Everything shown as the start-up left it; from here on the notices keep it so.
     ShowTitle();
+    optionsPanel_->Show(document_.Options());
     ShowBackground();
     heading_->ShowZoom(zmap::MapLabel(state_.view.zoomSize));
     viewWindows_->StateChanged(zmap::kViewChanged | zmap::kPointerChanged);
@@ -202,18 +201,11 @@ void MainWindow::BuildPanels(QWidget* client) {
         zmap::ChooseRun(state_.tools, state_.toolSet, zmap::ToolContextOf(state_, document_), run);
     });
     optionsPanel_ = new OptionsPanel(client, *hints);
-    state_.options.background = optionsPanel_->BackgroundText().toStdString();
-    state_.options.calcName = optionsPanel_->CalcName().toStdString();
-    connect(optionsPanel_, &OptionsPanel::backgroundTextChanged, this, [this](const QString& text) {
-        const zmap::WindowState::Change change(state_);
-        state_.options.background = text.toStdString();
-    });
-    connect(optionsPanel_, &OptionsPanel::calcNameChanged, this, [this](const QString& text) {
-        const zmap::WindowState::Change change(state_);
-        state_.options.calcName = text.toStdString();
-    });
-    connect(optionsPanel_, &OptionsPanel::listChangedByUser, this,
-            [this] { zmap::OptionListChanged(document_); });
+    connect(optionsPanel_, &OptionsPanel::optionEdited, this,
+            [this](zmap::MapOption option, const QString& text, zmap::OptionEdit edit) {
+                const zmap::WindowState::Change change(state_);
+                document_.EditOption(option, text.toStdString(), edit);
+            });
     auto* warp = new WarpPanel(client);
     statusLine_ = new StatusLine(client);
 
@@ -228,19 +220,17 @@ void MainWindow::BuildPanels(QWidget* client) {
 
 void MainWindow::BuildMenus() {
     const auto followView = [this] { mapView_->FollowView(); };
-    fileActions_ = new FileActions(
-        menuBar()->addMenu(QStringLiteral("File")), document_, state_, platform_, this,
-        [this] { optionsKeeper_->Remember(); },
-        FileActions::Exchange{
-            &pictures_, [this] { return optionsPanel_->Typed(); },
-            [this](const zmap::MapOptions& options) { optionsKeeper_->ShowImported(options); }});
+    fileActions_ = new FileActions(menuBar()->addMenu(QStringLiteral("File")), document_, state_,
+                                   platform_, keptOptions_, this, &pictures_);
     editActions_ = std::make_unique<EditActions>(
         menuBar()->addMenu(QStringLiteral("&Edit")),
-        EditActions::Parts{document_, state_, pictures_, mapTabs_}, mapView_, this, followView);
-    viewWindows_ =
-        std::make_unique<ViewWindows>(menuBar()->addMenu(QStringLiteral("&View")),
-                                      ViewWindows::Parts{document_, state_, pictures_, mapTabs_},
-                                      frameBackground_, this, followView);
+        EditActions::Parts{document_, state_, pictures_, mapTabs_, platform_,
+                           [this] { viewWindows_->ReloadPrefabs(); }},
+        mapView_, this, followView);
+    viewWindows_ = std::make_unique<ViewWindows>(
+        menuBar()->addMenu(QStringLiteral("&View")),
+        ViewWindows::Parts{document_, state_, pictures_, mapTabs_, platform_}, frameBackground_,
+        this, followView);
     viewWindows_->OfferScreenSheet([this](int scale, bool colour, zmap::Pixel background) {
         zmap::SaveScreenSheet(document_, pictures_, background,
                               {.step = zmap::kDefaultSheetStep, .scale = scale, .colour = colour},
@@ -267,16 +257,16 @@ void MainWindow::DocumentChanged(unsigned changes) {
     if ((changes & (zmap::kFileChanged | zmap::kDirtyChanged)) != 0) {
         ShowTitle();
     }
+    if ((changes & zmap::kOptionsChanged) != 0) {
+        optionsPanel_->Show(document_.Options());
+        ShowBackground();
+    }
 }
 
 void MainWindow::StateChanged(unsigned changes) {
-    if ((changes & zmap::kBackgroundChanged) != 0) {
-        ShowBackground();
-    }
-    constexpr unsigned kFrameParts = zmap::kViewChanged | zmap::kScrollBarChanged |
-                                     zmap::kToolsChanged | zmap::kSelectionChanged |
-                                     zmap::kBackgroundChanged | zmap::kGridChanged |
-                                     zmap::kLayersChanged | zmap::kPointerChanged;
+    constexpr unsigned kFrameParts =
+        zmap::kViewChanged | zmap::kScrollBarChanged | zmap::kToolsChanged |
+        zmap::kSelectionChanged | zmap::kGridChanged | zmap::kLayersChanged | zmap::kPointerChanged;
     if ((changes & kFrameParts) != 0) {
         RequestFrame();
     }
@@ -381,10 +371,13 @@ void MainWindow::ShowTitle() {
     setWindowTitle(LiteralTitle(zmap::WindowTitle(document_)));
 }
 
+// The frame and the tool windows show the background the list's text names.
 void MainWindow::ShowBackground() {
-    const std::string& text = state_.options.background;
+    const std::string& text = document_.Options().background;
     frameBackground_ = zmap::BackgroundAfter(text, frameBackground_);
     heading_->ShowWarning(zmap::ShowsBackgroundWarning(text));
+    RequestFrame();
+    viewWindows_->ShowBackground();
 }
 
 void MainWindow::ShowCaptions() {

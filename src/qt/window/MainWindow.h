@@ -9,6 +9,7 @@
 #include "editing/WindowState.h"
 #include "model/Document.h"
 #include "raster/Canvas.h"
+#include "settings/KeptOptions.h"
 #include "view/DrawMap.h"
 #include "view/FrameDamage.h"
 #include "view/Highlight.h"
@@ -23,7 +24,6 @@ class EditActions;
 class FileActions;
 class FileWatch;
 class MapHeading;
-class MapOptionsKeeper;
 class MapView;
 class OptionsPanel;
 class PalettePanel;
@@ -65,7 +65,6 @@ class MainWindow : public QMainWindow {
     const zmap::ToolState& tools() const { return state_.tools; }
     const zmap::ScrollBarState& scrollBar() const { return state_.scrollBar; }
     const zmap::StatusCaptions& captions() const { return state_.captions; }
-    const zmap::OptionTexts& options() const { return state_.options; }
     const zmap::Selection& selection() const { return state_.selection; }
     // Composes the frame now when a notice has asked for one since the last; the map box does
     // so before it paints.
@@ -129,11 +128,11 @@ class MainWindow : public QMainWindow {
     OptionsPanel* optionsPanel_ = nullptr;
     StatusLine* statusLine_ = nullptr;
     FileActions* fileActions_ = nullptr;
+    zmap::KeptOptions keptOptions_;  // the options remembered for the maps saved lately
     // Last, so they go before the document and the state they follow (the recovery is also a
     // child of the window, for its timer to be found by name; it leaves the window as it goes).
     std::unique_ptr<CrashRecovery> recovery_;
     std::unique_ptr<FileWatch> fileWatch_;
-    std::unique_ptr<MapOptionsKeeper> optionsKeeper_;
     std::unique_ptr<EditActions> editActions_;
     std::unique_ptr<ViewWindows> viewWindows_;
     std::unique_ptr<ToolsActions> toolsActions_;
