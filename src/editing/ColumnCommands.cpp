@@ -114,6 +114,9 @@ bool GoToColumnCommand(ViewState& view, const TabSizes& tabs, Dialogs& dialogs,
     CentreViewOn(view, tabs, column, row);
     view.cursorX = static_cast<int16_t>(column - view.scrollX);
     view.cursorY = static_cast<int16_t>(std::max(0, row - RowOffset(view.scrollY)));
+    // The cursor is on the level now, wherever the pointer left it, and the coordinates name it.
+    view.cursorOnLevel = true;
+    captions.xyPos = std::to_string(column) + ", " + std::to_string(row);
     Report(captions, "Cursor at column " + std::to_string(column) + ".");
     return true;
 }

@@ -29,7 +29,7 @@ bool DeleteColumnsCommand(Document& document, Selection& selection, const ViewSt
 
 // View > Go To Column…: asks for a column (0..500, starting at the cursor's), scrolls it into
 // view centred as far as the scroll range allows, and puts the cursor on it in the row it was
-// in. False when cancelled.
+// in, the coordinates naming its cell. False when cancelled.
 bool GoToColumnCommand(ViewState& view, const TabSizes& tabs, Dialogs& dialogs,
                        StatusCaptions& captions);
 

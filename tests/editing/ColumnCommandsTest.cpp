@@ -338,6 +338,7 @@ TEST(ColumnCommandsTest, GoToColumnCentresItWhereTheRangeAllowsAndPutsTheCursorT
         view.scrollX = 40;
         view.cursorX = 3;
         view.cursorY = 5;
+        view.cursorOnLevel = false;  // the pointer was last below the level
         test_support::FakePlatform platform;
         platform.typedNumbers.push_back(c.typed);
         StatusCaptions captions;
@@ -349,6 +350,8 @@ TEST(ColumnCommandsTest, GoToColumnCentresItWhereTheRangeAllowsAndPutsTheCursorT
         EXPECT_EQ(view.scrollX, c.scrollX);
         EXPECT_EQ(view.cursorX + view.scrollX, c.typed);
         EXPECT_EQ(view.cursorY + RowOffset(view.scrollY), 5) << "the cursor keeps its row";
+        EXPECT_TRUE(view.cursorOnLevel);
+        EXPECT_EQ(captions.xyPos, std::to_string(c.typed) + ", 5");
         EXPECT_EQ(captions.status, "Cursor at column " + std::to_string(c.typed) + ".");
     }
 

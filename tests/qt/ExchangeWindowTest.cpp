@@ -9,7 +9,6 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QProcess>
-#include <QPushButton>
 #include <string>
 
 #include "commands/ImageExportCommands.h"
@@ -134,10 +133,10 @@ TEST_F(ExchangeWindowTest, ATiledMapGoesOutAndComesBackWithItsOptions) {
 TEST_F(ExchangeWindowTest, TheScreenWindowSavesTheSheetZmapScreensWrites) {
     ShowAllPieces();
     Item("CalcScreenItm")->trigger();
-    auto* sheet = Find<QPushButton>("Btn_ScreenSheet");
+    QAction* sheet = Item("ScreenSheetItm");
     ASSERT_NE(sheet, nullptr);
     platform.savePaths.push_back(folder.File("sheet"));
-    sheet->click();
+    sheet->trigger();
     const zmap::Canvas written =
         zmap::CanvasFromImage(QImage(QString::fromStdString(folder.File("sheet.png"))));
     // The window starts at scale 3, in greys, on White.

@@ -1,12 +1,14 @@
 #include "qt/toolwindows/CalcScreenPreview.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
-#include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -54,9 +56,10 @@ CalcScreenPreview::CalcScreenPreview(zmap::Document& document, const zmap::Pictu
     colour_->setFocusPolicy(Qt::NoFocus);
     columns_ = new QLabel(this);
     columns_->setObjectName(QStringLiteral("Lbl_ScreenColumns"));
-    sheet_ = new QPushButton(QStringLiteral("Save S&heet..."), this);
-    sheet_->setObjectName(QStringLiteral("Btn_ScreenSheet"));
-    sheet_->setFocusPolicy(Qt::NoFocus);
+    // The sheet is offered on the window's context menu: a control of its own would change the
+    // window that the map's frame and its tests know.
+    sheet_ = new QAction(QStringLiteral("Save S&heet..."), this);
+    sheet_->setObjectName(QStringLiteral("ScreenSheetItm"));
     auto* scaleLabel = new QLabel(QStringLiteral("&Scale:"), this);
     scaleLabel->setBuddy(scale_);
 
@@ -65,8 +68,6 @@ CalcScreenPreview::CalcScreenPreview(zmap::Document& document, const zmap::Pictu
     controls->addWidget(scale_);
     controls->addSpacing(8);
     controls->addWidget(colour_);
-    controls->addSpacing(8);
-    controls->addWidget(sheet_);
     controls->addStretch(1);
     controls->addWidget(columns_);
     surface_ = new Surface(this);
@@ -85,7 +86,7 @@ CalcScreenPreview::CalcScreenPreview(zmap::Document& document, const zmap::Pictu
             SetColumn(*column);
         }
     });
-    connect(sheet_, &QPushButton::clicked, this, [this] {
+    connect(sheet_, &QAction::triggered, this, [this] {
         if (saveSheet_) {
             saveSheet_(options_.scale, options_.colour, background_);
         }
@@ -102,6 +103,12 @@ CalcScreenPreview::CalcScreenPreview(zmap::Document& document, const zmap::Pictu
 CalcScreenPreview::~CalcScreenPreview() {
     // The document is still there: its owner deletes this window first.
     document_.Unsubscribe(subscription_);
+}
+
+void CalcScreenPreview::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu menu(this);
+    menu.addAction(sheet_);
+    menu.exec(event->globalPos());
 }
 
 void CalcScreenPreview::Follow(std::optional<int> pointerColumn, zmap::Pixel background) {

@@ -14,7 +14,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QPushButton;
+class QAction;
 
 namespace zmap {
 
@@ -51,8 +51,8 @@ class CalcScreenPreview : public QWidget, public KeepsKeys {
     // what is remembered).
     void SetChanged(std::function<void()> changed) { changed_ = std::move(changed); }
 
-    // Its "Save Sheet..." button asks for the sheet of the screens met every 10 columns, with
-    // this window's scale and greys or colour on the map's background; save writes it.
+    // Its context menu's "Save Sheet..." asks for the sheet of the screens met every 10 columns,
+    // with this window's scale and greys or colour on the map's background; save writes it.
     using SheetSaver = std::function<void(int scale, bool colour, zmap::Pixel background)>;
     void SetSheetSaver(SheetSaver save) { saveSheet_ = std::move(save); }
 
@@ -61,6 +61,7 @@ class CalcScreenPreview : public QWidget, public KeepsKeys {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
     class Surface;
@@ -84,7 +85,7 @@ class CalcScreenPreview : public QWidget, public KeepsKeys {
     QComboBox* scale_ = nullptr;
     QCheckBox* colour_ = nullptr;
     QLabel* columns_ = nullptr;
-    QPushButton* sheet_ = nullptr;
+    QAction* sheet_ = nullptr;
     Surface* surface_ = nullptr;
 };
 
