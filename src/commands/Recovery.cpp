@@ -10,6 +10,7 @@
 #include "commands/DiskChanges.h"
 #include "commands/FileCommands.h"
 #include "commands/MapOptionsMemory.h"
+#include "commands/RecentFiles.h"
 #include "storage/Files.h"
 
 namespace zmap {
@@ -312,15 +313,16 @@ void StartUpRecovering(Document& document, ToolState& tools, ViewState& view, Pl
 }
 
 void OfferLeftCopies(Document& document, Platform& platform, OptionsMemory& memory,
-                     std::vector<LeftCopy>& leftCopies, RecoveryKeeper& keeper) {
+                     FileHistory& history, std::vector<LeftCopy>& leftCopies,
+                     RecoveryKeeper& keeper) {
     std::vector<LeftCopy> offers = std::move(leftCopies);
     leftCopies.clear();
     for (const LeftCopy& offer : offers) {
         if (!AskToRecover(offer, platform)) {
             Forget(offer, platform);
-        } else if (document.IsDirty() &&
-                   platform.ShowMessage("Open Map? Any Unsaved Changes Will Be Lost!", "Open Map?",
-                                        MessageButtons::YesNo) != MessageAnswer::Yes) {
+        } else if (!MayReplaceMap(document, platform, memory, Replacement::AnotherMap,
+                                  SaveDialogStart(document, history),
+                                  [&] { history.Remember(document.FilePath()); })) {
             platform.UnlockRecoveryCopy(offer.path);  // kept for the next start
         } else {
             ShowCopy(document, memory, offer, keeper);

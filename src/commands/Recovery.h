@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "commands/OptionsMemory.h"
+#include "commands/RecentFiles.h"
 #include "editing/ToolState.h"
 #include "formats/RecoveryCopy.h"
 #include "model/Document.h"
@@ -106,10 +107,12 @@ void StartUpRecovering(Document& document, ToolState& tools, ViewState& view, Pl
                        OptionsMemory& memory, const std::optional<std::string>& commandLinePath,
                        std::vector<LeftCopy>& leftCopies, RecoveryKeeper& keeper);
 
-// Offers each copy of leftCopies in turn. Yes replaces the map with the copy (after the usual
-// question when the map is Dirty; a No there keeps the copy for another time); No removes the
-// copy. Empties leftCopies.
+// Offers each copy of leftCopies in turn. Yes replaces the map with the copy, after Open's Save /
+// Discard / Cancel when the map has unsaved changes (MayReplaceMap: a map saved there is
+// remembered in history, as Save remembers it; Cancel keeps the copy for another time); No
+// removes the copy. Empties leftCopies.
 void OfferLeftCopies(Document& document, Platform& platform, OptionsMemory& memory,
-                     std::vector<LeftCopy>& leftCopies, RecoveryKeeper& keeper);
+                     FileHistory& history, std::vector<LeftCopy>& leftCopies,
+                     RecoveryKeeper& keeper);
 
 }  // namespace zmap

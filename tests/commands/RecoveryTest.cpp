@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -455,11 +456,12 @@ TEST_F(RecoveryTest, CopiesOfOtherMapsAreOfferedAfterTheStartUpMap) {
     EXPECT_TRUE(platform.messages.empty());
     ASSERT_EQ(left.size(), 3u);
 
-    // Oldest first: b (No: removed), the untitled one (Yes), then c (Yes, but No to losing
-    // the recovered untitled map: c stays for the next start).
+    // Oldest first: b (No: removed), the untitled one (Yes), then c (Yes, but Cancel to
+    // replacing the recovered untitled map: c stays for the next start).
     platform.answers = {MessageAnswer::No, MessageAnswer::Yes, MessageAnswer::Yes,
-                        MessageAnswer::No};
-    OfferLeftCopies(document, platform, platform.options, left, keeper);
+                        MessageAnswer::Cancel};
+    FileHistory history;
+    OfferLeftCopies(document, platform, platform.options, history, left, keeper);
     EXPECT_TRUE(left.empty());
     ASSERT_EQ(platform.messages.size(), 4u);
     EXPECT_NE(platform.messages[0].text.find(" b From T50?"), std::string::npos);
@@ -475,6 +477,65 @@ TEST_F(RecoveryTest, CopiesOfOtherMapsAreOfferedAfterTheStartUpMap) {
     EXPECT_EQ(document.Name(), "Untitled");
     EXPECT_TRUE(document.IsDirty());
     EXPECT_EQ(ReadCopy(keeper.CopyPath()).grid, document.Grid());
+}
+
+// A copy taken over a map with unsaved changes asks Open's question: Save writes the map first
+// (a map without a file asks for a path) and remembers it, Discard gives it up, and Cancel or a
+// save that did not happen keep it, and the copy for the next start.
+TEST_F(RecoveryTest, ACopyOverUnsavedChangesAsksSaveDiscardOrCancel) {
+    const std::string saved = folder.File("mine.zmp");
+    struct Case {
+        const char* what;
+        MessageAnswer answer;
+        std::optional<std::string> savePath;  // the save dialog's answer
+        bool recovered;                       // the copy replaced the map
+    };
+    const Case cases[] = {
+        {"Save", MessageAnswer::Save, saved, true},
+        {"Save, its dialog cancelled", MessageAnswer::Save, std::nullopt, false},
+        {"Discard", MessageAnswer::Discard, std::nullopt, true},
+        {"Cancel", MessageAnswer::Cancel, std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        document = Document{};
+        platform.messages.clear();
+        platform.locked.clear();
+        const std::string left = LeaveCopy("copy-1.zmaprecovery", "/maps/c.zmp", 100, 23);
+        RecoveryKeeper keeper(document, platform);
+        std::vector<LeftCopy> copies = CollectLeftCopies(platform);
+        ASSERT_EQ(copies.size(), 1u);
+        StartUp(document, tools, view, platform, platform.options, std::nullopt);
+        Edit(0, 1);
+        platform.answers = {MessageAnswer::Yes, c.answer};
+        if (c.savePath) {
+            platform.savePaths.push_back(*c.savePath);
+        }
+        FileHistory history;
+        OfferLeftCopies(document, platform, platform.options, history, copies, keeper);
+
+        ASSERT_EQ(platform.messages.size(), 2u);
+        EXPECT_EQ(platform.messages[1].text,
+                  "Save The Changes To Untitled Before Opening Another Map?");
+        EXPECT_EQ(platform.messages[1].title, "Open Map?");
+        EXPECT_EQ(platform.messages[1].buttons, MessageButtons::SaveDiscardCancel);
+        EXPECT_EQ(fs::exists(saved), c.savePath.has_value());
+        EXPECT_EQ(history.Recent(),
+                  c.savePath ? std::vector<std::string>{saved} : std::vector<std::string>{});
+        EXPECT_EQ(document.Grid().Get(4, 4), c.recovered ? 23 : -1);
+        EXPECT_EQ(document.Grid().Get(1, 0), c.recovered ? -1 : 1);
+        EXPECT_EQ(document.Name(), c.recovered ? "c" : "Untitled");
+        EXPECT_TRUE(document.IsDirty());
+        EXPECT_EQ(fs::exists(left), !c.recovered);
+        if (!c.recovered) {
+            EXPECT_FALSE(platform.locked.count(left)) << "kept for the next start";
+        }
+        fs::remove(left);
+        fs::remove(saved);
+        if (fs::exists(keeper.CopyPath())) {
+            fs::remove(keeper.CopyPath());
+        }
+    }
 }
 
 // The copy keeps the stamp of the file as the crashed editor had read it: a file that another

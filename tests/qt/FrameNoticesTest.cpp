@@ -65,6 +65,8 @@ class FrameNoticesTest : public ::testing::TestWithParam<WindowSetting> {
         std::string error;
         ASSERT_TRUE(zmap::LoadPictures(pictures, error)) << error;
         window = std::make_unique<zmap::MainWindow>(platform);
+        window->state().Subscribe([this](unsigned /*changes*/) { ++notices; });
+        window->document().Subscribe([this](unsigned /*changes*/) { ++notices; });
         window->show();
         if (GetParam().filling) {
             window->resize(1600, 1200);
@@ -105,11 +107,23 @@ class FrameNoticesTest : public ::testing::TestWithParam<WindowSetting> {
         dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
     }
 
+    // Runs the event loop until a pass of it brings no notice: a notice of the last pass asks
+    // for a frame that the next one paints. A timer may announce a change at any pass (the
+    // calculator screen follows a pointer that rested on a column), and a screen read before
+    // that change's paint would show the frame before it.
+    void SettleFrames() {
+        int seen = 0;
+        do {
+            seen = notices;
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        } while (notices != seen);
+    }
+
     // What the screen shows of the box now (the window's backing store as last flushed),
     // against the frame composed afresh from the window's state.
     void ExpectShownFrameIsCurrent(const std::string& step) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
+        SettleFrames();
         const int width = window->view().surfaceWidth, height = window->view().surfaceHeight;
         const QPoint surface = Box()->mapTo(window.get(), QPoint(2, 2));
         const QImage shown =
@@ -136,6 +150,7 @@ class FrameNoticesTest : public ::testing::TestWithParam<WindowSetting> {
     zmap::Pictures pictures;
     zmap::Pixel background = zmap::Rgb(255, 255, 255);
     std::unique_ptr<zmap::MainWindow> window;
+    int notices = 0;  // of the window's state and of its document
 };
 
 TEST_P(FrameNoticesTest, EveryStepShowsTheFrameOfTheStateItLeft) {

@@ -9,9 +9,12 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QWheelEvent>
+#include <QWindow>
 #include <memory>
 
 #include "qt/toolwindows/LevelOverview.h"
@@ -176,6 +179,37 @@ TEST_F(HandAndKeysTest, AnOptionListChangesWithTheWheelOnlyWithTheFocus) {
 
     // A tool window's own list keeps its own rules.
     EXPECT_EQ(Find("Drop_ScreenScale")->focusPolicy(), Qt::NoFocus);
+}
+
+// With a menu of the menu bar open, its keys are its own: Left and Right move to the neighbouring
+// menu, as Qt's menus do, the view stays and Shift starts no stroke under it. Keys reach the open
+// menu as the keyboard grab of a popup sends them.
+TEST_F(HandAndKeysTest, AnOpenMenuKeepsItsKeysAndMovesToTheNeighbouringMenu) {
+    const QList<QAction*> menus = window->menuBar()->actions();
+    ASSERT_GE(menus.size(), 3);
+    ASSERT_EQ(menus[1]->text(), QStringLiteral("&Edit"));
+    const auto menuKey = [](Qt::Key key) {
+        QTest::keyClick(QApplication::activePopupWidget()->windowHandle(), key);
+    };
+    MoveWith(MapCell(2, 3));
+    window->menuBar()->setActiveAction(menus[1]);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() != nullptr; }));
+    ASSERT_EQ(QApplication::activePopupWidget(), menus[1]->menu());
+
+    menuKey(Qt::Key_Right);
+    EXPECT_EQ(QApplication::activePopupWidget(), menus[2]->menu());
+    menuKey(Qt::Key_Left);
+    EXPECT_EQ(QApplication::activePopupWidget(), menus[1]->menu());
+    menuKey(Qt::Key_Shift);
+    EXPECT_EQ(view().scrollX, 0);
+    EXPECT_EQ(zmap::RowOffset(view().scrollY), 0);
+    EXPECT_EQ(document().Grid(), zmap::Map{});
+
+    // Closed, the map has its keys again.
+    QApplication::activePopupWidget()->close();
+    ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+    Key(Qt::Key_Right);
+    EXPECT_EQ(view().scrollX, 1);
 }
 
 // Hover a cell, press Shift, move two cells on in one motion: all three cells are painted.

@@ -2,6 +2,8 @@
 
 #include <QTimer>
 
+#include "settings/Settings.h"
+
 namespace zmap {
 
 CrashRecovery::CrashRecovery(Document& document, Platform& platform, OptionsMemory& memory,
@@ -45,7 +47,13 @@ void CrashRecovery::StartUp(ToolState& tools, ViewState& view,
 }
 
 void CrashRecovery::OfferOthers() {
-    OfferLeftCopies(document_, platform_, memory_, leftCopies_, keeper_);
+    // A map saved on the way is remembered among the recent ones, as Save remembers it.
+    FileHistory history = LoadFileHistory();
+    const FileHistory before = history;
+    OfferLeftCopies(document_, platform_, memory_, history, leftCopies_, keeper_);
+    if (history.Recent() != before.Recent() || history.LastFolder() != before.LastFolder()) {
+        StoreFileHistory(history);
+    }
 }
 
 }  // namespace zmap

@@ -99,12 +99,18 @@ bool MapKeyRouter::TriggerWindowItem(const QKeyEvent& key) {
 bool MapKeyRouter::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::KeyPress:
+        case QEvent::ShortcutOverride:
+            // An open menu, a list dropped from a combo or any other popup has the keys: a menu
+            // hands Left and Right to the menu bar, which moves to the neighbouring menu, and
+            // nothing pressed there starts a stroke or a pan on the map.
+            if (QApplication::activePopupWidget() != nullptr) {
+                break;
+            }
             FollowModifiers(event);
-            if (RouteKey(watched, event)) {
+            if (event->type() == QEvent::KeyPress && RouteKey(watched, event)) {
                 return true;
             }
             break;
-        case QEvent::ShortcutOverride:
         case QEvent::KeyRelease:
             FollowModifiers(event);
             break;
