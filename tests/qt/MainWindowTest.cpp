@@ -359,7 +359,7 @@ TEST_F(MainWindowTest, MenusReadInTheirOrderWithCaptionsAndShortcuts) {
                        {"ExportTiledItm", "Export &Tiled Map...", "", true},
                        {"ExportImageItm", "Export As I&mage...", "Ctrl+Shift+E", true},
                        {"", "", "", true},
-                       {"ExitItm", "E&xit", "", true}});
+                       {"ExitItm", "E&xit", "Ctrl+Q", true}});
     check("EditMenu", {{"UndoItm", "&Undo", "Ctrl+Z", true},
                        {"RedoItm", "&Redo", "Ctrl+Y", true},
                        {"", "", "", true},
@@ -386,6 +386,7 @@ TEST_F(MainWindowTest, MenusReadInTheirOrderWithCaptionsAndShortcuts) {
                        {"ShowGridItm", "Show &Grid", "Ctrl+G", true},
                        {"FitRowsItm", "Fit &Rows", "Ctrl+9", true},
                        {"GoToColumnItm", "Go To Col&umn…", "Ctrl+J", true},
+                       {"FullScreenItm", "&Full Screen", "F11", true},
                        {"CalcScreenItm", "&Calculator Screen", "Ctrl+K", true},
                        {"PrefabsItm", "&Prefabs", "", true}});
     check("ToolsMenu", {{"ToolMenu", "T&ool", "", true},
@@ -406,19 +407,30 @@ TEST_F(MainWindowTest, MenusReadInTheirOrderWithCaptionsAndShortcuts) {
                        {"ToolRectangleItm", "&Rectangle", "R", true},
                        {"ToolRunItm", "R&un", "U", true},
                        {"ToolCaptureItm", "&Capture Brush", "C", true}});
+    check("HelpMenu", {{"KeyboardShortcutsItm", "&Keyboard Shortcuts", "", true},
+                       {"AboutItm", "&About", "", true}});
 
-    // Edit and View sit between File and Tools; both keys of each item work.
+    // Edit and View sit between File and Tools, Help comes last, each with its mnemonic; every
+    // key of an item works.
     QStringList bar;
     for (QAction* menu : window->menuBar()->actions()) {
-        bar << menu->menu()->objectName();
+        bar << menu->menu()->objectName() + QLatin1Char(' ') + menu->text();
     }
-    EXPECT_EQ(bar, QStringList({"FileMenu", "EditMenu", "ViewMenu", "ToolsMenu"}));
+    EXPECT_EQ(bar, QStringList({"FileMenu &File", "EditMenu &Edit", "ViewMenu &View",
+                                "ToolsMenu &Tools", "HelpMenu &Help"}));
+    EXPECT_EQ(Item("SaveAsItm")->shortcuts(),
+              QList<QKeySequence>({QKeySequence(Qt::CTRL | Qt::Key_D),
+                                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}));
+    EXPECT_TRUE(
+        Item("RedoItm")->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)));
     EXPECT_TRUE(Item("UndoItm")->shortcuts().contains(QKeySequence(QKeySequence::Undo)));
     EXPECT_TRUE(Item("RedoItm")->shortcuts().contains(QKeySequence(QKeySequence::Redo)));
     EXPECT_TRUE(Item("DeleteItm")->shortcuts().contains(QKeySequence(Qt::Key_Backspace)));
 }
 
 TEST_F(MainWindowTest, EveryShortcutTriggersItsItem) {
+    // Exit's Ctrl+Q asks about the unsaved change, and the question's Cancel keeps the window.
+    zmap::test_support::TouchOptionList(document());
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     MapBox()->setFocus();

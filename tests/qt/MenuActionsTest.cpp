@@ -8,13 +8,16 @@
 #include <QDragEnterEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
+#include <QTableWidget>
 #include <QUrl>
 #include <QWidget>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "base/Version.h"
 #include "commands/MapOptionsMemory.h"
 #include "commands/RecentFiles.h"
 #include "editing/ToolChoice.h"
@@ -22,6 +25,7 @@
 #include "model/Document.h"
 #include "qt/actions/EditActions.h"
 #include "qt/actions/FileActions.h"
+#include "qt/actions/HelpActions.h"
 #include "qt/actions/ToolsActions.h"
 #include "qt/actions/ViewWindows.h"
 #include "settings/Settings.h"
@@ -222,6 +226,59 @@ TEST(ViewWindowsTest, TheGridSwitchIsTheStatesAndIsRememberedForTheNextRun) {
                            parts.background, &parts.window, parts.follow);
     EXPECT_TRUE(FindNamed<QAction>(&again, "ShowGridItm")->isChecked());
     EXPECT_TRUE(state.showGrid);
+}
+
+}  // namespace
+
+namespace {
+
+// The rows of the Keyboard Shortcuts window as "ITEM = KEYS".
+QStringList ShortcutRows(const QWidget& window) {
+    auto* shown = FindNamed<QWidget>(&window, "KeyboardShortcuts");
+    auto* table = FindNamed<QTableWidget>(shown, "ShortcutsTable");
+    QStringList rows;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        rows << table->item(row, 0)->text() + QStringLiteral(" = ") + table->item(row, 1)->text();
+    }
+    return rows;
+}
+
+TEST(HelpActionsTest, TheShortcutsWindowListsTheItemsKeysAsTheyAreNow) {
+    Parts parts;
+    QMenuBar bar;
+    QMenu* file = bar.addMenu(QStringLiteral("&File"));
+    QAction* saveAs = file->addAction(QStringLiteral("S&ave As..."));
+    saveAs->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_D), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
+    file->addAction(QStringLiteral("&Export To 89e"));  // no keys: not listed
+    file->addSeparator();
+    QMenu* tool = file->addMenu(QStringLiteral("T&ool"));
+    tool->addAction(QStringLiteral("&Build"))->setShortcut(QKeySequence(Qt::Key_B));
+    QMenu* help = bar.addMenu(QStringLiteral("&Help"));
+    zmap::HelpActions actions(help, &bar, parts.platform, &parts.window);
+
+    FindNamed<QAction>(help, "KeyboardShortcutsItm")->trigger();
+    EXPECT_EQ(ShortcutRows(parts.window),
+              QStringList({"File ▸ Save As... = Ctrl+D, Ctrl+Shift+S", "File ▸ Tool ▸ Build = B"}));
+    // Built from the items each time: a key changed shows as it now is.
+    saveAs->setShortcut(QKeySequence(Qt::Key_F12));
+    FindNamed<QAction>(help, "KeyboardShortcutsItm")->trigger();
+    EXPECT_EQ(ShortcutRows(parts.window).front(), QStringLiteral("File ▸ Save As... = F12"));
+}
+
+TEST(HelpActionsTest, AboutNamesTheVersionTheLicenceAndQt) {
+    Parts parts;
+    QMenuBar bar;
+    QMenu* help = bar.addMenu(QStringLiteral("&Help"));
+    zmap::HelpActions actions(help, &bar, parts.platform, &parts.window);
+    FindNamed<QAction>(help, "AboutItm")->trigger();
+    ASSERT_EQ(parts.platform.messages.size(), 1u);
+    const std::string& text = parts.platform.messages[0].text;
+    EXPECT_EQ(parts.platform.messages[0].title, "About zmapedit");
+    for (const std::string& part : {std::string("zmapedit ") + zmap::kVersion,
+                                    std::string("MIT License"), std::string("Qt ") + qVersion()}) {
+        EXPECT_NE(text.find(part), std::string::npos) << part << " in " << text;
+    }
 }
 
 }  // namespace

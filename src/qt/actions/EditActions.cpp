@@ -63,8 +63,8 @@ EditActions::~EditActions() {
 }
 
 void EditActions::AddHistoryItems(QMenu* edit) {
-    // Ctrl+Z and Ctrl+Y first, so they are the captions' shortcuts everywhere, then the
-    // system's own keys for the two.
+    // Ctrl+Z and Ctrl+Y first, so they are the captions' shortcuts everywhere, then Ctrl+Shift+Z
+    // for Redo as other editors have it, then the system's own keys for the two.
     undo_ = AddMenuItem(edit, "UndoItm", "&Undo",
                         WithSystemKeys(QKeySequence::Undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)}));
     // A move drag in progress ends first, as the release would end it.
@@ -73,8 +73,10 @@ void EditActions::AddHistoryItems(QMenu* edit) {
         zmap::EndSelectionGesture(parts_.document, parts_.state.selection);
         parts_.document.Undo();
     });
-    redo_ = AddMenuItem(edit, "RedoItm", "&Redo",
-                        WithSystemKeys(QKeySequence::Redo, {QKeySequence(Qt::CTRL | Qt::Key_Y)}));
+    redo_ = AddMenuItem(
+        edit, "RedoItm", "&Redo",
+        WithSystemKeys(QKeySequence::Redo, {QKeySequence(Qt::CTRL | Qt::Key_Y),
+                                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
     connect(redo_, &QAction::triggered, this, [this] {
         const zmap::WindowState::Change change(parts_.state);
         zmap::EndSelectionGesture(parts_.document, parts_.state.selection);

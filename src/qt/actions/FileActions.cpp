@@ -83,7 +83,10 @@ FileActions::FileActions(QMenu* file, zmap::Document& document, zmap::WindowStat
     // Save asks first when the file was changed on disk by something else.
     connect(AddMenuItem(file, "SaveItm", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S)),
             &QAction::triggered, this, [this] { Save(false); });
-    connect(AddMenuItem(file, "SaveAsItm", "S&ave As...", QKeySequence(Qt::CTRL | Qt::Key_D)),
+    // Ctrl+D first, as it always was; Ctrl+Shift+S as other editors have it.
+    connect(AddMenuItem(file, "SaveAsItm", "S&ave As...",
+                        {QKeySequence(Qt::CTRL | Qt::Key_D),
+                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}),
             &QAction::triggered, this, [this] { Save(true); });
     file->addSeparator();
     connect(AddMenuItem(file, "ExportItm", "&Export To 89e"), &QAction::triggered, this,
@@ -97,8 +100,9 @@ FileActions::FileActions(QMenu* file, zmap::Document& document, zmap::WindowStat
                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)),
             &QAction::triggered, this, &FileActions::ExportImage);
     file->addSeparator();
-    // Exit closes the window, which asks before losing changes and then ends the editor.
-    connect(AddMenuItem(file, "ExitItm", "E&xit"), &QAction::triggered, window, &QWidget::close);
+    // Exit (Ctrl+Q) closes the window, which asks before losing changes and then ends the editor.
+    connect(AddMenuItem(file, "ExitItm", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_Q)),
+            &QAction::triggered, window, &QWidget::close);
     window->setAcceptDrops(true);
     window->installEventFilter(this);
 }

@@ -136,11 +136,20 @@ void ViewWindows::AddOverview(QMenu* view) {
         }
     });
 
+    // F11 fills the screen with the main window, and gives it back.
+    QAction* fullScreen =
+        AddCheckItem(view, "FullScreenItm", "&Full Screen", QKeySequence(Qt::Key_F11));
+    connect(fullScreen, &QAction::triggered, this, [this](bool on) {
+        window_->setWindowState(on ? window_->windowState() | Qt::WindowFullScreen
+                                   : window_->windowState() & ~Qt::WindowFullScreen);
+    });
+
     // The keys work while the overview is the active window as well.
     overview_->addAction(overviewItem);
     overview_->addAction(grid);
     overview_->addAction(fitRows);
     overview_->addAction(goTo);
+    overview_->addAction(fullScreen);
 
     // A damaged value reads as the default: closed, no grid.
     overviewWindow_->RestoreOpen();

@@ -19,6 +19,7 @@
 #include "platform/Platform.h"
 #include "qt/actions/EditActions.h"
 #include "qt/actions/FileActions.h"
+#include "qt/actions/HelpActions.h"
 #include "qt/actions/ToolsActions.h"
 #include "qt/actions/ViewWindows.h"
 #include "qt/map/MapView.h"
@@ -220,7 +221,7 @@ void MainWindow::BuildPanels(QWidget* client) {
 
 void MainWindow::BuildMenus() {
     const auto followView = [this] { mapView_->FollowView(); };
-    fileActions_ = new FileActions(menuBar()->addMenu(QStringLiteral("File")), document_, state_,
+    fileActions_ = new FileActions(menuBar()->addMenu(QStringLiteral("&File")), document_, state_,
                                    platform_, keptOptions_, this, &pictures_);
     editActions_ = std::make_unique<EditActions>(
         menuBar()->addMenu(QStringLiteral("&Edit")),
@@ -237,8 +238,9 @@ void MainWindow::BuildMenus() {
                               platform_, zmap::SavePngFiles());
     });
     toolsActions_ = std::make_unique<ToolsActions>(
-        menuBar()->addMenu(QStringLiteral("Tools")), document_, state_, platform_, mapView_, this,
+        menuBar()->addMenu(QStringLiteral("&Tools")), document_, state_, platform_, mapView_, this,
         followView, [this] { viewWindows_->OpenGreyCheck(); });
+    new HelpActions(menuBar()->addMenu(QStringLiteral("&Help")), menuBar(), platform_, this);
 }
 
 void MainWindow::DocumentChanged(unsigned changes) {
