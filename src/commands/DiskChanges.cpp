@@ -71,8 +71,8 @@ bool MayOverwriteFile(const Document& document, Dialogs& dialogs) {
                kOverwriteTitle, MessageButtons::YesNo) == MessageAnswer::Yes;
 }
 
-DiskChanges::DiskChanges(Document& document, Platform& platform, OptionsMemory& memory)
-    : document_(document), platform_(platform), memory_(memory) {}
+DiskChanges::DiskChanges(Document& document, Dialogs& dialogs, OptionsMemory& memory)
+    : document_(document), dialogs_(dialogs), memory_(memory) {}
 
 void DiskChanges::FileChanged() {
     if (!document_.HasFilePath() || document_.IsDirty() || asking_) {
@@ -91,12 +91,12 @@ void DiskChanges::FileChanged() {
     offered_ = offer;
     asking_ = true;
     const bool reload =
-        platform_.ShowMessage("The Map File Has Changed On Disk. Load It Again?\n" + path,
-                              kReloadTitle, MessageButtons::YesNo) == MessageAnswer::Yes;
+        dialogs_.ShowMessage("The Map File Has Changed On Disk. Load It Again?\n" + path,
+                             kReloadTitle, MessageButtons::YesNo) == MessageAnswer::Yes;
     asking_ = false;
     // The map may have changed while the question was open.
     if (reload && !document_.IsDirty() && document_.FilePath() == path) {
-        LoadMap(document_, platform_, memory_, path);
+        LoadMap(document_, dialogs_, memory_, path);
     }
 }
 

@@ -7,7 +7,7 @@
 #include "commands/OptionsMemory.h"
 #include "model/Document.h"
 #include "model/FileStamp.h"
-#include "platform/Platform.h"
+#include "platform/Dialogs.h"
 
 namespace zmap {
 
@@ -36,7 +36,7 @@ bool MayOverwriteFile(const Document& document, Dialogs& dialogs);
 // again. A file that disappears is no error; Save writes it again.
 class DiskChanges {
   public:
-    DiskChanges(Document& document, Platform& platform, OptionsMemory& memory);
+    DiskChanges(Document& document, Dialogs& dialogs, OptionsMemory& memory);
     DiskChanges(const DiskChanges&) = delete;
     DiskChanges& operator=(const DiskChanges&) = delete;
 
@@ -46,7 +46,7 @@ class DiskChanges {
 
   private:
     Document& document_;
-    Platform& platform_;
+    Dialogs& dialogs_;
     OptionsMemory& memory_;
     // The state of the file last asked about, against the stamp the document held then.
     struct Offer {

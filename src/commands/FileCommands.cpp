@@ -18,20 +18,20 @@ FileDialogRequest MapFileDialog(const char* title, const std::string& start) {
     return request;
 }
 
-void ShowSaveError(Platform& platform, const std::string& path, const Result& result) {
-    platform.ShowMessage("Error Saving File Requested.\n" + path + "\n" + result.error,
-                         kSaveErrorTitle, MessageButtons::Ok);
+void ShowSaveError(Dialogs& dialogs, const std::string& path, const Result& result) {
+    dialogs.ShowMessage("Error Saving File Requested.\n" + path + "\n" + result.error,
+                        kSaveErrorTitle, MessageButtons::Ok);
 }
 
 // Writes the map file; on failure shows why and leaves the document as it was. On success the
 // map is what the file at path holds: it becomes the document's file, with the stamp of what
 // was written, and clean, and its options are remembered with the file.
-bool WriteMap(Document& document, Platform& platform, OptionsMemory& memory,
+bool WriteMap(Document& document, Dialogs& dialogs, OptionsMemory& memory,
               const std::string& path) {
     const std::string mapText = MapTextOf(document.Grid());
     const Result written = WriteTextFile(path, mapText);
     if (!written.ok()) {
-        ShowSaveError(platform, path, written);
+        ShowSaveError(dialogs, path, written);
         return false;
     }
     document.SetFilePath(path);
@@ -50,7 +50,7 @@ std::string WithoutSurroundingQuotes(const std::string& path) {
 
 // The map file at path read over base (the reader keeps the cells a short row does not reach),
 // with its remembered options; on failure the load error is shown and nothing is returned.
-std::optional<ArrivingMap> ReadArrivingMap(Platform& platform, OptionsMemory& memory,
+std::optional<ArrivingMap> ReadArrivingMap(Dialogs& dialogs, OptionsMemory& memory,
                                            const std::string& path, const Map& base) {
     Map grid = base;
     // Stamped before it is read: a write by something else in between then counts as a change
@@ -58,8 +58,8 @@ std::optional<ArrivingMap> ReadArrivingMap(Platform& platform, OptionsMemory& me
     const std::optional<FileStamp> stamp = StampOf(path);
     const Result loaded = LoadMapFile(path, grid);
     if (!loaded.ok()) {
-        platform.ShowMessage(std::string(kLoadErrorText) + "\n" + path + "\n" + loaded.error,
-                             kLoadErrorTitle, MessageButtons::Ok);
+        dialogs.ShowMessage(std::string(kLoadErrorText) + "\n" + path + "\n" + loaded.error,
+                            kLoadErrorTitle, MessageButtons::Ok);
         return std::nullopt;
     }
     return ArrivingMap{grid,
@@ -72,9 +72,8 @@ std::optional<ArrivingMap> ReadArrivingMap(Platform& platform, OptionsMemory& me
 
 }  // namespace
 
-bool LoadMap(Document& document, Platform& platform, OptionsMemory& memory,
-             const std::string& path) {
-    const std::optional<ArrivingMap> map = ReadArrivingMap(platform, memory, path, document.Grid());
+bool LoadMap(Document& document, Dialogs& dialogs, OptionsMemory& memory, const std::string& path) {
+    const std::optional<ArrivingMap> map = ReadArrivingMap(dialogs, memory, path, document.Grid());
     if (!map) {
         return false;
     }
@@ -82,31 +81,31 @@ bool LoadMap(Document& document, Platform& platform, OptionsMemory& memory,
     return true;
 }
 
-void StartUp(Document& document, ToolState& tools, ViewState& view, Platform& platform,
+void StartUp(Document& document, ToolState& tools, ViewState& view, Dialogs& dialogs,
              OptionsMemory& memory, const std::optional<std::string>& commandLinePath) {
     tools.selectedSlot = 0;
     view.zoomSize = kStandardZoom;
     std::optional<ArrivingMap> map;
     if (commandLinePath && !commandLinePath->empty()) {
-        map = ReadArrivingMap(platform, memory, WithoutSurroundingQuotes(*commandLinePath), Map{});
+        map = ReadArrivingMap(dialogs, memory, WithoutSurroundingQuotes(*commandLinePath), Map{});
     }
     document.Arrive(map.value_or(
         ArrivingMap{Map{}, std::nullopt, std::nullopt, kUntitled, MapOptions{}, Arrival::AsSaved}));
 }
 
-bool MayReplaceMap(Document& document, Platform& platform, OptionsMemory& memory,
+bool MayReplaceMap(Document& document, Dialogs& dialogs, OptionsMemory& memory,
                    Replacement replacement, const std::string& saveDialogStart,
                    const std::function<void()>& saved) {
     if (!document.IsDirty()) {
         return true;
     }
     const bool isNew = replacement == Replacement::NewMap;
-    switch (platform.ShowMessage(
+    switch (dialogs.ShowMessage(
         "Save The Changes To " + document.Name() +
             (isNew ? " Before Clearing The Map?" : " Before Opening Another Map?"),
         isNew ? kNewMapTitle : kOpenMapTitle, MessageButtons::SaveDiscardCancel)) {
         case MessageAnswer::Save:
-            if (!SaveMap(document, platform, memory, saveDialogStart)) {
+            if (!SaveMap(document, dialogs, memory, saveDialogStart)) {
                 return false;
             }
             if (saved) {
@@ -120,54 +119,54 @@ bool MayReplaceMap(Document& document, Platform& platform, OptionsMemory& memory
     }
 }
 
-void NewMap(Document& document, Platform& platform, OptionsMemory& memory,
+void NewMap(Document& document, Dialogs& dialogs, OptionsMemory& memory,
             const std::string& saveDialogStart, const std::function<void()>& saved) {
-    if (!MayReplaceMap(document, platform, memory, Replacement::NewMap, saveDialogStart, saved)) {
+    if (!MayReplaceMap(document, dialogs, memory, Replacement::NewMap, saveDialogStart, saved)) {
         return;
     }
     document.StartNewMap(kUntitled);
 }
 
-bool LoadAsOpenMap(Document& document, Platform& platform, OptionsMemory& memory,
+bool LoadAsOpenMap(Document& document, Dialogs& dialogs, OptionsMemory& memory,
                    const std::string& path) {
-    return LoadMap(document, platform, memory, path);
+    return LoadMap(document, dialogs, memory, path);
 }
 
-bool OpenMap(Document& document, Platform& platform, OptionsMemory& memory,
+bool OpenMap(Document& document, Dialogs& dialogs, OptionsMemory& memory,
              const std::string& dialogStart, const std::string& saveDialogStart,
              const std::function<void()>& saved) {
-    if (!MayReplaceMap(document, platform, memory, Replacement::AnotherMap, saveDialogStart,
+    if (!MayReplaceMap(document, dialogs, memory, Replacement::AnotherMap, saveDialogStart,
                        saved)) {
         return false;
     }
     // No must-exist check in the dialog: a missing file gets the load error like any other.
-    const std::string path = platform.OpenFileDialog(MapFileDialog(kOpenDialogTitle, dialogStart));
+    const std::string path = dialogs.OpenFileDialog(MapFileDialog(kOpenDialogTitle, dialogStart));
     if (path.empty()) {
         return false;
     }
-    return LoadAsOpenMap(document, platform, memory, path);
+    return LoadAsOpenMap(document, dialogs, memory, path);
 }
 
-bool OpenMapFile(Document& document, Platform& platform, OptionsMemory& memory,
+bool OpenMapFile(Document& document, Dialogs& dialogs, OptionsMemory& memory,
                  const std::string& path, const std::string& saveDialogStart,
                  const std::function<void()>& saved) {
-    return MayReplaceMap(document, platform, memory, Replacement::AnotherMap, saveDialogStart,
+    return MayReplaceMap(document, dialogs, memory, Replacement::AnotherMap, saveDialogStart,
                          saved) &&
-           LoadAsOpenMap(document, platform, memory, path);
+           LoadAsOpenMap(document, dialogs, memory, path);
 }
 
-bool SaveMapAs(Document& document, Platform& platform, OptionsMemory& memory,
+bool SaveMapAs(Document& document, Dialogs& dialogs, OptionsMemory& memory,
                const std::string& dialogStart) {
     FileDialogRequest request = MapFileDialog(kSaveDialogTitle, dialogStart);
     request.confirmOverwrite = true;  // replacing a file is asked about first
-    std::string path = platform.SaveFileDialog(request);
+    std::string path = dialogs.SaveFileDialog(request);
     if (path.empty()) {
         return false;
     }
     if (path.find(".zmp") == std::string::npos) {
         path += ".zmp";
     }
-    if (!WriteMap(document, platform, memory, path)) {
+    if (!WriteMap(document, dialogs, memory, path)) {
         return false;
     }
     // The title names the file that Save now writes, as after Open.
@@ -175,24 +174,24 @@ bool SaveMapAs(Document& document, Platform& platform, OptionsMemory& memory,
     return true;
 }
 
-bool SaveMap(Document& document, Platform& platform, OptionsMemory& memory,
+bool SaveMap(Document& document, Dialogs& dialogs, OptionsMemory& memory,
              const std::string& dialogStart) {
     if (!document.HasFilePath()) {
-        return SaveMapAs(document, platform, memory, dialogStart);
+        return SaveMapAs(document, dialogs, memory, dialogStart);
     }
-    return MayOverwriteFile(document, platform) &&
-           WriteMap(document, platform, memory, document.FilePath());
+    return MayOverwriteFile(document, dialogs) &&
+           WriteMap(document, dialogs, memory, document.FilePath());
 }
 
-bool MayExit(Document& document, Platform& platform, OptionsMemory& memory,
+bool MayExit(Document& document, Dialogs& dialogs, OptionsMemory& memory,
              const std::string& dialogStart) {
     if (!document.IsDirty()) {
         return true;
     }
-    switch (platform.ShowMessage("Save The Changes To " + document.Name() + " Before Exiting?",
-                                 kExitTitle, MessageButtons::SaveDiscardCancel)) {
+    switch (dialogs.ShowMessage("Save The Changes To " + document.Name() + " Before Exiting?",
+                                kExitTitle, MessageButtons::SaveDiscardCancel)) {
         case MessageAnswer::Save:
-            return SaveMap(document, platform, memory, dialogStart);
+            return SaveMap(document, dialogs, memory, dialogStart);
         case MessageAnswer::Discard:
             return true;
         default:

@@ -85,15 +85,15 @@ std::string RecentItemCaption(std::size_t index, const std::string& path) {
     return caption;
 }
 
-bool OpenRecentMap(Document& document, Platform& platform, OptionsMemory& memory,
+bool OpenRecentMap(Document& document, Dialogs& dialogs, OptionsMemory& memory,
                    FileHistory& history, const std::string& path) {
     // A map saved on the way is remembered as Save remembers it.
-    if (!MayReplaceMap(document, platform, memory, Replacement::AnotherMap,
+    if (!MayReplaceMap(document, dialogs, memory, Replacement::AnotherMap,
                        SaveDialogStart(document, history),
                        [&] { history.Remember(document.FilePath()); })) {
         return false;
     }
-    if (!LoadAsOpenMap(document, platform, memory, path)) {
+    if (!LoadAsOpenMap(document, dialogs, memory, path)) {
         if (IsGone(path)) {
             history.Forget(path);
         }

@@ -6,7 +6,7 @@
 
 #include "commands/OptionsMemory.h"
 #include "model/Document.h"
-#include "platform/Platform.h"
+#include "platform/Dialogs.h"
 
 namespace zmap {
 
@@ -49,7 +49,7 @@ std::string RecentItemCaption(std::size_t index, const std::string& path);
 // Opens a map of the recent list as Open would: asks first when there are unsaved changes. A map
 // that loads moves to the front; one whose file is gone gets the load error and leaves the list.
 // True when the map was loaded.
-bool OpenRecentMap(Document& document, Platform& platform, OptionsMemory& memory,
+bool OpenRecentMap(Document& document, Dialogs& dialogs, OptionsMemory& memory,
                    FileHistory& history, const std::string& path);
 
 // Whether the path names a map file to open when dropped: a name ending in ".zmp" in any letter

@@ -44,20 +44,20 @@ MapOptions OptionsFromProperties(const std::vector<TmxProperty>& properties) {
     return options;
 }
 
-bool ImportTiledMap(Document& document, Platform& platform, OptionsMemory& memory,
+bool ImportTiledMap(Document& document, Dialogs& dialogs, OptionsMemory& memory,
                     const std::string& dialogStart, const std::string& saveDialogStart) {
-    if (!MayReplaceMap(document, platform, memory, Replacement::AnotherMap, saveDialogStart)) {
+    if (!MayReplaceMap(document, dialogs, memory, Replacement::AnotherMap, saveDialogStart)) {
         return false;
     }
-    const std::string path = platform.OpenFileDialog(TiledDialog(kImportTiledTitle, dialogStart));
+    const std::string path = dialogs.OpenFileDialog(TiledDialog(kImportTiledTitle, dialogStart));
     if (path.empty()) {
         return false;
     }
     TmxLevel level;
     const Result read = ReadTiledMap(path, level);
     if (!read.ok()) {
-        platform.ShowMessage("Cannot import " + path + ": " + read.error, kImportTiledErrorTitle,
-                             MessageButtons::Ok);
+        dialogs.ShowMessage("Cannot import " + path + ": " + read.error, kImportTiledErrorTitle,
+                            MessageButtons::Ok);
         return false;
     }
     document.Arrive({level.grid, std::nullopt, std::nullopt, kUntitled,
@@ -66,11 +66,11 @@ bool ImportTiledMap(Document& document, Platform& platform, OptionsMemory& memor
 }
 
 bool ExportTiledMap(const Document& document, const MapOptions& options, const Pictures& pictures,
-                    const PngFileWriter& writePng, Platform& platform,
+                    const PngFileWriter& writePng, Dialogs& dialogs,
                     const std::string& dialogStart) {
     FileDialogRequest request = TiledDialog(kExportTiledTitle, dialogStart);
     request.confirmOverwrite = true;
-    std::string path = platform.SaveFileDialog(request);
+    std::string path = dialogs.SaveFileDialog(request);
     if (path.empty()) {
         return false;
     }
@@ -82,7 +82,7 @@ bool ExportTiledMap(const Document& document, const MapOptions& options, const P
     write.background = BackgroundColourNamed(options.background);
     const Result written = WriteTiledMap(path, document.Grid(), write, pictures, writePng);
     if (!written.ok()) {
-        platform.ShowMessage(written.error, kExportTiledErrorTitle, MessageButtons::Ok);
+        dialogs.ShowMessage(written.error, kExportTiledErrorTitle, MessageButtons::Ok);
         return false;
     }
     return true;

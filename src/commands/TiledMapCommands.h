@@ -7,7 +7,7 @@
 #include "commands/OptionsMemory.h"
 #include "interop/TiledFiles.h"
 #include "model/Document.h"
-#include "platform/Platform.h"
+#include "platform/Dialogs.h"
 #include "view/Pictures.h"
 
 namespace zmap {
@@ -31,14 +31,14 @@ MapOptions OptionsFromProperties(const std::vector<TmxProperty>& properties);
 // its properties hold: no map file holds it yet, so it has unsaved changes until saved. A map
 // that cannot be read is shown ("Cannot import PATH: WHY") and changes nothing. True when it
 // arrived.
-bool ImportTiledMap(Document& document, Platform& platform, OptionsMemory& memory,
+bool ImportTiledMap(Document& document, Dialogs& dialogs, OptionsMemory& memory,
                     const std::string& dialogStart = {}, const std::string& saveDialogStart = {});
 
 // Asks for a path (".tmx" appended when the name holds none) and writes the map there with
 // options as its properties, its tileset and picture beside it. A failure is shown. Changes
 // nothing of the document; true when written.
 bool ExportTiledMap(const Document& document, const MapOptions& options, const Pictures& pictures,
-                    const PngFileWriter& writePng, Platform& platform,
+                    const PngFileWriter& writePng, Dialogs& dialogs,
                     const std::string& dialogStart = {});
 
 }  // namespace zmap

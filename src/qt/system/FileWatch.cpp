@@ -4,9 +4,8 @@
 
 namespace zmap {
 
-FileWatch::FileWatch(Document& document, Platform& platform, OptionsMemory& memory,
-                     QObject* parent)
-    : QObject(parent), document_(document), changes_(document, platform, memory) {
+FileWatch::FileWatch(Document& document, Dialogs& dialogs, OptionsMemory& memory, QObject* parent)
+    : QObject(parent), document_(document), changes_(document, dialogs, memory) {
     connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &FileWatch::Changed);
     connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &FileWatch::Changed);
     subscription_ = document_.Subscribe([this](unsigned changes) {

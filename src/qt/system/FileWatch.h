@@ -15,7 +15,7 @@ class FileWatch : public QObject {
     Q_OBJECT
 
   public:
-    FileWatch(Document& document, Platform& platform, OptionsMemory& memory,
+    FileWatch(Document& document, Dialogs& dialogs, OptionsMemory& memory,
               QObject* parent = nullptr);
     ~FileWatch() override;
 
