@@ -39,16 +39,6 @@ void WheelScroll(ViewState& view, const TabSizes& tabs, int notches, bool vertic
     }
 }
 
-void WheelZoom(ViewState& view, int notches) {
-    view.zoomSize = StepWithin(view.zoomSize, notches, 1, kMinZoom, kMaxZoom);
-}
-
-void WheelZoomAround(ViewState& view, const TabSizes& tabs, int notches, double x, double y) {
-    ViewState zoomed = view;
-    WheelZoom(zoomed, notches);
-    ZoomAround(view, tabs, zoomed.zoomSize, x, y);
-}
-
 void StandardZoomAround(ViewState& view, const TabSizes& tabs, int notches, double x, double y) {
     ZoomAround(view, tabs, StandardZoomAfter(view.zoomSize, notches), x, y);
 }

@@ -22,16 +22,10 @@ int TakeWheelNotches(int& pending, int delta);
 // further down), kept within the ranges the scroll bar arrows keep to. Dirty is not touched.
 void WheelScroll(ViewState& view, const TabSizes& tabs, int notches, bool vertical);
 
-// Zooms in (positive) or out by one ZoomSize step per notch within 2..64. A wheel turns on and
-// on, so the limits are kept silently rather than reported.
-void WheelZoom(ViewState& view, int notches);
-
-// WheelZoom that keeps the cell under the pointer (x, y in the drawing surface) under it: the
-// view scrolls so that the point of the level under the pointer stays there, as far as the
-// scroll ranges allow. Vertically the view moves by whole rows, so the row stays when it can.
-void WheelZoomAround(ViewState& view, const TabSizes& tabs, int notches, double x, double y);
-
-// Ctrl+wheel: the same, through the standard zooms (editing/ZoomSteps.h), one per notch.
+// Ctrl+wheel: the next standard zoom (editing/ZoomSteps.h) per notch, keeping the cell under the
+// pointer (x, y in the drawing surface) under it: the view scrolls so that the point of the
+// level under the pointer stays there, as far as the scroll ranges allow. Vertically the view
+// moves by whole rows, so the row stays when it can.
 void StandardZoomAround(ViewState& view, const TabSizes& tabs, int notches, double x, double y);
 
 // The view at zoom (kept within 2..64), scrolled so the cell under the pointer stays under it.

@@ -135,7 +135,6 @@ void Document::Arrive(const ArrivingMap& map) {
     stepOpen_ = false;
     stepChanged_ = false;
     grid_.Replace(map.grid);
-    ++cellsRevision_;
     changedCells_ = kWholeGrid;
     history_.Reset(grid_);
     if (map.arrival == Arrival::Unsaved) {
@@ -158,11 +157,6 @@ void Document::Arrive(const ArrivingMap& map) {
     }
     optionChanged_ = false;
     Notify(changes | UpdateDirty());
-}
-
-void Document::ResetHistory() {
-    Arrive({grid_, hasFilePath_ ? std::optional<std::string>(filePath_) : std::nullopt, fileOnDisk_,
-            name_, options_, Arrival::AsSaved});
 }
 
 void Document::StartNewMap(const std::string& name) {
@@ -218,7 +212,6 @@ bool Document::StepThroughHistory(bool (EditHistory::*step)(Map&)) {
     if (!(history_.*step)(grid_)) {
         return false;
     }
-    ++cellsRevision_;
     changedCells_ = CellsThatDiffer(before, grid_);
     Notify(kCellsChanged | kHistoryChanged | UpdateDirty());
     return true;
@@ -233,7 +226,6 @@ void Document::Unsubscribe(int id) {
 }
 
 void Document::CellsWritten(const CellArea& cells) {
-    ++cellsRevision_;
     changedCells_ = cells;
     const bool historyChanges = !stepChanged_;  // Undo becomes possible with the first write
     stepOpen_ = true;

@@ -61,9 +61,8 @@ class Document {
     using Listener = Listeners::Listener;
 
     const Map& Grid() const { return grid_; }
-    // Advances with every change of any kind; CellsRevision only with changes of the grid.
+    // Advances with every change of any kind.
     std::uint64_t Revision() const { return revision_; }
-    std::uint64_t CellsRevision() const { return cellsRevision_; }
     // The cells that the latest kCellsChanged notice is about: the one cell written, or the
     // smallest rectangle around every cell that an undo, a redo or a whole-grid write changed
     // (the whole grid when another map arrived).
@@ -105,8 +104,6 @@ class Document {
     // options, a history of its own that starts here, and one notice with kMapReplaced. AsSaved
     // makes this the clean point; Unsaved leaves the map changed with no clean point until a save.
     void Arrive(const ArrivingMap& map);
-    // Arrive with the map as it is.
-    void ResetHistory();
     // New: the grid emptied as one undo step of its own (so the cells can be had back), no file,
     // the given name, the default options, and the map clean.
     void StartNewMap(const std::string& name);
@@ -142,7 +139,6 @@ class Document {
     bool dirty_ = false;
     bool optionChanged_ = false;  // since the last save or load
     std::uint64_t revision_ = 0;
-    std::uint64_t cellsRevision_ = 0;
     CellArea changedCells_;
 
     EditHistory history_;

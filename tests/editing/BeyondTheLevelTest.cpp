@@ -13,6 +13,7 @@
 #include "editing/PiecePicking.h"
 #include "editing/Selection.h"
 #include "editing/ToolChoice.h"
+#include "support/Arrivals.h"
 
 namespace zmap {
 namespace {
@@ -72,7 +73,7 @@ class BeyondTheLevelTest : public ::testing::Test, public test_support::MapMouse
         view.surfaceWidth = 1596;
         view.surfaceHeight = 1176;
         document.FillRows(12, kRows - 1, 1);
-        document.ResetHistory();
+        zmap::test_support::StartHistoryHere(document);
     }
     static float X(int column) { return static_cast<float>(8 + 16 * column); }
     static float Y(int row) { return static_cast<float>(8 + 16 * row); }

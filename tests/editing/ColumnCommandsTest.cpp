@@ -9,6 +9,7 @@
 
 #include "editing/ColumnShift.h"
 #include "model/Block.h"
+#include "support/Arrivals.h"
 #include "support/FakePlatform.h"
 
 namespace zmap {
@@ -54,7 +55,7 @@ void RunColumnCase(const ColumnCase& c) {
     SCOPED_TRACE(c.name);
     Document document;
     document.ReplaceCells(GridWith(c.before));
-    document.ResetHistory();
+    zmap::test_support::StartHistoryHere(document);
     const Map before = document.Grid();
     Selection selection;
     selection.area = c.selected;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GridPicture.h"
+#include "support/Arrivals.h"
 
 namespace zmap {
 namespace {
@@ -89,7 +90,7 @@ TEST(FloodFillTest, FillsTheFourConnectedRegionOfTheClickedPieceAndNoOtherCell) 
         // The rest of the level holds a piece of its own, so a leak past the picture shows.
         Document document;
         document.ReplaceCells(GridFrom(c.before, 0, 0, 25));
-        document.ResetHistory();
+        zmap::test_support::StartHistoryHere(document);
         const std::optional<int> changed = FloodFill(document, c.selection, c.click, c.slot);
         EXPECT_EQ(changed, c.changed);
         EXPECT_EQ(PictureOf(document.Grid(), kCorner), c.after);

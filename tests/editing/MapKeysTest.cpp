@@ -129,8 +129,8 @@ TEST(MapKeys, ScrollYForFirstRowGivesEachRowItsFirstPosition) {
     EXPECT_EQ(ScrollYForFirstRow(3, -5), 0);
 }
 
-// The cell under the pointer before a Ctrl+wheel turn is under it afterwards.
-TEST(WheelZoomAround, KeepsTheCellUnderThePointerWhereTheLimitsAllow) {
+// The cell under the pointer before a zoom is under it afterwards (Ctrl+wheel, the zoom tool).
+TEST(ZoomAround, KeepsTheCellUnderThePointerWhereTheLimitsAllow) {
     const TabSizes tabs;
     struct Case {
         int zoom, scrollX, scrollY, notches;
@@ -152,23 +152,23 @@ TEST(WheelZoomAround, KeepsTheCellUnderThePointerWhereTheLimitsAllow) {
                 static_cast<int>(std::floor(RowOffset(view.scrollY) + c.y / view.zoomSize))};
         };
         const auto before = cellUnderPointer();
-        WheelZoomAround(view, tabs, c.notches, c.x, c.y);
+        ZoomAround(view, tabs, static_cast<int16_t>(c.zoom + c.notches), c.x, c.y);
         EXPECT_EQ(view.zoomSize, std::clamp(c.zoom + c.notches, 2, 64));
         EXPECT_EQ(cellUnderPointer(), before);
     }
 
     // At the left edge and at the tab's end the scroll limits win; a zoom limit changes nothing.
     ViewState left{16, 0, 0, 0, 0};
-    WheelZoomAround(left, tabs, -8, 20.0, 20.0);
+    ZoomAround(left, tabs, 8, 20.0, 20.0);
     EXPECT_EQ(left, (ViewState{8, 0, 0, 0, 0}));
     ViewState end{16, 471, 0, 0, 0};
-    WheelZoomAround(end, tabs, 1, 600.0, 20.0);
+    ZoomAround(end, tabs, 17, 600.0, 20.0);
     EXPECT_EQ(end.scrollX, 471);
     ViewState most{64, 200, 30, 0, 0};
-    WheelZoomAround(most, tabs, 2, 100.0, 100.0);
+    ZoomAround(most, tabs, 66, 100.0, 100.0);
     EXPECT_EQ(most, (ViewState{64, 200, 30, 0, 0}));
     ViewState far{16, 200, 0, 0, 0};
-    WheelZoomAround(far, tabs, 1, 1e30, -1e30);  // no overflow: the ranges' ends
+    ZoomAround(far, tabs, 17, 1e30, -1e30);  // no overflow: the ranges' ends
     EXPECT_EQ(far.scrollX, 471);
     EXPECT_EQ(far.scrollY, 0);
 }

@@ -9,6 +9,7 @@
 #include "editing/StatusReport.h"
 #include "editing/ToolChoice.h"
 #include "editing/ToolEdit.h"
+#include "support/Arrivals.h"
 
 namespace zmap {
 namespace {
@@ -37,7 +38,7 @@ TEST_F(MapToolsTest, FillClicksFillRegionsAndTheReportOutlastsTheHintUntilTheNex
     document.SetCell(0, 2, 1);
     document.SetCell(1, 2, 1);
     document.SetCell(2, 2, 1);
-    document.ResetHistory();
+    zmap::test_support::StartHistoryHere(document);
     ChooseTool(tools, Tool::Fill);
     tools.selectedSlot = 4;
     Click(kLeftButton, 0, 0);
@@ -134,7 +135,7 @@ TEST_F(MapToolsTest, TheBrushStampsOnClickAlongAShiftStrokeAndTheRightButtonEras
     EXPECT_EQ(Corner(), (Picture{"ab....", "c.....", "......"}));
 
     // A Shift stroke from column 0 to 5 of row 1: blocks side by side, one step.
-    document.ResetHistory();
+    zmap::test_support::StartHistoryHere(document);
     for (int column = 0; column <= 5; ++column) {
         MouseMove(Target(), 0, kShiftKey, X(column), Y(1));
     }
@@ -145,7 +146,7 @@ TEST_F(MapToolsTest, TheBrushStampsOnClickAlongAShiftStrokeAndTheRightButtonEras
 
     // The same stroke dragged with the button held: the release ends the stroke without a stamp
     // over the stroke's own, the status line counts the whole stroke, and it is one step.
-    document.ResetHistory();
+    zmap::test_support::StartHistoryHere(document);
     MouseDown(Target(), kLeftButton, kShiftKey, X(0), Y(1));
     for (int column = 1; column <= 5; ++column) {
         MouseMove(Target(), kLeftButton, kShiftKey, X(column), Y(1));

@@ -38,19 +38,19 @@ TEST(MapWheelTest, ScrollStepsAndStopsWhereTheScrollBarArrowsStop) {
     EXPECT_EQ(view.scrollY, 16);
 }
 
-TEST(MapWheelTest, ZoomStepsByOneWithinTheZoomLimitsSilently) {
+// A zoom beyond the limits stops at them silently: a wheel turns on and on.
+TEST(MapWheelTest, AZoomStopsAtTheZoomLimitsSilently) {
     struct Case {
-        int start, notches, expected;
+        int start, zoom, expected;
     };
     const Case cases[] = {
-        {16, 1, 17}, {16, -3, 13}, {3, -1, 2},       {2, -1, 2},
-        {63, 2, 64}, {64, 1, 64},  {16, INT_MIN, 2},
+        {16, 17, 17}, {16, 13, 13}, {3, 1, 2}, {2, -5, 2}, {63, 65, 64}, {64, 400, 64},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.start << " by " << c.notches);
+        SCOPED_TRACE(::testing::Message() << c.start << " to " << c.zoom);
         ViewState view;
         view.zoomSize = static_cast<int16_t>(c.start);
-        WheelZoom(view, c.notches);
+        ZoomAround(view, TabSizes{}, static_cast<int16_t>(c.zoom), 10.0, 10.0);
         EXPECT_EQ(view.zoomSize, c.expected);
     }
 }

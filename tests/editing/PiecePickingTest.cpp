@@ -1,5 +1,6 @@
 #include "editing/PiecePicking.h"
 #include "editing/ToolTable.h"
+#include "support/Arrivals.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,7 @@ TEST_F(PiecePickingTest, TheKeyPicksThePieceUnderTheCursorInBuildMode) {
 }
 
 TEST_F(PiecePickingTest, EmptyCodeLessOrForeignCellsLeaveTheTools) {
+    const test_support::CellNotices written(document);
     for (const Tool tool : {Tool::Build, Tool::Edit}) {
         for (const int cursorX : {3, 4, 5, 480}) {  // code-less, foreign, empty, outside
             SCOPED_TRACE(::testing::Message()
@@ -44,7 +46,7 @@ TEST_F(PiecePickingTest, EmptyCodeLessOrForeignCellsLeaveTheTools) {
             EXPECT_EQ(tools.selectedSlot, before.selectedSlot);
         }
     }
-    EXPECT_EQ(document.CellsRevision(), 3u) << "picking writes nothing";
+    EXPECT_EQ(written.Count(), 0) << "picking writes nothing";
 }
 
 TEST_F(PiecePickingTest, InEditModeThePickedPieceSwitchesToBuildMode) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GridPicture.h"
+#include "support/Arrivals.h"
 
 namespace zmap {
 namespace {
@@ -84,7 +85,7 @@ TEST(RectangleToolTest, TheReleaseFillsTheDraggedRectangleAsOneStep) {
         SCOPED_TRACE(c.name);
         Document document;
         document.ReplaceCells(GridFrom(c.before, 0, 0, 25));
-        document.ResetHistory();
+        zmap::test_support::StartHistoryHere(document);
         RectangleDrag drag;
         RectanglePress(drag, c.press, c.slot);
         for (const GridCell& cell : c.through) {

@@ -12,6 +12,7 @@
 #include "editing/ToolChoice.h"
 #include "editing/ToolEdit.h"
 #include "model/TileCatalogue.h"
+#include "support/Arrivals.h"
 
 namespace zmap {
 namespace {
@@ -102,7 +103,7 @@ TEST(RunsTest, EveryRunLaysItsPiecesWithTheEndsRightAtEveryLength) {
         Document document;
         if (c.groundRow < kRows) {
             document.FillRows(c.groundRow, kRows - 1, 0);
-            document.ResetHistory();
+            zmap::test_support::StartHistoryHere(document);
         }
         const std::vector<RunCell> cells =
             RunCells(rule, c.anchor, c.pointer, document.Grid(), ToolBounds(std::nullopt));

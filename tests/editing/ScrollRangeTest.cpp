@@ -129,7 +129,7 @@ TEST(ScrollRange, AZoomOutKeepsTheViewWithinTheNewRange) {
     view.scrollX = 470;
     view.scrollY = 40;
     view.surfaceHeight = 700;
-    WheelZoomAround(view, TabSizes{}, -60, 10, 10);
+    ZoomAround(view, TabSizes{}, 4, 10, 10);
     EXPECT_EQ(view.zoomSize, 4);
     EXPECT_EQ(view.scrollX, 106);  // 1580 / 4 = 395 whole columns
     EXPECT_EQ(view.scrollY, 0);

@@ -1,4 +1,5 @@
 #include "editing/Selection.h"
+#include "support/Arrivals.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,7 @@ void RunOperation(const OperationCase& c) {
     SCOPED_TRACE(c.name);
     Document document;
     document.ReplaceCells(GridWith(c.before));
-    document.ResetHistory();
+    zmap::test_support::StartHistoryHere(document);
     const Map before = document.Grid();
     const Map after = GridWith(c.after);
     Selection selection;
@@ -359,7 +360,7 @@ TEST(SelectionTest, ADragGestureSelectsOrMovesAndTheMoveIsOneStepAtTheRelease) {
     EXPECT_EQ(selection.gesture, SelectionGesture::None);
 
     // A press inside it carries the cells; the document changes only at the release.
-    const std::uint64_t revision = document.CellsRevision();
+    std::optional<zmap::test_support::CellNotices> written(document);
     SelectionPress(selection, 2, 3);
     EXPECT_EQ(selection.gesture, SelectionGesture::Moving);
     SelectionDrag(selection, 4, 9);
@@ -367,7 +368,7 @@ TEST(SelectionTest, ADragGestureSelectsOrMovesAndTheMoveIsOneStepAtTheRelease) {
     EXPECT_EQ(selection.moveDown, 3);
     EXPECT_EQ(selection.moveAcross, 5);
     EXPECT_TRUE(selection.IsMoving());
-    EXPECT_EQ(document.CellsRevision(), revision);
+    EXPECT_EQ(written->Count(), 0);
     SelectionRelease(document, selection);
     EXPECT_EQ(document.Grid(), GridWith({{5, 7, 1}, {5, 8, 2}}));
     EXPECT_EQ(selection.area, (CellArea{5, 7, 1, 2}));
@@ -381,13 +382,13 @@ TEST(SelectionTest, ADragGestureSelectsOrMovesAndTheMoveIsOneStepAtTheRelease) {
     SelectionRelease(document, selection);
     EXPECT_EQ(selection.area, (CellArea{5, 8, 1, 1}));
     SelectArea(selection, {5, 7, 1, 2});
-    const std::uint64_t unmoved = document.CellsRevision();
+    written.emplace(document);
     SelectionPress(selection, 5, 8);
     SelectionDrag(selection, 9, 9);
     SelectionDrag(selection, 5, 8);
     SelectionRelease(document, selection);
     EXPECT_EQ(selection.area, (CellArea{5, 7, 1, 2}));
-    EXPECT_EQ(document.CellsRevision(), unmoved);
+    EXPECT_EQ(written->Count(), 0);
     EXPECT_TRUE(document.CanRedo()) << "the undone move is still there to redo";
 
     // A press on a cell outside the grid takes the nearest cell inside it.
@@ -471,7 +472,7 @@ TEST(SelectionTest, EndingAGestureDropsAMoveInProgressAsItsRelease) {
 TEST(SelectionTest, AMoveDragInProgressCanBeUndone) {
     Document document;
     document.SetCell(3, 3, 7);
-    document.ResetHistory();
+    zmap::test_support::StartHistoryHere(document);
     Selection selection;
     SelectArea(selection, {3, 3, 1, 1});
     EXPECT_FALSE(CanUndo(document, selection));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GridPicture.h"
+#include "support/Arrivals.h"
 
 namespace zmap {
 namespace {
@@ -66,7 +67,7 @@ TEST(StampTest, AClickStampsTheBrushLeavingOutWhatFallsOutsideTheLevelOrSelectio
         SCOPED_TRACE(c.name);
         Document document;
         document.ReplaceCells(GridFrom({}, 0, 0, 25));
-        document.ResetHistory();
+        zmap::test_support::StartHistoryHere(document);
         const Block brush = BlockFrom(c.brush);
         const std::optional<ToolPreview> preview = StampPreview(brush, c.at, c.selection);
         EXPECT_EQ(preview.has_value(), c.changed > 0);

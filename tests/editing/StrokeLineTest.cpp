@@ -7,6 +7,7 @@
 #include "MapMouseParts.h"
 #include "editing/MapMouse.h"
 #include "editing/Selection.h"
+#include "support/Arrivals.h"
 
 namespace zmap {
 namespace {
@@ -143,7 +144,7 @@ TEST_F(StrokeMouseTest, EditModeLeftDragsSelectAndMoveWhileTheBarsKeepPriority) 
     tools.currentTool = Tool::Edit;
     tools.selectedSlot = -1;
     document.SetCell(2, 2, 5);
-    document.ResetHistory();
+    zmap::test_support::StartHistoryHere(document);
 
     MouseDown(Target(), kLeftButton, 0, X(1), Y(1));
     MouseMove(Target(), kLeftButton, 0, X(3), Y(2));

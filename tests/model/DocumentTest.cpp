@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/Arrivals.h"
 #include "support/OptionEdits.h"
 
 namespace zmap {
@@ -54,7 +55,6 @@ TEST_F(DocumentTest, EveryChangeAdvancesTheRevisionAndIsAnnounced) {
         SCOPED_TRACE(step.what);
         notices.clear();
         const auto revision = document.Revision();
-        const auto cells = document.CellsRevision();
         step.apply(document);
         if (step.notice == 0) {
             EXPECT_TRUE(notices.empty());
@@ -63,7 +63,7 @@ TEST_F(DocumentTest, EveryChangeAdvancesTheRevisionAndIsAnnounced) {
             EXPECT_EQ(notices, std::vector<unsigned>{step.notice});
             EXPECT_GT(document.Revision(), revision);
         }
-        EXPECT_EQ(document.CellsRevision() != cells, step.cellsChange);
+        EXPECT_EQ(!notices.empty() && (notices.back() & kCellsChanged) != 0, step.cellsChange);
     }
 }
 
@@ -114,7 +114,7 @@ TEST_F(DocumentTest, AStepThatPutsEveryCellBackRecordsNothing) {
 TEST_F(DocumentTest, ResetHistoryForgetsEveryStep) {
     document.SetCell(0, 0, 1);
     document.EndStep();
-    document.ResetHistory();
+    zmap::test_support::StartHistoryHere(document);
     EXPECT_FALSE(document.CanUndo());
     EXPECT_FALSE(document.Undo());
     EXPECT_EQ(document.Grid().Get(0, 0), 1);

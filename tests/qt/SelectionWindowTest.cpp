@@ -27,6 +27,7 @@
 #include "model/TileCatalogue.h"
 #include "qt/dialogs/PieceChooserDialog.h"
 #include "qt/window/MainWindow.h"
+#include "support/Arrivals.h"
 #include "support/FakePlatform.h"
 #include "support/QtTestEnvironment.h"
 #include "support/WindowDriving.h"
@@ -113,7 +114,7 @@ TEST_F(SelectionWindowTest, DragSelectMoveCopyPasteThenUndoBackToTheBytesOnDisk)
     document.SetCell(2, 1, 1);
     document.SetCell(2, 2, 2);
     document.SetCell(3, 2, 3);
-    document.ResetHistory();
+    zmap::test_support::StartHistoryHere(document);
     e.platform.savePaths.push_back((folder / "level").string());
     e.Item("SaveAsItm")->trigger();
     const std::filesystem::path file = folder / "level.zmp";
@@ -364,7 +365,7 @@ TEST_F(SelectionWindowTest, AnUndoDuringAMoveDragEndsTheDragFirst) {
         if (start.editBefore) {
             e.document().MarkClean();
         } else {
-            e.document().ResetHistory();
+            zmap::test_support::StartHistoryHere(e.document());
         }
         e.EditMode();
         e.Focus();
