@@ -1,34 +1,18 @@
 // zmap screen and zmap greys: what the calculator's four-grey screen shows of a level.
 
-#include <charconv>
 #include <optional>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "cli/Commands.h"
 #include "cli/LevelInputs.h"
 #include "cli/PictureOutput.h"
+#include "cli/WholeNumber.h"
 #include "model/TileCatalogue.h"
 #include "view/CalcScreen.h"
 #include "view/GreyLookalikes.h"
 
 namespace zmap::cli {
-
-namespace {
-
-// A whole decimal number from low to high, nothing else (no sign but '-', no blanks).
-std::optional<int> WholeNumber(const std::string& text, int low, int high) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, status] = std::from_chars(text.data(), end, value);
-    if (text.empty() || status != std::errc() || stop != end || value < low || value > high) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-}  // namespace
 
 int RunScreen(const Invocation& call, std::ostream& out, std::ostream& err) {
     ScreenOptions screen;

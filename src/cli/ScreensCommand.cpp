@@ -1,29 +1,17 @@
 // zmap screens: the sheet of the calculator screens a player scrolling through the level meets.
 
-#include <charconv>
 #include <optional>
 #include <string>
-#include <system_error>
 
 #include "cli/Commands.h"
 #include "cli/LevelInputs.h"
 #include "cli/PictureOutput.h"
+#include "cli/WholeNumber.h"
 #include "view/ScreenSheet.h"
 
 namespace zmap::cli {
 
 namespace {
-
-// A whole decimal number from low to high, nothing else.
-std::optional<int> WholeNumber(const std::string& text, int low, int high) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, status] = std::from_chars(text.data(), end, value);
-    if (text.empty() || status != std::errc() || stop != end || value < low || value > high) {
-        return std::nullopt;
-    }
-    return value;
-}
 
 // The sheet at step 1 and scale 4 would be some 3,400 x 49,000 pixels; a sheet is refused
 // beyond this many pixels (128 MiB as 32-bit pixels) before it is drawn.
