@@ -45,7 +45,7 @@ bool BuildStrip(Document& document, int16_t slot, Dialogs& dialogs, Strip strip,
     }
     // The height control cannot leave 1..15, so a strip never covers the whole map.
     const int rows = std::clamp(height, kMinStripHeight, kMaxStripHeight);
-    const EditStep step(document);
+    const EditStep step(document, strip == Strip::Ground ? "Build Ground" : "Build Ceiling");
     if (strip == Strip::Ground) {
         document.FillRows(kRows - rows, kRows - 1, slot);
     } else {

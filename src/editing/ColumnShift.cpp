@@ -42,11 +42,11 @@ Map Remapped(const Map& source, From from) {
     return result;
 }
 
-bool Commit(Document& document, const Map& result) {
+bool Commit(Document& document, const Map& result, const std::string& name) {
     if (result == document.Grid()) {
         return false;
     }
-    const EditStep step(document);
+    const EditStep step(document, name);
     document.ReplaceCells(result);
     return true;
 }
@@ -95,11 +95,11 @@ int FilledCellsInColumns(const Map& grid, int column, int count) {
 }
 
 bool InsertColumns(Document& document, int column, int count) {
-    return Commit(document, WithColumnsInserted(document.Grid(), column, count));
+    return Commit(document, WithColumnsInserted(document.Grid(), column, count), "Insert Columns");
 }
 
 bool DeleteColumns(Document& document, int column, int count) {
-    return Commit(document, WithColumnsDeleted(document.Grid(), column, count));
+    return Commit(document, WithColumnsDeleted(document.Grid(), column, count), "Delete Columns");
 }
 
 std::string InsertedColumnsMessage(int column, int count, int lost) {

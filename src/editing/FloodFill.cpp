@@ -50,7 +50,7 @@ std::optional<int> FloodFill(Document& document, const std::optional<CellArea>& 
     for (const GridCell& cell : region) {
         result.Set(cell.row, cell.column, slot);
     }
-    return CommitCells(document, result);
+    return CommitCells(document, result, "Fill");
 }
 
 std::string FloodFillMessage(const std::optional<int>& changed, int16_t slot,

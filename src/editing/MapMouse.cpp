@@ -260,6 +260,22 @@ PointerEvent HandleMove(const MapMouseTarget& target, int buttons, int modifiers
     return event;
 }
 
+// The name of the step a press opens, for the tools that write cell by cell while the button is
+// down; the others put their whole result in as a step of its own, with its own name.
+std::string PressStepName(Tool tool, int buttons) {
+    if (buttons == kRightButton) {
+        return "Erase";
+    }
+    switch (tool) {
+        case Tool::Build:
+            return "Paint";
+        case Tool::Stamp:
+            return "Stamp";
+        default:
+            return {};
+    }
+}
+
 }  // namespace
 
 void MouseDown(const MapMouseTarget& target, int buttons, int modifiers, float x, float y) {
@@ -268,7 +284,7 @@ void MouseDown(const MapMouseTarget& target, int buttons, int modifiers, float x
     }
     // A press starts a gesture of its own, even while a Shift stroke is going on.
     target.document.EndStep();
-    target.document.BeginStep();
+    target.document.BeginStep(PressStepName(target.tools.currentTool, buttons));
     target.scrollBar.anchorX = RoundToInt16(x);
     target.scrollBar.anchorY = RoundToInt16(y);
     if (target.pointer != nullptr) {

@@ -59,7 +59,7 @@ std::optional<int> RectangleRelease(Document& document, RectangleDrag& drag, Gri
             result.Set(row, column, slot);
         }
     }
-    return CommitCells(document, result);
+    return CommitCells(document, result, "Rectangle");
 }
 
 std::optional<ToolPreview> RectanglePreview(const RectangleDrag& drag,

@@ -104,7 +104,7 @@ int LayRun(Document& document, const std::vector<RunCell>& cells) {
     for (const RunCell& c : cells) {
         result.Set(c.cell.row, c.cell.column, c.slot);
     }
-    return CommitCells(document, result);
+    return CommitCells(document, result, "Run");
 }
 
 std::string RunMessage(const RunRule& rule, int count) {

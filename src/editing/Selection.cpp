@@ -10,12 +10,12 @@ namespace {
 
 constexpr CellArea kWholeLevel{0, 0, kRows, kColumns};
 
-// Puts result into the document as one undo step, when it differs from the grid.
-bool Commit(Document& document, const Map& result) {
+// Puts result into the document as one undo step named name, when it differs from the grid.
+bool Commit(Document& document, const Map& result, const std::string& name) {
     if (result == document.Grid()) {
         return false;
     }
-    const EditStep step(document);
+    const EditStep step(document, name);
     document.ReplaceCells(result);
     return true;
 }
@@ -37,7 +37,8 @@ int ChangedCells(const Map& before, const Map& after) {
 
 // Writes to into every cell of area that passes keep.
 template <typename Keep>
-int RewriteCells(Document& document, const CellArea& area, int16_t to, Keep keep) {
+int RewriteCells(Document& document, const CellArea& area, int16_t to, Keep keep,
+                 const std::string& name) {
     const std::optional<CellArea> inside = ClippedToGrid(area);
     if (!inside) {
         return 0;
@@ -51,7 +52,7 @@ int RewriteCells(Document& document, const CellArea& area, int16_t to, Keep keep
         }
     }
     const int count = ChangedCells(document.Grid(), result);
-    Commit(document, result);
+    Commit(document, result, name);
     return count;
 }
 
@@ -73,13 +74,13 @@ Block CopySelection(const Document& document, const Selection& selection) {
     return selection.area ? CopyCells(document.Grid(), *selection.area) : Block{};
 }
 
-bool DeleteSelection(Document& document, const Selection& selection) {
+bool DeleteSelection(Document& document, const Selection& selection, const std::string& name) {
     if (!selection.area) {
         return false;
     }
     Map result = document.Grid();
     EmptyCells(result, *selection.area);
-    return Commit(document, result);
+    return Commit(document, result, name);
 }
 
 bool PasteBlock(Document& document, Selection& selection, const Block& block, int top, int left) {
@@ -90,7 +91,7 @@ bool PasteBlock(Document& document, Selection& selection, const Block& block, in
     Map result = document.Grid();
     PasteCells(result, block, top, left);
     selection.area = landed;
-    return Commit(document, result);
+    return Commit(document, result, "Paste");
 }
 
 bool MoveSelection(Document& document, Selection& selection, int down, int across) {
@@ -103,7 +104,7 @@ bool MoveSelection(Document& document, Selection& selection, int down, int acros
     }
     const Map result = MovedCells(document.Grid(), *selection.area, down, across);
     selection.area = ClippedToGrid(selection.area->MovedBy(down, across));
-    return Commit(document, result);
+    return Commit(document, result, "Move");
 }
 
 bool NudgeSelection(Document& document, Selection& selection, int down, int across) {
@@ -114,15 +115,17 @@ int ReplaceTiles(Document& document, const Selection& selection, int16_t from, i
     if (from == to) {
         return 0;
     }
-    return RewriteCells(document, selection.area.value_or(kWholeLevel), to,
-                        [from](int16_t cell) { return cell == from; });
+    return RewriteCells(
+        document, selection.area.value_or(kWholeLevel), to,
+        [from](int16_t cell) { return cell == from; }, "Replace");
 }
 
 int FillSelection(Document& document, const Selection& selection, int16_t slot) {
     if (!selection.area) {
         return 0;
     }
-    return RewriteCells(document, *selection.area, slot, [](int16_t) { return true; });
+    return RewriteCells(
+        document, *selection.area, slot, [](int16_t) { return true; }, "Fill Selection");
 }
 
 namespace {
@@ -218,6 +221,10 @@ void EndSelectionGesture(Document& document, Selection& selection) {
 
 bool CanUndo(const Document& document, const Selection& selection) {
     return document.CanUndo() || selection.IsMoving();
+}
+
+std::string UndoName(const Document& document, const Selection& selection) {
+    return selection.IsMoving() ? "Move" : document.UndoName();
 }
 
 std::string SelectionHint(const CellArea& area, bool editMode) {

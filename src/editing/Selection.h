@@ -24,8 +24,10 @@ void Deselect(Selection& selection);
 // The selected cells as a block; an empty block without a selection.
 Block CopySelection(const Document& document, const Selection& selection);
 
-// Empties the selected cells (Delete, and the second half of Cut). True when a cell changed.
-bool DeleteSelection(Document& document, const Selection& selection);
+// Empties the selected cells (Delete, and the second half of Cut, which names the step "Cut").
+// True when a cell changed.
+bool DeleteSelection(Document& document, const Selection& selection,
+                     const std::string& name = "Delete");
 
 // Writes block with its top-left cell at (top, left), clipped at the grid's edges; the pasted
 // cells that lie inside the grid become the selection. True when a cell changed.
@@ -89,5 +91,7 @@ void EndSelectionGesture(Document& document, Selection& selection);
 // takes back the drop that ends it, so it is offered even with nothing in the history (as after
 // a load).
 bool CanUndo(const Document& document, const Selection& selection);
+// The name of the step that Undo takes back: a move drag in progress is the move.
+std::string UndoName(const Document& document, const Selection& selection);
 
 }  // namespace zmap

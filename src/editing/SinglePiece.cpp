@@ -41,7 +41,7 @@ void SinglePieceMove(const ToolContext& context, const PointerEvent& event) {
     }
     if (event.modifiers == kShiftKey && HasChosenPiece(context.tools)) {
         // A Shift stroke with no button held is a step of its own, until Shift goes up.
-        context.document.BeginStep();
+        context.document.BeginStep("Paint");
         WriteStroke(context, *event.cell, event.strokeEnd, context.tools.selectedSlot);
     }
 }

@@ -51,7 +51,7 @@ int StampOnce(Document& document, const Block& brush, GridCell topLeft,
     }
     Map result = document.Grid();
     Put(result, *part);
-    return CommitCells(document, result);
+    return CommitCells(document, result, "Stamp");
 }
 
 int StampAlong(Document& document, const Block& brush, StampStroke& stroke,

@@ -21,7 +21,7 @@ void StampTool::StrokeTo(const ToolContext& context, const PointerEvent& event) 
         return;
     }
     // A Shift stroke with the brush is a step of its own, until Shift goes up.
-    context.document.BeginStep();
+    context.document.BeginStep("Stamp");
     if (!event.strokeEnd) {
         stroke_ = StampStroke{};
         strokeCells_ = 0;

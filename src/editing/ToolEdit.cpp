@@ -35,12 +35,12 @@ std::optional<CellArea> CellsWithin(const CellArea& area, const CellArea& bounds
     return CellArea{top, left, bottom - top + 1, right - left + 1};
 }
 
-int CommitCells(Document& document, const Map& result) {
+int CommitCells(Document& document, const Map& result, const std::string& name) {
     const int changed = CellsDiffering(document.Grid(), result);
     if (changed == 0) {
         return 0;
     }
-    const EditStep step(document);  // whatever was in progress stays a step of its own
+    const EditStep step(document, name);  // whatever was in progress stays a step of its own
     document.ReplaceCells(result);
     return changed;
 }

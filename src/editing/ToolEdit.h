@@ -16,7 +16,7 @@ std::optional<CellArea> CellsWithin(const CellArea& area, const CellArea& bounds
 
 // Puts result into the document as one undo step of its own; a result equal to the grid
 // changes nothing. Returns the number of cells that changed.
-int CommitCells(Document& document, const Map& result);
+int CommitCells(Document& document, const Map& result, const std::string& name);
 
 // Puts result into the document within the step in progress (a stroke). Returns the number of cells
 // that changed.

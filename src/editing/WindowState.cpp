@@ -1,13 +1,53 @@
 #include "editing/WindowState.h"
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 namespace zmap {
 
+namespace {
+
+template <typename T>
+struct Part {
+    T value;
+    WindowChange change;
+};
+template <typename T>
+Part(T, WindowChange) -> Part<T>;  // clang deduces no aggregate's arguments without it
+
+// Each part that a notice names, with its notice: the one list that the snapshot and the
+// comparison both read. Several parts may give the same notice.
+auto PartsOf(const WindowState& state) {
+    return std::tuple{Part{state.view, kViewChanged},
+                      Part{state.scrollBar, kScrollBarChanged},
+                      Part{state.tools, kToolsChanged},
+                      Part{state.selection, kSelectionChanged},
+                      Part{state.captions, kCaptionsChanged},
+                      Part{state.showGrid, kGridChanged},
+                      Part{state.toolSet.Statuses(), kLayersChanged},
+                      Part{state.pieceMarks, kLayersChanged},
+                      Part{state.screenColumn, kLayersChanged},
+                      Part{state.pointer.overMap, kPointerChanged}};
+}
+
+template <typename Parts, std::size_t... Index>
+unsigned Differences(const Parts& before, const Parts& now, std::index_sequence<Index...>) {
+    return ((std::get<Index>(now).value != std::get<Index>(before).value
+                 ? unsigned{std::get<Index>(now).change}
+                 : 0u) |
+            ...);
+}
+
+}  // namespace
+
 WindowState::Change::Change(WindowState& state) : state_(state) {
     if (state_.openChanges_++ == 0) {
-        state_.before_ = state_.Snapshot();
+        state_.changedSinceStart_ = [&state = state_, before = PartsOf(state_)] {
+            using Parts = decltype(before);
+            return Differences(before, PartsOf(state),
+                               std::make_index_sequence<std::tuple_size_v<Parts>>{});
+        };
     }
 }
 
@@ -16,36 +56,11 @@ WindowState::Change::~Change() {
         return;
     }
     KeepScrollInRange(state_.view, state_.tabs);
-    const unsigned changes = state_.ChangedSince(state_.before_);
+    const unsigned changes = state_.changedSinceStart_();
     if (changes == 0) {
         return;
     }
     state_.listeners_.Tell(changes);
-}
-
-WindowState::Parts WindowState::Snapshot() const {
-    return {view,     scrollBar,          tools,      selection,    captions,
-            showGrid, toolSet.Statuses(), pieceMarks, screenColumn, pointer.overMap};
-}
-
-unsigned WindowState::ChangedSince(const Parts& before) const {
-    unsigned changes = 0;
-    const auto note = [&changes](bool changed, WindowChange change) {
-        if (changed) {
-            changes |= change;
-        }
-    };
-    note(view != before.view, kViewChanged);
-    note(scrollBar != before.scrollBar, kScrollBarChanged);
-    note(tools != before.tools, kToolsChanged);
-    note(selection != before.selection, kSelectionChanged);
-    note(captions != before.captions, kCaptionsChanged);
-    note(showGrid != before.showGrid, kGridChanged);
-    note(toolSet.Statuses() != before.toolGestures || pieceMarks != before.pieceMarks ||
-             screenColumn != before.screenColumn,
-         kLayersChanged);
-    note(pointer.overMap != before.pointerCell, kPointerChanged);
-    return changes;
 }
 
 ToolContext ToolContextOf(WindowState& state, Document& document) {

@@ -71,23 +71,9 @@ class WindowState {
     void Unsubscribe(int id);
 
   private:
-    struct Parts {
-        ViewState view;
-        ScrollBarState scrollBar;
-        ToolState tools;
-        Selection selection;
-        StatusCaptions captions;
-        bool showGrid;
-        std::array<ToolGesture, kToolCount> toolGestures;
-        PieceMarks pieceMarks;
-        std::optional<int> screenColumn;
-        std::optional<GridCell> pointerCell;
-    };
-    Parts Snapshot() const;
-    unsigned ChangedSince(const Parts& before) const;
-
     int openChanges_ = 0;
-    Parts before_{};
+    // The parts as the outermost Change found them, and which of them differ now.
+    std::function<unsigned()> changedSinceStart_;
 
     Listeners listeners_;
 };

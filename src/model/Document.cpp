@@ -134,6 +134,7 @@ void Document::MarkClean() {
 void Document::Arrive(const ArrivingMap& map) {
     stepOpen_ = false;
     stepChanged_ = false;
+    stepName_.clear();
     grid_.Replace(map.grid);
     changedCells_ = kWholeGrid;
     history_.Reset(grid_);
@@ -161,6 +162,7 @@ void Document::Arrive(const ArrivingMap& map) {
 
 void Document::StartNewMap(const std::string& name) {
     EndStep();  // an edit in progress stays a step of its own
+    BeginStep("New");
     ClearCells();
     EndStep();
     ForgetFilePath();
@@ -183,7 +185,10 @@ unsigned Document::UpdateDirty() {
     return kDirtyChanged;
 }
 
-void Document::BeginStep() {
+void Document::BeginStep(const std::string& name) {
+    if (!stepOpen_ || !name.empty()) {
+        stepName_ = name;
+    }
     stepOpen_ = true;
 }
 
@@ -191,9 +196,11 @@ void Document::EndStep() {
     const bool changed = stepChanged_;
     stepOpen_ = false;
     stepChanged_ = false;
+    const std::string name = std::move(stepName_);
+    stepName_.clear();
     if (changed) {
         // The step may have put every cell back as it was; the history then records nothing.
-        history_.Record(grid_);
+        history_.Record(grid_, name);
         Notify(kHistoryChanged | UpdateDirty());
     }
 }

@@ -110,13 +110,19 @@ class Document {
 
     // Edit steps and the history. Undo and Redo close an open step first, so an edit still in
     // progress is kept as a step (and can be redone).
-    void BeginStep();
+    // A step's name is the gesture's ("Paint", "Fill"); a write with no step open opens one
+    // with none. BeginStep on an open step gives it name, when name is not empty.
+    void BeginStep(const std::string& name = {});
     void EndStep();
     bool StepIsOpen() const { return stepOpen_; }
     bool Undo();
     bool Redo();
     bool CanUndo() const { return history_.CanUndo() || stepChanged_; }
     bool CanRedo() const { return history_.CanRedo() && !stepChanged_; }
+    // The name of what Undo (Redo) would take back (again): the step in progress when it wrote
+    // a cell. Empty when there is nothing, or the step has no name.
+    const std::string& UndoName() const { return stepChanged_ ? stepName_ : history_.UndoName(); }
+    const std::string& RedoName() const { return history_.RedoName(); }
 
     // Listeners hear of every change after it is made. The id removes the listener again.
     int Subscribe(Listener listener);
@@ -144,6 +150,7 @@ class Document {
     EditHistory history_;
     bool stepOpen_ = false;
     bool stepChanged_ = false;
+    std::string stepName_;
 
     Listeners listeners_;
 };
@@ -152,9 +159,9 @@ class Document {
 // its own), and the command's step closes when this goes out of scope.
 class EditStep {
   public:
-    explicit EditStep(Document& document) : document_(document) {
+    explicit EditStep(Document& document, const std::string& name = {}) : document_(document) {
         document_.EndStep();
-        document_.BeginStep();
+        document_.BeginStep(name);
     }
     ~EditStep() { document_.EndStep(); }
     EditStep(const EditStep&) = delete;

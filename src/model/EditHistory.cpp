@@ -4,14 +4,20 @@
 
 namespace zmap {
 
-void EditHistory::Record(const Map& current) {
+namespace {
+
+const std::string kNoName;
+
+}  // namespace
+
+void EditHistory::Record(const Map& current, const std::string& name) {
     if (current == baseline_) {
         return;
     }
     if (clean_ && *clean_ > undo_.size()) {
         clean_.reset();  // the clean state was among the redo states dropped below
     }
-    undo_.push_back(baseline_);
+    undo_.push_back({baseline_, name});
     if (undo_.size() > kMaxUndoStates) {
         undo_.pop_front();
         if (clean_) {
@@ -27,8 +33,8 @@ bool EditHistory::Undo(Map& grid) {
     if (undo_.empty()) {
         return false;
     }
-    redo_.push_back(std::move(baseline_));
-    baseline_ = std::move(undo_.back());
+    redo_.push_back({std::move(baseline_), std::move(undo_.back().name)});
+    baseline_ = std::move(undo_.back().grid);
     undo_.pop_back();
     grid.Replace(baseline_);
     return true;
@@ -39,11 +45,19 @@ bool EditHistory::Redo(Map& grid) {
     if (redo_.empty()) {
         return false;
     }
-    undo_.push_back(std::move(baseline_));
-    baseline_ = std::move(redo_.back());
+    undo_.push_back({std::move(baseline_), std::move(redo_.back().name)});
+    baseline_ = std::move(redo_.back().grid);
     redo_.pop_back();
     grid.Replace(baseline_);
     return true;
+}
+
+const std::string& EditHistory::UndoName() const {
+    return undo_.empty() ? kNoName : undo_.back().name;
+}
+
+const std::string& EditHistory::RedoName() const {
+    return redo_.empty() ? kNoName : redo_.back().name;
 }
 
 void EditHistory::Reset(const Map& current) {

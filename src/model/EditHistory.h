@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <deque>
 #include <optional>
+#include <string>
 
 #include "model/Map.h"
 
@@ -17,6 +18,9 @@ namespace zmap {
 // a save or a load). Being at that place is what "no unsaved change of the grid" means; it is
 // found by position, never by comparing grids, and it is lost once the steps that lead back to
 // it are dropped (a new edit after an undo past it, or the oldest states going beyond the cap).
+//
+// Each step keeps the name of the gesture that made it ("Fill", "Paste"), which the Edit menu
+// shows; a step may have none.
 class EditHistory {
   public:
     // The oldest states go first beyond this many undo steps.
@@ -24,8 +28,8 @@ class EditHistory {
 
     // Ends a step: when current differs from the baseline, the baseline becomes the newest undo
     // state, the redo states are dropped and current is the new baseline. An unchanged grid
-    // records nothing.
-    void Record(const Map& current);
+    // records nothing. name is the step's.
+    void Record(const Map& current, const std::string& name = {});
 
     // Records grid first, so an edit not yet recorded is kept as a step (and can be redone),
     // then puts the previous (next) state into grid through Map::Replace. False, with grid
@@ -38,6 +42,10 @@ class EditHistory {
 
     bool CanUndo() const { return !undo_.empty(); }
     bool CanRedo() const { return !redo_.empty(); }
+    // The name of the step the next undo (redo) takes back (again); empty when there is none
+    // or it has no name.
+    const std::string& UndoName() const;
+    const std::string& RedoName() const;
 
     // The baseline is what the file holds now; or no place in the history is (a map recovered
     // from a copy, whose changes no file has).
@@ -46,9 +54,15 @@ class EditHistory {
     bool AtClean() const { return clean_ == undo_.size(); }
 
   private:
+    // A grid state and the name of the step between it and the state after it.
+    struct State {
+        Map grid;
+        std::string name;
+    };
+
     Map baseline_;
-    std::deque<Map> undo_;  // oldest first
-    std::deque<Map> redo_;  // the next redo last
+    std::deque<State> undo_;  // oldest first
+    std::deque<State> redo_;  // the next redo last
     // The clean point as the number of undo states below it; none when it cannot be reached.
     std::optional<std::size_t> clean_ = 0;
 };

@@ -13,13 +13,13 @@ row15=$((37 + 256 - 4))
 row0=$((37 + 8))
 
 keys() {
-    xdotool windowfocus --sync "$1" sleep 0.2 key --delay 150 "${@:2}" sleep 0.3
+    xdotool windowfocus --sync "$1" key --delay 150 "${@:2}"
 }
 # The palette's first piece (at (32, 370) of the window), which also gives build mode back, a
 # click in row 0 that places it, and Save.
 place_in_row_0() {
-    xdotool windowfocus --sync "$1" mousemove --window "$1" 32 370 sleep 0.2 click 1 sleep 0.3 \
-        mousemove --window "$1" 200 "$row0" sleep 0.2 click 1 sleep 0.3
+    xdotool windowfocus --sync "$1" mousemove --window "$1" 32 370 click 1 \
+        mousemove --window "$1" 200 "$row0" click 1
     keys "$1" ctrl+s
 }
 
@@ -27,12 +27,14 @@ cp "$sample" "$work/dragged.zmp"
 start "$work/dragged.zmp"
 win=$(window '\[dragged\]$') || fail "the editor's window did not appear"
 keys "$win" e
-xdotool windowfocus --sync "$win" mousemove --window "$win" 150 "$row15" sleep 0.3 mousedown 1
+xdotool windowfocus --sync "$win" mousemove --window "$win" 150 "$row15" mousedown 1
+# The hand's pace: auto-scroll runs on a timer while the pointer is near an edge, so the drag
+# takes the time a hand takes; nothing outside the editor shows the view's first row.
 for x in 200 300 400 500 550; do
     xdotool mousemove --window "$win" "$x" "$row15" sleep 0.3
 done
 # Held still near the bottom edge for a while, as a hand does before the release.
-xdotool sleep 1.5 mouseup 1 sleep 0.3
+xdotool sleep 1.5 mouseup 1
 place_in_row_0 "$win"
 wait_for "! cmp -s '$sample' '$work/dragged.zmp'" || fail "the dragging editor did not save"
 stop "$last_pid"

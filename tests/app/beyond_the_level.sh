@@ -13,11 +13,11 @@ CASES=(below_the_level middle_pan)
 . "$(dirname "$0")/x_session.sh" beyond "$@"
 
 keys() {
-    xdotool windowfocus --sync "$1" sleep 0.2 key --delay 150 "${@:2}" sleep 0.3
+    xdotool windowfocus --sync "$1" key --delay 150 "${@:2}"
 }
 # A left click over the map places slot 0, selected at start, always at the same cell.
 place() {
-    xdotool windowfocus --sync "$1" mousemove --window "$1" 200 150 sleep 0.2 click 1 sleep 0.3
+    xdotool windowfocus --sync "$1" mousemove --window "$1" 200 150 click 1
 }
 
 case_below_the_level() {
@@ -25,18 +25,22 @@ case_below_the_level() {
     start "$work/level.zmp"
     local win
     win=$(window '\[level\]$') || fail "the editor's window did not appear"
-    xdotool windowsize --sync "$win" 1260 1000 sleep 0.5
+    xdotool windowsize --sync "$win" 1260 1000
     # The level's last pixel line is about 300 pixels down the window (menu bar, the box's
     # place and frame, 16 rows of 16 pixels at 100 %); 360 is some 60 pixels below it.
-    xdotool windowfocus --sync "$win" mousemove --window "$win" 400 360 sleep 0.2 click 1 \
-        sleep 0.3 click 3 sleep 0.3
-    # The middle button: a click on the level, then a drag across it.
-    xdotool mousemove --window "$win" 300 150 sleep 0.2 click 2 sleep 0.3 \
+    xdotool windowfocus --sync "$win" mousemove --window "$win" 400 360 click 1 click 3
+    # The middle button: a click on the level, then a drag across it. The pauses of the drag are
+    # the hand's: each motion reaches the editor as a motion of its own rather than merged with
+    # the next, and nothing outside the editor shows that it has taken one.
+    xdotool mousemove --window "$win" 300 150 click 2 \
         mousedown 2 sleep 0.2 mousemove --window "$win" 360 170 sleep 0.2 \
-        mousemove --window "$win" 420 190 sleep 0.2 mouseup 2 sleep 0.3
+        mousemove --window "$win" 420 190 sleep 0.2 mouseup 2
+    settle "$win"
     shown '\[level\]\*$' && fail "a click beyond the level or the middle button changed the map"
+    # Save writes the same bytes again: the file's time tells that it was written.
+    touch "$work/before-save"
     keys "$win" ctrl+s
-    sleep 0.5
+    wait_for "[ '$work/level.zmp' -nt '$work/before-save' ]" || fail "Ctrl+S did not write the map"
     cmp "$sample" "$work/level.zmp" || fail "the saved map is not the loaded one"
     # The clicks reached the map: one on the level changes it.
     place "$win"
@@ -49,9 +53,10 @@ case_middle_pan() {
     start "$work/panned.zmp"
     local win
     win=$(window '\[panned\]$') || fail "the panning editor's window did not appear"
-    xdotool windowfocus --sync "$win" mousemove --window "$win" 200 150 sleep 0.3 \
+    xdotool windowfocus --sync "$win" mousemove --window "$win" 200 150 \
         mousedown 2 sleep 0.2 mousemove --window "$win" 250 155 sleep 0.2 \
-        mousemove --window "$win" 300 150 sleep 0.2 mouseup 2 sleep 0.3
+        mousemove --window "$win" 300 150 sleep 0.2 mouseup 2
+    settle "$win"
     shown '\[panned\]\*$' && fail "the middle drag wrote a piece"
     place "$win"
     keys "$win" ctrl+s
@@ -61,8 +66,8 @@ case_middle_pan() {
     cp "$sample" "$work/keyed.zmp"
     start "$work/keyed.zmp"
     win=$(window '\[keyed\]$') || fail "the keyed editor's window did not appear"
-    xdotool windowfocus --sync "$win" mousemove --window "$win" 200 150 sleep 0.3 \
-        key --delay 10 --repeat 100 Right sleep 0.3
+    xdotool windowfocus --sync "$win" mousemove --window "$win" 200 150 \
+        key --delay 10 --repeat 100 Right
     place "$win"
     keys "$win" ctrl+s
     wait_for "! cmp -s '$sample' '$work/keyed.zmp'" || fail "the keyed editor did not save"

@@ -11,12 +11,12 @@ CASES=(enter_builds escape_leaves)
 . "$(dirname "$0")/x_session.sh" builder "$@"
 
 keys() {
-    xdotool windowfocus --sync "$1" sleep 0.2 key --delay 150 "${@:2}" sleep 0.3
+    xdotool windowfocus --sync "$1" key --delay 150 "${@:2}"
 }
 # Tools > Build Ground: a click on the menu's title, then Down past the Tool submenu.
 open_ground_builder() {
-    xdotool windowfocus --sync "$1" mousemove --window "$1" 116 8 sleep 0.2 click 1 sleep 0.5 \
-        key Down sleep 0.2 key Down sleep 0.2 key Return
+    open_menu "$1" 116
+    xdotool key --delay 150 Down Down Return
 }
 
 case_enter_builds() {
@@ -37,7 +37,8 @@ PY
     open_ground_builder "$win"
     builder=$(window 'Ground Builder') || fail "Tools > Build Ground opened no builder"
     # The keys go to the builder as it opened: its height has the focus.
-    xdotool sleep 0.3 key --delay 150 Right Right Return sleep 0.3
+    focused "$builder"
+    xdotool key --delay 150 Right Right Return
     wait_for "! shown 'Ground Builder'" || fail "Enter did not build and close the builder"
     window '\[level\]\*$' >/dev/null || fail "the build did not mark the map changed"
     keys "$win" ctrl+s
@@ -50,11 +51,12 @@ PY
 case_escape_leaves() {
     cp "$sample" "$work/level.zmp"
     start "$work/level.zmp"
-    local win
+    local win builder
     win=$(window '\[level\]$') || fail "the editor's window did not appear"
     open_ground_builder "$win"
-    window 'Ground Builder' >/dev/null || fail "Tools > Build Ground opened no builder"
-    xdotool sleep 0.3 key --delay 150 Right Escape sleep 0.3
+    builder=$(window 'Ground Builder') || fail "Tools > Build Ground opened no builder"
+    focused "$builder"
+    xdotool key --delay 150 Right Escape
     wait_for "! shown 'Ground Builder'" || fail "Esc did not close the builder"
     shown '\[level\]\*$' && fail "Esc changed the map"
     stop "$last_pid"

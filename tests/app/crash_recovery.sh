@@ -37,8 +37,8 @@ crashing=$last_pid
 
 # Another editor beside it neither offers nor takes the running editor's copy.
 start "$work/saved.zmp"
+# The copy is offered before the map is shown, so with the map shown the question is past.
 window '\[saved\]' >/dev/null || fail "the editor beside it did not appear"
-sleep 1
 if xdotool search --onlyvisible --name 'Recover Map' >/dev/null 2>&1; then
     fail "the copy of a running editor was offered"
 fi

@@ -10,14 +10,9 @@ start "$work/level.zmp"
 pid=$last_pid
 win=$(window '\[level\]') || fail "the editor's window did not appear"
 # The File menu is the first of the menu bar, Exit its last item.
-xdotool windowfocus --sync "$win" mousemove --window "$win" 16 8 click 1
-sleep 1
+open_menu "$win" 16
 xdotool key Up key Return
-for _ in $(seq 150); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.2
-done
-kill -0 "$pid" 2>/dev/null && fail "File > Exit did not end the editor"
+wait_for "! kill -0 $pid 2>/dev/null" || fail "File > Exit did not end the editor"
 wait "$pid"
 status=$?
 [ "$status" -eq 0 ] || fail "the editor exited $status"

@@ -31,8 +31,8 @@ export PATH="$work/viewer:$PATH"
 # A menu's last item: a click on the menu's title (at x in the menu bar), then Up from the top.
 # The titles are File, Edit, View, Tools; File starts at the left, Tools at about 116 pixels.
 last_item() {
-    xdotool windowfocus --sync "$1" mousemove --window "$1" "$2" 8 sleep 0.2 click 1 sleep 0.5 \
-        key Up sleep 0.2 key Return
+    open_menu "$1" "$2"
+    xdotool key --delay 150 Up Return
 }
 exit_editor() {
     last_item "$1" 17

@@ -20,16 +20,16 @@ CASES=(new_is_untitled undo_after_load changed_elsewhere ctrl_pan)
 . "$(dirname "$0")/x_session.sh" loss "$@"
 
 keys() {
-    xdotool windowfocus --sync "$1" sleep 0.2 key --delay 150 "${@:2}" sleep 0.3
+    xdotool windowfocus --sync "$1" key --delay 150 "${@:2}"
 }
 # A left click over the map places slot 0, selected at start, always at the same cell.
 place() {
-    xdotool windowfocus --sync "$1" mousemove --window "$1" 200 150 sleep 0.2 click 1 sleep 0.3
+    xdotool windowfocus --sync "$1" mousemove --window "$1" 200 150 click 1
 }
 # File > Exit: a click on the menu's title, then Up to its last item, Exit.
 exit_editor() {
-    xdotool windowfocus --sync "$1" mousemove --window "$1" 17 8 sleep 0.2 click 1 sleep 0.5 \
-        key Up sleep 0.2 key Return
+    open_menu "$1" 17
+    xdotool key --delay 150 Up Return
 }
 
 case_new_is_untitled() {
@@ -47,7 +47,8 @@ case_new_is_untitled() {
     cmp -s "$sample" "$work/level.zmp" || fail "New then Save wrote over the file that was open"
     keys "$win" ctrl+s
     dialog=$(window 'Save Zandu Map') || fail "the second Save asked for no path"
-    xdotool windowfocus --sync "$dialog" sleep 0.3 type --delay 20 "$work/empty.zmp"
+    focused "$dialog"
+    xdotool type --delay 20 "$work/empty.zmp"
     keys "$dialog" Return
     wait_for "[ -s '$work/empty.zmp' ]" || fail "Save As did not write the untitled map"
     window '\[empty\]$' >/dev/null || fail "the saved map is not named after its file"
@@ -91,6 +92,8 @@ case_changed_elsewhere() {
     # Another program writes the file, as editors do: a new file renamed over the old one.
     cp "$work/empty.zmp" "$work/level.zmp.new" && mv "$work/level.zmp.new" "$work/level.zmp"
     cp "$work/level.zmp" "$work/elsewhere.zmp"
+    # Over unsaved changes the editor shows nothing when it notices the new file, so there is
+    # nothing to wait for: it is given a second to notice before the check that it asked nothing.
     sleep 1
     shown 'Reload Map' && fail "a reload was offered over unsaved changes"
     keys "$win" ctrl+z
@@ -112,14 +115,16 @@ case_ctrl_pan() {
     start "$work/panned.zmp"
     local win
     win=$(window '\[panned\]$') || fail "the panning editor's window did not appear"
-    xdotool windowfocus --sync "$win" mousemove --window "$win" 200 150 sleep 0.3
-    # Ctrl down, one motion of 100 pixels, Ctrl up, then the hand goes on without Ctrl.
+    xdotool windowfocus --sync "$win" mousemove --window "$win" 200 150
+    # Ctrl down, one motion of 100 pixels, Ctrl up, then the hand goes on without Ctrl. The pauses
+    # are the hand's: each key and motion reaches the editor as an event of its own rather than
+    # merged with the next motion, and nothing outside the editor shows that it has taken one.
     xdotool keydown ctrl sleep 0.2 mousemove --window "$win" 300 150 sleep 0.2 keyup ctrl \
         sleep 0.2 mousemove --window "$win" 420 170 sleep 0.2 mousemove --window "$win" 250 140 \
         sleep 0.2
     # Ctrl+S with the hand moving before and after the S: a shortcut, not a pan.
     xdotool keydown ctrl sleep 0.1 mousemove --window "$win" 280 160 sleep 0.1 key s sleep 0.1 \
-        mousemove --window "$win" 330 190 sleep 0.1 keyup ctrl sleep 0.2
+        mousemove --window "$win" 330 190 sleep 0.1 keyup ctrl
     place "$win"
     keys "$win" ctrl+s
     wait_for "! cmp -s '$sample' '$work/panned.zmp'" || fail "the panned editor did not save"
@@ -128,8 +133,8 @@ case_ctrl_pan() {
     cp "$sample" "$work/keyed.zmp"
     start "$work/keyed.zmp"
     win=$(window '\[keyed\]$') || fail "the keyed editor's window did not appear"
-    xdotool windowfocus --sync "$win" mousemove --window "$win" 200 150 sleep 0.3 \
-        key --delay 10 --repeat 100 Right sleep 0.3
+    xdotool windowfocus --sync "$win" mousemove --window "$win" 200 150 \
+        key --delay 10 --repeat 100 Right
     place "$win"
     keys "$win" ctrl+s
     wait_for "! cmp -s '$sample' '$work/keyed.zmp'" || fail "the keyed editor did not save"

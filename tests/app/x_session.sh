@@ -12,6 +12,11 @@
 #   window TITLE     the id of the first visible window whose title matches, waiting up to 20 s;
 #   shown TITLE      whether such a window is there now;
 #   wait_for COND    waits up to 30 s for a shell condition;
+#   open_menu WIN X  a click on the title at X of WIN's menu bar, waiting until its menu is shown;
+#   focused WIN      waits until WIN has the keyboard;
+#   settle WIN       opens WIN's File menu and closes it again: the editor takes input in order,
+#                    so with the menu shown everything sent before has been handled, and a check
+#                    that something did not happen can follow;
 #   fail TEXT        ends the test as failed, with the editors' output.
 for tool in xvfb-run xdotool; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
@@ -49,10 +54,10 @@ stop() {
 }
 window() {
     local id
-    for _ in $(seq 100); do
+    for _ in $(seq 400); do
         id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
         [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.2
+        sleep 0.05
     done
     return 1
 }
@@ -60,9 +65,29 @@ shown() {
     xdotool search --onlyvisible --name "$1" >/dev/null 2>&1
 }
 wait_for() {
-    for _ in $(seq 150); do
+    for _ in $(seq 600); do
         eval "$1" && return 0
-        sleep 0.2
+        sleep 0.05
     done
     return 1
+}
+# A menu is a window of its own, without a title: one more of the editors' windows is shown.
+windows_shown() {
+    xdotool search --onlyvisible --class zmapedit 2>/dev/null | wc -l
+}
+open_menu() {
+    local before
+    before=$(windows_shown)
+    xdotool windowfocus --sync "$1" mousemove --window "$1" "$2" 8 click 1
+    wait_for "[ \$(windows_shown) -gt $before ]" || fail "the menu at $2 did not open"
+}
+settle() {
+    local before
+    before=$(windows_shown)
+    open_menu "$1" 16
+    xdotool key Escape
+    wait_for "[ \$(windows_shown) -eq $before ]" || fail "the File menu did not close"
+}
+focused() {
+    wait_for "[ \"\$(xdotool getwindowfocus 2>/dev/null)\" = '$1' ]" || fail "window $1 got no keyboard"
 }

@@ -336,5 +336,38 @@ TEST_F(DocumentTest, NewIsAStepThatLeavesAnUntitledCleanMapWithoutAFile) {
     EXPECT_FALSE(document.HasFilePath()) << "the cells come back, the file does not";
 }
 
+// The Edit menu names what Undo and Redo act on after the gesture that made the step.
+TEST_F(DocumentTest, AStepKeepsTheNameOfTheGestureThatBeganIt) {
+    EXPECT_EQ(document.UndoName(), "");
+    document.BeginStep("Paint");
+    EXPECT_EQ(document.UndoName(), "") << "a step that wrote nothing is nothing to undo";
+    document.SetCell(1, 1, 5);
+    EXPECT_EQ(document.UndoName(), "Paint") << "the step in progress";
+    document.BeginStep();  // a Shift stroke's next move keeps the step and its name
+    document.SetCell(1, 2, 5);
+    document.EndStep();
+    EXPECT_EQ(document.UndoName(), "Paint");
+
+    document.SetCell(2, 2, 5);  // a write with no step open opens one without a name
+    EXPECT_EQ(document.UndoName(), "");
+    document.EndStep();
+    {
+        const EditStep step(document, "Fill");
+        document.SetCell(3, 3, 5);
+    }
+    ASSERT_TRUE(document.Undo());
+    EXPECT_EQ(document.UndoName(), "");
+    EXPECT_EQ(document.RedoName(), "Fill");
+    ASSERT_TRUE(document.Undo());
+    EXPECT_EQ(document.UndoName(), "Paint");
+    EXPECT_EQ(document.RedoName(), "");
+    ASSERT_TRUE(document.Redo());
+    EXPECT_EQ(document.RedoName(), "Fill");
+
+    document.StartNewMap("Untitled");
+    EXPECT_EQ(document.UndoName(), "New");
+    EXPECT_EQ(document.RedoName(), "");
+}
+
 }  // namespace
 }  // namespace zmap

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace zmap {
 namespace {
@@ -176,6 +179,93 @@ TEST_F(EditHistoryTest, TheCleanPointIsAPlaceInTheHistory) {
     EXPECT_FALSE(history.AtClean());
     history.MarkClean();
     EXPECT_TRUE(history.AtClean());
+}
+
+// Each step keeps its gesture's name through undo and redo, also once the oldest steps are gone.
+TEST_F(EditHistoryTest, UndoAndRedoNameTheStepTheyWouldTakeNext) {
+    const auto named = [this](int count) {
+        for (int step = 1; step <= count; ++step) {
+            grid.Set(0, 0, static_cast<int16_t>(step));
+            history.Record(grid, "Step " + std::to_string(step));
+        }
+    };
+    const int cap = static_cast<int>(EditHistory::kMaxUndoStates);
+    struct Case {
+        const char* what;
+        std::function<void(EditHistory&, Map&)> act;
+        std::string undo;
+        std::string redo;
+    };
+    const std::vector<Case> cases = {
+        {"nothing recorded", [](EditHistory&, Map&) {}, "", ""},
+        {"three steps", [&](EditHistory&, Map&) { named(3); }, "Step 3", ""},
+        {"one undone",
+         [&](EditHistory& h, Map& g) {
+             named(3);
+             h.Undo(g);
+         },
+         "Step 2", "Step 3"},
+        {"every one undone",
+         [&](EditHistory& h, Map& g) {
+             named(3);
+             while (h.Undo(g)) {
+             }
+         },
+         "", "Step 1"},
+        {"undone and redone",
+         [&](EditHistory& h, Map& g) {
+             named(3);
+             h.Undo(g);
+             h.Undo(g);
+             h.Redo(g);
+         },
+         "Step 2", "Step 3"},
+        {"a step with no name",
+         [&](EditHistory& h, Map& g) {
+             named(1);
+             g.Set(1, 1, 9);
+             h.Record(g);
+         },
+         "", ""},
+        {"a new step after an undo",
+         [&](EditHistory& h, Map& g) {
+             named(3);
+             h.Undo(g);
+             g.Set(1, 1, 9);
+             h.Record(g, "Paste");
+         },
+         "Paste", ""},
+        {"past the cap, every one undone",
+         [&](EditHistory& h, Map& g) {
+             named(cap + 5);
+             while (h.Undo(g)) {
+             }
+         },
+         "", "Step 6"},
+        {"past the cap, all undone and one redone",
+         [&](EditHistory& h, Map& g) {
+             named(cap + 5);
+             while (h.Undo(g)) {
+             }
+             h.Redo(g);
+         },
+         "Step 6", "Step 7"},
+        {"reset",
+         [&](EditHistory& h, Map& g) {
+             named(3);
+             h.Undo(g);
+             h.Reset(g);
+         },
+         "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        history = EditHistory{};
+        grid = Map{};
+        c.act(history, grid);
+        EXPECT_EQ(history.UndoName(), c.undo);
+        EXPECT_EQ(history.RedoName(), c.redo);
+    }
 }
 
 }  // namespace

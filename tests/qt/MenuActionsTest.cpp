@@ -20,6 +20,7 @@
 #include "base/Version.h"
 #include "commands/MapOptionsMemory.h"
 #include "commands/RecentFiles.h"
+#include "editing/FloodFill.h"
 #include "editing/ToolChoice.h"
 #include "editing/WindowState.h"
 #include "model/Document.h"
@@ -89,6 +90,26 @@ TEST_F(EditActionsTest, UndoAndRedoFollowTheHistory) {
     EXPECT_TRUE(redo->isEnabled());
     redo->trigger();
     EXPECT_EQ(parts.document.Grid().Get(3, 4), 7);
+}
+
+// The items name the step they act on; with none they say plain Undo and Redo.
+TEST_F(EditActionsTest, UndoAndRedoNameTheStep) {
+    QAction* undo = parts.Item("UndoItm");
+    QAction* redo = parts.Item("RedoItm");
+    EXPECT_EQ(undo->text(), QStringLiteral("&Undo"));
+    EXPECT_EQ(redo->text(), QStringLiteral("&Redo"));
+    ASSERT_TRUE(zmap::FloodFill(parts.document, std::nullopt, {5, 5}, 3));
+    EXPECT_EQ(undo->text(), QStringLiteral("&Undo Fill"));
+    EXPECT_EQ(redo->text(), QStringLiteral("&Redo"));
+    ASSERT_TRUE(undo->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Z)));
+    undo->trigger();  // Ctrl+Z
+    EXPECT_EQ(undo->text(), QStringLiteral("&Undo"));
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_EQ(redo->text(), QStringLiteral("&Redo Fill"));
+    EXPECT_TRUE(redo->isEnabled());
+    redo->trigger();
+    EXPECT_EQ(undo->text(), QStringLiteral("&Undo Fill"));
+    EXPECT_EQ(redo->text(), QStringLiteral("&Redo"));
 }
 
 TEST_F(EditActionsTest, TheSelectionsItemsActOnlyWithASelection) {

@@ -154,6 +154,23 @@ void EditActions::ShowHistoryItems() {
     if (redo_->isEnabled() != canRedo) {
         redo_->setEnabled(canRedo);
     }
+    // The items name the step they act on, as "Undo Fill"; plain when there is none.
+    const auto itemText = [](const char* verb, bool can, const std::string& name) {
+        QString text = QString::fromUtf8(verb);
+        if (can && !name.empty()) {
+            text += u' ' + QString::fromStdString(name);
+        }
+        return text;
+    };
+    const QString undoText =
+        itemText("&Undo", canUndo, zmap::UndoName(parts_.document, parts_.state.selection));
+    if (undo_->text() != undoText) {
+        undo_->setText(undoText);
+    }
+    const QString redoText = itemText("&Redo", canRedo, parts_.document.RedoName());
+    if (redo_->text() != redoText) {
+        redo_->setText(redoText);
+    }
 }
 
 void EditActions::ShowSelectionItems() {
@@ -184,7 +201,7 @@ void EditActions::Cut() {
     const zmap::WindowState::Change change(parts_.state);
     if (parts_.state.selection.area) {
         zmap::PutBlockOnClipboard(zmap::CopySelection(parts_.document, parts_.state.selection));
-        zmap::DeleteSelection(parts_.document, parts_.state.selection);
+        zmap::DeleteSelection(parts_.document, parts_.state.selection, "Cut");
     }
 }
 

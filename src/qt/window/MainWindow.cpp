@@ -14,7 +14,6 @@
 #include "editing/Selection.h"
 #include "editing/StatusReport.h"
 #include "editing/ToolChoice.h"
-#include "editing/WindowTools.h"
 #include "pictures/PictureLoader.h"
 #include "platform/Platform.h"
 #include "qt/actions/EditActions.h"
@@ -42,7 +41,6 @@
 #include "qt/window/QuitWatcher.h"
 #include "settings/Settings.h"
 #include "view/Backgrounds.h"
-#include "view/ComposeFrame.h"
 
 namespace zmap {
 
@@ -66,7 +64,7 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       platform_(platform),
-      buffer_(zmap::kSurfaceWidth, zmap::kSurfaceHeight) {
+      frame_(document_, state_, pictures_) {
     // A settings file that would block or never end is left alone, and the status line says so.
     const std::string settingsProblem = zmap::SettingsFileReport();
     setObjectName(QStringLiteral("Main"));
@@ -88,8 +86,7 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
     // View menu is built: the map box's paint is asked for first, so it reaches the screen first.
     document_.Subscribe([this](unsigned changes) {
         if ((changes & zmap::kCellsChanged) != 0) {
-            changedCells_ = zmap::CellsOfBoth(changedCells_, document_.ChangedCells());
-            RequestFrame();
+            frame_.CellsChanged(document_.ChangedCells());
         }
     });
     BuildMenus();
@@ -137,7 +134,7 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
     ShowCaptions();
     ShowPieceUnderPointer();
     ShowTool();
-    RequestFrame();
+    frame_.Request();
 }
 
 MainWindow::~MainWindow() = default;
@@ -157,11 +154,11 @@ QWidget* MainWindow::BuildClient() {
     mapView_ = new MapView(
         zmap::MapMouseTarget{document_, state_.view, state_.scrollBar, state_.tools, state_.toolSet,
                              state_.captions, mapTabs_, &state_.selection, &state_.pointer},
-        state_, buffer_, client);
+        state_, frame_.Buffer(), client);
     mapView_->setObjectName(QStringLiteral("MapBox"));
     mapView_->SetKeyActions(
         platform_, [this] { zmap::PickPieceUnderCursor(state_.tools, document_, state_.view); });
-    mapView_->SetComposer([this] { ComposePendingFrame(); });
+    frame_.ShowIn(mapView_);
     mapView_->setGeometry(96, 16, zmap::kBoxOuterWidth, zmap::kBoxOuterHeight);
     return client;
 }
@@ -211,7 +208,7 @@ void MainWindow::BuildPanels(QWidget* client) {
     statusLine_ = new StatusLine(client);
 
     auto* stretch = new ClientStretch(client, QSize(kClientWidth, kClientHeight),
-                                      [this] { FitSurfaceToBox(); });
+                                      [this] { frame_.FitToBox(); });
     stretch->Follow(mapView_, stretch::kFillsRoom);
     heading_->FollowMapBox(*stretch);
     palette_->FollowMapBox(*stretch);
@@ -230,7 +227,7 @@ void MainWindow::BuildMenus() {
         mapView_, this, followView);
     viewWindows_ = std::make_unique<ViewWindows>(
         menuBar()->addMenu(QStringLiteral("&View")),
-        ViewWindows::Parts{document_, state_, pictures_, mapTabs_, platform_}, frameBackground_,
+        ViewWindows::Parts{document_, state_, pictures_, mapTabs_, platform_}, frame_.Background(),
         this, followView);
     viewWindows_->OfferScreenSheet([this](int scale, bool colour, zmap::Pixel background) {
         zmap::SaveScreenSheet(document_, pictures_, background,
@@ -270,7 +267,7 @@ void MainWindow::StateChanged(unsigned changes) {
         zmap::kViewChanged | zmap::kScrollBarChanged | zmap::kToolsChanged |
         zmap::kSelectionChanged | zmap::kGridChanged | zmap::kLayersChanged | zmap::kPointerChanged;
     if ((changes & kFrameParts) != 0) {
-        RequestFrame();
+        frame_.Request();
     }
     if ((changes & zmap::kViewChanged) != 0) {
         heading_->ShowZoom(zmap::MapLabel(state_.view.zoomSize));
@@ -295,80 +292,6 @@ void MainWindow::StateChanged(unsigned changes) {
     }
 }
 
-// Many notices in one pass of the event loop make one frame: the map box paints once, and
-// composes just before. Each notice asks for the parts that differ from the frame on the
-// screen so far; the last one of the pass sees the state that the frame will show, so
-// together they hold every part the composition changes.
-void MainWindow::RequestFrame() {
-    framePending_ = true;
-    const std::optional<zmap::ToolPreview> preview = zmap::ToolPreviewOf(state_, document_.Grid());
-    const std::optional<std::vector<zmap::Rect>> damage = PendingDamage(preview);
-    if (!damage) {
-        mapView_->update();
-        return;
-    }
-    for (const zmap::Rect& part : *damage) {
-        mapView_->update(QRect(part.x + MapView::kFrameWidth, part.y + MapView::kFrameWidth,
-                               part.width, part.height));
-    }
-}
-
-// The tool's preview follows from the tools, the drag, the selection and the pointer.
-zmap::FrameSources MainWindow::PendingSources(const std::optional<zmap::ToolPreview>& preview) {
-    return zmap::FrameSources{document_,
-                              state_.view,
-                              state_.scrollBar,
-                              state_.tools.InBuildMode(),
-                              frameBackground_,
-                              &state_.selection,
-                              state_.showGrid,
-                              state_.screenColumn,
-                              preview ? &*preview : nullptr,
-                              &state_.pieceMarks};
-}
-
-std::optional<std::vector<zmap::Rect>> MainWindow::PendingDamage(
-    const std::optional<zmap::ToolPreview>& preview) {
-    if (!shownLayers_) {
-        return std::nullopt;  // no frame yet
-    }
-    return zmap::FrameDamage(*shownLayers_, zmap::LayersOf(PendingSources(preview), buffer_),
-                             changedCells_, pictures_);
-}
-
-void MainWindow::ComposePendingFrame() {
-    if (!framePending_) {
-        return;
-    }
-    framePending_ = false;
-    const std::optional<zmap::ToolPreview> preview = zmap::ToolPreviewOf(state_, document_.Grid());
-    const zmap::FrameSources sources = PendingSources(preview);
-    const std::optional<std::vector<zmap::Rect>> damage = PendingDamage(preview);
-    if (damage) {
-        for (const zmap::Rect& part : *damage) {
-            zmap::ComposeFrame(sources, pictures_, buffer_, scaled_, part);
-        }
-    } else {
-        zmap::ComposeFrame(sources, pictures_, buffer_, scaled_);
-    }
-    shownLayers_ = zmap::LayersOf(sources, buffer_);
-    changedCells_.reset();
-}
-
-void MainWindow::FitSurfaceToBox() {
-    const QSize surface = mapView_->contentsRect().size();
-    const int width = std::max(zmap::kSurfaceWidth, surface.width());
-    const int height = std::max(zmap::kSurfaceHeight, surface.height());
-    if (state_.view.surfaceWidth == width && state_.view.surfaceHeight == height) {
-        return;
-    }
-    // A new buffer is a new frame, which the view's notice asks for.
-    buffer_ = zmap::Canvas(width, height);
-    const zmap::WindowState::Change change(state_);
-    state_.view.surfaceWidth = width;
-    state_.view.surfaceHeight = height;
-}
-
 void MainWindow::ShowTitle() {
     setWindowTitle(LiteralTitle(zmap::WindowTitle(document_)));
 }
@@ -376,9 +299,9 @@ void MainWindow::ShowTitle() {
 // The frame and the tool windows show the background the list's text names.
 void MainWindow::ShowBackground() {
     const std::string& text = document_.Options().background;
-    frameBackground_ = zmap::BackgroundAfter(text, frameBackground_);
+    frame_.FollowBackground(text);
     heading_->ShowWarning(zmap::ShowsBackgroundWarning(text));
-    RequestFrame();
+    frame_.Request();
     viewWindows_->ShowBackground();
 }
 

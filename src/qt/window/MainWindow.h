@@ -8,10 +8,8 @@
 
 #include "editing/WindowState.h"
 #include "model/Document.h"
-#include "raster/Canvas.h"
+#include "qt/map/ShownFrame.h"
 #include "settings/KeptOptions.h"
-#include "view/DrawMap.h"
-#include "view/FrameDamage.h"
 #include "view/Highlight.h"
 #include "view/Pictures.h"
 
@@ -42,8 +40,8 @@ class ViewWindows;
 // handlers (FileActions, EditActions, ViewWindows with the tool windows, ToolsActions). It turns
 // the panels' signals into changes of its state. Whatever a frame, a caption or the title shows
 // follows the notices of the document and of the window's state: a notice that touches the frame
-// asks the map box to repaint, and the frame is composed once, just before that paint. The timer
-// Tmr_Draw only moves the palette highlight through its colours.
+// goes to the map box's frame (ShownFrame), which asks the box to repaint. The timer Tmr_Draw
+// only moves the palette highlight through its colours.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
@@ -66,9 +64,6 @@ class MainWindow : public QMainWindow {
     const zmap::ScrollBarState& scrollBar() const { return state_.scrollBar; }
     const zmap::StatusCaptions& captions() const { return state_.captions; }
     const zmap::Selection& selection() const { return state_.selection; }
-    // Composes the frame now when a notice has asked for one since the last; the map box does
-    // so before it paints.
-    void ComposePendingFrame();
     // Shows the tool windows left open at the end of the last run too, after this window.
     void setVisible(bool visible) override;
 
@@ -82,17 +77,9 @@ class MainWindow : public QMainWindow {
     QWidget* BuildClient();
     void BuildPanels(QWidget* client);
     void BuildMenus();
-    // The view's surface and the buffer follow the map box's size.
-    void FitSurfaceToBox();
 
     void DocumentChanged(unsigned changes);
     void StateChanged(unsigned changes);
-    void RequestFrame();
-    zmap::FrameSources PendingSources(const std::optional<zmap::ToolPreview>& preview);
-    // The parts of the frame on the screen that the pending one changes; nothing when it
-    // changes all of it.
-    std::optional<std::vector<zmap::Rect>> PendingDamage(
-        const std::optional<zmap::ToolPreview>& preview);
     void ShowTitle();
     void ShowBackground();
     void ShowCaptions();
@@ -107,14 +94,7 @@ class MainWindow : public QMainWindow {
     zmap::WindowState state_;
     zmap::Pictures pictures_;
     zmap::TabSizes mapTabs_;
-    zmap::Canvas buffer_;
-    zmap::ScaledPictures scaled_;  // the pictures scaled for the last frame's zoom
-    bool framePending_ = true;
-    // What the buffer shows (none before the first frame), and the cells changed since.
-    std::optional<zmap::FrameLayers> shownLayers_;
-    std::optional<zmap::CellArea> changedCells_;
-    // The last background that the list's text named; typed text that names none keeps it.
-    zmap::Pixel frameBackground_ = zmap::Rgb(255, 128, 128);
+    ShownFrame frame_;
     zmap::Highlight highlight_;
     std::optional<zmap::CellArea> namedSelection_;  // the selection the status line names
 
