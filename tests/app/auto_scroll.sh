@@ -12,9 +12,6 @@
 row15=$((37 + 256 - 4))
 row0=$((37 + 8))
 
-keys() {
-    xdotool windowfocus --sync "$1" key --delay 150 "${@:2}"
-}
 # The palette's first piece (at (32, 370) of the window), which also gives build mode back, a
 # click in row 0 that places it, and Save.
 place_in_row_0() {

@@ -12,13 +12,6 @@
 CASES=(below_the_level middle_pan)
 . "$(dirname "$0")/x_session.sh" beyond "$@"
 
-keys() {
-    xdotool windowfocus --sync "$1" key --delay 150 "${@:2}"
-}
-# A left click over the map places slot 0, selected at start, always at the same cell.
-place() {
-    xdotool windowfocus --sync "$1" mousemove --window "$1" 200 150 click 1
-}
 
 case_below_the_level() {
     cp "$sample" "$work/level.zmp"
@@ -63,17 +56,8 @@ case_middle_pan() {
     wait_for "! cmp -s '$sample' '$work/panned.zmp'" || fail "the panned editor did not save"
     stop "$last_pid"
 
-    cp "$sample" "$work/keyed.zmp"
-    start "$work/keyed.zmp"
-    win=$(window '\[keyed\]$') || fail "the keyed editor's window did not appear"
-    xdotool windowfocus --sync "$win" mousemove --window "$win" 200 150 \
-        key --delay 10 --repeat 100 Right
-    place "$win"
-    keys "$win" ctrl+s
-    wait_for "! cmp -s '$sample' '$work/keyed.zmp'" || fail "the keyed editor did not save"
-    stop "$last_pid"
-    cmp "$work/keyed.zmp" "$work/panned.zmp" ||
-        fail "the piece placed after the middle drag is not where 100 columns of scrolling put it"
+    placed_as_after_100_right_keys "$work/panned.zmp" \
+        "the piece placed after the middle drag is not where 100 columns of scrolling put it"
 }
 
 for name in "${CASES[@]}"; do

@@ -10,9 +10,6 @@
 CASES=(enter_builds escape_leaves)
 . "$(dirname "$0")/x_session.sh" builder "$@"
 
-keys() {
-    xdotool windowfocus --sync "$1" key --delay 150 "${@:2}"
-}
 # Tools > Build Ground: a click on the menu's title, then Down past the Tool submenu.
 open_ground_builder() {
     open_menu "$1" 116

@@ -17,6 +17,11 @@
 #   settle WIN       opens WIN's File menu and closes it again: the editor takes input in order,
 #                    so with the menu shown everything sent before has been handled, and a check
 #                    that something did not happen can follow;
+#   keys WIN KEY...  types the keys into WIN as a hand does;
+#   place WIN        a left click at the same place of WIN's map, placing the chosen piece;
+#   placed_as_after_100_right_keys FILE TEXT
+#                    an editor on the sample scrolled by 100 presses of Right places and saves;
+#                    fails with TEXT unless its file is FILE;
 #   fail TEXT        ends the test as failed, with the editors' output.
 for tool in xvfb-run xdotool; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
@@ -90,4 +95,28 @@ settle() {
 }
 focused() {
     wait_for "[ \"\$(xdotool getwindowfocus 2>/dev/null)\" = '$1' ]" || fail "window $1 got no keyboard"
+}
+
+# The keys of the map, typed as a hand types them.
+keys() {
+    xdotool windowfocus --sync "$1" key --delay 150 "${@:2}"
+}
+# A left click over the map places slot 0, selected at start, always at the same cell.
+place() {
+    xdotool windowfocus --sync "$1" mousemove --window "$1" 200 150 click 1
+}
+# placed_as_after_100_right_keys FILE TEXT: an editor on the sample scrolled by 100 presses of
+# Right places the piece where place does and saves; fails with TEXT unless its file is FILE.
+placed_as_after_100_right_keys() {
+    local win
+    cp "$sample" "$work/keyed.zmp"
+    start "$work/keyed.zmp"
+    win=$(window '\[keyed\]$') || fail "the keyed editor's window did not appear"
+    xdotool windowfocus --sync "$win" mousemove --window "$win" 200 150 \
+        key --delay 10 --repeat 100 Right
+    place "$win"
+    keys "$win" ctrl+s
+    wait_for "! cmp -s '$sample' '$work/keyed.zmp'" || fail "the keyed editor did not save"
+    stop "$last_pid"
+    cmp "$work/keyed.zmp" "$1" || fail "$2"
 }
