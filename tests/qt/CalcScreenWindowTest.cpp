@@ -27,6 +27,7 @@
 #include "support/QtTestEnvironment.h"
 #include "support/TempFolder.h"
 #include "support/WindowDriving.h"
+#include "support/WindowInsides.h"
 #include "support/WindowRun.h"
 #include "view/CalcScreen.h"
 #include "view/DrawScreenExtent.h"
@@ -35,11 +36,15 @@
 
 namespace {
 
+using zmap::test_support::DocumentOf;
+using zmap::test_support::StateOf;
+using zmap::test_support::ViewOf;
+
 class CalcScreenWindowTest : public zmap::test_support::WindowRunTest {
   protected:
     QWidget* MapBox() { return Find("MapBox"); }
     zmap::CalcScreenPreview* Screen() { return Find<zmap::CalcScreenPreview>("CalcScreen"); }
-    zmap::Document& document() { return window->document(); }
+    zmap::Document& document() { return DocumentOf(*window); }
     int Column() { return Screen()->Options().column; }
 
     // A bare move over the visible cell (column, row) of the map box at 100 %.
@@ -137,7 +142,7 @@ TEST_F(CalcScreenWindowTest, FollowsThePointerOverTheMapAndStaysWhenItLeaves) {
     EXPECT_TRUE(RestAt(20, 12, 15));
     MapBox()->setFocus();
     QTest::keyClick(MapBox(), Qt::Key_End);
-    EXPECT_EQ(window->view().scrollX, 462);
+    EXPECT_EQ(ViewOf(*window).scrollX, 462);
     EXPECT_TRUE(QTest::qWaitFor([&] { return Column() == 462 + 20 - 5; }, 5000));
     EXPECT_TRUE(RestAt(38, 12, 491));  // column 500, past the last full screen
 
@@ -159,8 +164,8 @@ TEST_F(CalcScreenWindowTest, FollowsThePointerOverTheMapAndStaysWhenItLeaves) {
 TEST_F(CalcScreenWindowTest, AQuickMoveAcrossTheMapKeepsTheChosenColumn) {
     Item("CalcScreenItm")->trigger();
     {
-        const zmap::WindowState::Change change(window->state());
-        window->state().view.scrollX = 190;  // column 205 is the 16th in view
+        const zmap::WindowState::Change change(StateOf(*window));
+        StateOf(*window).view.scrollX = 190;  // column 205 is the 16th in view
     }
     const auto shown = [&] { return Find<QLabel>("Lbl_ScreenColumns")->text(); };
     PointAt(15, 12);  // where the frame of columns 200 - 209 is
@@ -194,9 +199,9 @@ TEST_F(CalcScreenWindowTest, TheMapFramesTheScreenOnlyWhileThePreviewIsOpen) {
 
     Item("CalcScreenItm")->trigger();
     {
-        const zmap::WindowState::Change change(window->state());
-        window->state().view.cursorX = 0;  // the cursor back where it was
-        window->state().view.cursorY = 0;
+        const zmap::WindowState::Change change(StateOf(*window));
+        StateOf(*window).view.cursorX = 0;  // the cursor back where it was
+        StateOf(*window).view.cursorY = 0;
     }
     EXPECT_EQ(frame(), before) << "closed, the frame is as it was";
 }
@@ -286,15 +291,15 @@ TEST_F(CalcScreenWindowTest, CheckGreysListsTheLookalikesAndShowsWhereTheyMeet) 
     QTreeWidgetItem* entry = list->topLevelItem(0);
     ASSERT_EQ(entry->childCount(), 1);
     EXPECT_EQ(entry->text(1), QStringLiteral("300"));
-    EXPECT_EQ(window->view().scrollX, 0);
+    EXPECT_EQ(ViewOf(*window).scrollX, 0);
     QTreeWidgetItem* place = entry->child(0);
     list->scrollToItem(place);
     list->expandItem(entry);
     const QRect at = list->visualItemRect(place);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at.center());
-    const int first = window->view().scrollX;
+    const int first = ViewOf(*window).scrollX;
     EXPECT_LE(first, 300);
-    EXPECT_GT(first + zmap::WholeColumnsInView(window->view()), 301) << "both cells in view";
+    EXPECT_GT(first + zmap::WholeColumnsInView(ViewOf(*window)), 301) << "both cells in view";
     EXPECT_EQ(Column(), 295) << "the preview goes there too";
 }
 

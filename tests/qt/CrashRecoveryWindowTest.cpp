@@ -22,8 +22,12 @@
 #include "support/FakePlatform.h"
 #include "support/QtTestEnvironment.h"
 #include "support/TempFolder.h"
+#include "support/WindowInsides.h"
 
 namespace {
+
+using zmap::test_support::CaptionsOf;
+using zmap::test_support::DocumentOf;
 
 namespace fs = std::filesystem;
 using zmap::test_support::ReadBytes;
@@ -76,10 +80,10 @@ TEST_F(CrashRecoveryWindowTest, AnEditorDroppedWithoutItsExitIsRecoveredAtTheNex
     auto crashing = NewPlatform();
     auto first = std::make_unique<zmap::MainWindow>(*crashing, map);
     first->show();
-    first->document().SetCell(3, 4, 9);
-    first->document().EndStep();
+    DocumentOf(*first).SetCell(3, 4, 9);
+    DocumentOf(*first).EndStep();
     ASSERT_TRUE(CopyWritten(*crashing));
-    const zmap::Map edited = first->document().Grid();
+    const zmap::Map edited = DocumentOf(*first).Grid();
     // Nothing waits to be written: the idle editor is not woken for the copy.
     auto* timer = first->findChild<QTimer*>(QStringLiteral("Tmr_Recovery"));
     ASSERT_NE(timer, nullptr);
@@ -99,10 +103,10 @@ TEST_F(CrashRecoveryWindowTest, AnEditorDroppedWithoutItsExitIsRecoveredAtTheNex
     auto window = std::make_unique<zmap::MainWindow>(*restarted, map);
     ASSERT_EQ(restarted->messages.size(), 1u);
     EXPECT_EQ(restarted->messages[0].title, "Recover Map?");
-    EXPECT_EQ(window->document().Grid(), edited);
-    EXPECT_EQ(window->document().FilePath(), map);
-    EXPECT_EQ(window->document().Name(), "castle");
-    EXPECT_TRUE(window->document().IsDirty());
+    EXPECT_EQ(DocumentOf(*window).Grid(), edited);
+    EXPECT_EQ(DocumentOf(*window).FilePath(), map);
+    EXPECT_EQ(DocumentOf(*window).Name(), "castle");
+    EXPECT_TRUE(DocumentOf(*window).IsDirty());
 
     Item(*window, "SaveItm")->trigger();
     EXPECT_EQ(ReadBytes(map), zmap::MapFileContent(zmap::MapTextOf(edited)));
@@ -114,8 +118,8 @@ TEST_F(CrashRecoveryWindowTest, TheCopyAndItsLockAreForTheirUserAloneWhateverThe
     const mode_t umask = ::umask(0);
     auto platform = NewPlatform();
     auto window = std::make_unique<zmap::MainWindow>(*platform);
-    window->document().SetCell(3, 4, 9);
-    window->document().EndStep();
+    DocumentOf(*window).SetCell(3, 4, 9);
+    DocumentOf(*window).EndStep();
     ASSERT_TRUE(CopyWritten(*platform));
     ::umask(umask);
 
@@ -136,20 +140,20 @@ TEST_F(CrashRecoveryWindowTest, ACopyThatCannotBeWrittenIsSaidInTheStatusLineAnd
     auto platform = NewPlatform();
     auto window = std::make_unique<zmap::MainWindow>(*platform, map);
     window->show();
-    window->document().SetCell(3, 4, 9);
-    window->document().EndStep();
+    DocumentOf(*window).SetCell(3, 4, 9);
+    DocumentOf(*window).EndStep();
     platform->nowMs += 3000;
     // The real locks: no lock file can be made there.
     const std::string said = std::string(zmap::kUnprotectedText) + "the recovery folder " +
                              recovery + " cannot be written";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window->captions().status == said; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return CaptionsOf(*window).status == said; }, 3000));
     auto* status = window->findChild<QLabel*>(QStringLiteral("Lbl_Status"));
     ASSERT_NE(status, nullptr);
     EXPECT_EQ(status->text().toStdString(), said);
 
     Item(*window, "SaveItm")->trigger();
-    EXPECT_FALSE(window->document().IsDirty());
-    EXPECT_EQ(ReadBytes(map), zmap::MapFileContent(zmap::MapTextOf(window->document().Grid())));
+    EXPECT_FALSE(DocumentOf(*window).IsDirty());
+    EXPECT_EQ(ReadBytes(map), zmap::MapFileContent(zmap::MapTextOf(DocumentOf(*window).Grid())));
     EXPECT_TRUE(platform->messages.empty());
     window.reset();
 }
@@ -168,8 +172,8 @@ TEST_F(CrashRecoveryWindowTest, OtherMapsAreOfferedOnceTheWindowIsUpAndExitEndsT
     window->show();
     QCoreApplication::processEvents();
     ASSERT_EQ(platform->messages.size(), 1u);
-    EXPECT_EQ(window->document().Grid(), left.grid);
-    EXPECT_TRUE(window->document().IsDirty());
+    EXPECT_EQ(DocumentOf(*window).Grid(), left.grid);
+    EXPECT_TRUE(DocumentOf(*window).IsDirty());
     ASSERT_EQ(Copies().size(), 1u);  // the window's own copy now
     EXPECT_NE(Copies()[0].filename(), "copy-7.zmaprecovery");
 

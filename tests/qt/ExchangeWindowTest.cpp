@@ -19,13 +19,16 @@
 #include "qt/system/CanvasImage.h"
 #include "storage/MapFile.h"
 #include "support/TempFolder.h"
+#include "support/WindowInsides.h"
 #include "support/WindowRun.h"
 
 namespace {
 
+using zmap::test_support::DocumentOf;
+
 class ExchangeWindowTest : public zmap::test_support::WindowRunTest {
   protected:
-    zmap::Document& document() { return window->document(); }
+    zmap::Document& document() { return DocumentOf(*window); }
 
     // Every piece a map file holds somewhere, tall and shifted ones over others, as a map the
     // window opened.

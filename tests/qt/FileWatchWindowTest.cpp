@@ -13,8 +13,11 @@
 #include "support/FakePlatform.h"
 #include "support/QtTestEnvironment.h"
 #include "support/TempFolder.h"
+#include "support/WindowInsides.h"
 
 namespace {
+
+using zmap::test_support::DocumentOf;
 
 namespace fs = std::filesystem;
 using zmap::test_support::WriteBytes;
@@ -45,8 +48,8 @@ TEST(FileWatchWindowTest, AChangeOnDiskIsOfferedForLoadingButTheWindowsOwnSaveIs
     platform.answers.push_back(zmap::MessageAnswer::Yes);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !platform.messages.empty(); }, 5000));
     EXPECT_EQ(platform.messages[0].title, "Reload Map?");
-    EXPECT_EQ(window->document().Grid().Get(1, 1), 2);
-    EXPECT_FALSE(window->document().IsDirty());
+    EXPECT_EQ(DocumentOf(*window).Grid().Get(1, 1), 2);
+    EXPECT_FALSE(DocumentOf(*window).IsDirty());
 
     // Watched still after the rename: the next change is seen too.
     WriteBytes(path, MapFileWith(3));
@@ -70,8 +73,8 @@ TEST(FileWatchWindowTest, AnUndoBackToCleanOffersTheChangedFileAndSaveAsksBefore
         window->findChild<QAction*>(QString::fromLatin1(item))->trigger();
     };
 
-    window->document().SetCell(5, 5, 3);
-    window->document().EndStep();
+    DocumentOf(*window).SetCell(5, 5, 3);
+    DocumentOf(*window).EndStep();
     WriteBytes(path, MapFileWith(2));
     fs::last_write_time(path, fs::last_write_time(path) + std::chrono::seconds(5));
     const std::string elsewhere = zmap::test_support::ReadBytes(path);
@@ -79,18 +82,18 @@ TEST(FileWatchWindowTest, AnUndoBackToCleanOffersTheChangedFileAndSaveAsksBefore
     EXPECT_TRUE(platform.messages.empty()) << "nothing is loaded over unsaved changes";
 
     trigger("UndoItm");
-    ASSERT_FALSE(window->document().IsDirty());
+    ASSERT_FALSE(DocumentOf(*window).IsDirty());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !platform.messages.empty(); }, 5000));
     EXPECT_EQ(platform.messages[0].title, "Reload Map?");  // answered No
-    EXPECT_EQ(window->document().Grid().Get(1, 1), 1);
+    EXPECT_EQ(DocumentOf(*window).Grid().Get(1, 1), 1);
 
-    window->document().SetCell(6, 6, 4);
-    window->document().EndStep();
+    DocumentOf(*window).SetCell(6, 6, 4);
+    DocumentOf(*window).EndStep();
     trigger("SaveItm");  // answered No
     ASSERT_EQ(platform.messages.size(), 2u);
     EXPECT_EQ(platform.messages[1].title, "Save Map?");
     EXPECT_EQ(zmap::test_support::ReadBytes(path), elsewhere);
-    EXPECT_TRUE(window->document().IsDirty());
+    EXPECT_TRUE(DocumentOf(*window).IsDirty());
     window.reset();
 }
 

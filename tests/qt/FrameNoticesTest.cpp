@@ -32,11 +32,16 @@
 #include "support/IsolatedSettings.h"
 #include "support/QtTestEnvironment.h"
 #include "support/WindowDriving.h"
+#include "support/WindowInsides.h"
 #include "view/Backgrounds.h"
 #include "view/ComposeFrame.h"
 #include "view/ViewGeometry.h"
 
 namespace {
+
+using zmap::test_support::DocumentOf;
+using zmap::test_support::StateOf;
+using zmap::test_support::ViewOf;
 
 // The smallest rectangle around the pixels in which two images of one size differ.
 std::string DifferingPart(const QImage& a, const QImage& b) {
@@ -65,12 +70,12 @@ class FrameNoticesTest : public ::testing::TestWithParam<WindowSetting> {
         std::string error;
         ASSERT_TRUE(zmap::LoadPictures(pictures, error)) << error;
         window = std::make_unique<zmap::MainWindow>(platform);
-        window->state().Subscribe([this](unsigned /*changes*/) { ++notices; });
-        window->document().Subscribe([this](unsigned /*changes*/) { ++notices; });
+        StateOf(*window).Subscribe([this](unsigned /*changes*/) { ++notices; });
+        DocumentOf(*window).Subscribe([this](unsigned /*changes*/) { ++notices; });
         window->show();
         if (GetParam().filling) {
             window->resize(1600, 1200);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return window->view().surfaceWidth > 1400; }));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return ViewOf(*window).surfaceWidth > 1400; }));
         }
         if (GetParam().toolWindows) {
             Trigger("LevelOverviewItm");
@@ -124,7 +129,7 @@ class FrameNoticesTest : public ::testing::TestWithParam<WindowSetting> {
     // against the frame composed afresh from the window's state.
     void ExpectShownFrameIsCurrent(const std::string& step) {
         SettleFrames();
-        const int width = window->view().surfaceWidth, height = window->view().surfaceHeight;
+        const int width = ViewOf(*window).surfaceWidth, height = ViewOf(*window).surfaceHeight;
         const QPoint surface = Box()->mapTo(window.get(), QPoint(2, 2));
         const QImage shown =
             window->screen()
@@ -133,10 +138,10 @@ class FrameNoticesTest : public ::testing::TestWithParam<WindowSetting> {
                 .convertToFormat(QImage::Format_RGB32);
         zmap::Canvas reference(width, height);
         zmap::ScaledPictures scaled;
-        const zmap::WindowState& state = window->state();
+        const zmap::WindowState& state = StateOf(*window);
         const std::optional<zmap::ToolPreview> preview =
-            zmap::ToolPreviewOf(state, window->document().Grid());
-        zmap::ComposeFrame({window->document(), state.view, state.scrollBar,
+            zmap::ToolPreviewOf(state, DocumentOf(*window).Grid());
+        zmap::ComposeFrame({DocumentOf(*window), state.view, state.scrollBar,
                             state.tools.InBuildMode(), background, &state.selection, state.showGrid,
                             state.screenColumn, preview ? &*preview : nullptr, &state.pieceMarks},
                            pictures, reference, scaled);
@@ -155,7 +160,7 @@ class FrameNoticesTest : public ::testing::TestWithParam<WindowSetting> {
 
 TEST_P(FrameNoticesTest, EveryStepShowsTheFrameOfTheStateItLeft) {
     // The scroll bars' parts in the box as large as it is.
-    const zmap::ViewGeometry box = zmap::GeometryOf(window->view());
+    const zmap::ViewGeometry box = zmap::GeometryOf(ViewOf(*window));
     const QPoint rightArrow(2 + box.RightArrowLeft() + 10, 2 + box.MapBottom() + 10);
     const QPoint downArrow(2 + box.MapRight() + 10, 2 + box.DownArrowTop() + 10);
     const QPoint horizontalTab(2 + box.HorizontalTab(0).x + 30, 2 + box.MapBottom() + 10);
@@ -163,7 +168,7 @@ TEST_P(FrameNoticesTest, EveryStepShowsTheFrameOfTheStateItLeft) {
         const char* what;
         std::function<void()> act;
     };
-    zmap::Document& document = window->document();
+    zmap::Document& document = DocumentOf(*window);
     const std::vector<Step> steps = {
         {"the cursor moves", [&] { Move(Cell(5, 3)); }},
         {"pieces larger than their cell",

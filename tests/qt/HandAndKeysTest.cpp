@@ -23,8 +23,15 @@
 #include "support/IsolatedSettings.h"
 #include "support/QtTestEnvironment.h"
 #include "support/WindowDriving.h"
+#include "support/WindowInsides.h"
 
 namespace {
+
+using zmap::test_support::DocumentOf;
+using zmap::test_support::SelectionOf;
+using zmap::test_support::StateOf;
+using zmap::test_support::ToolsOf;
+using zmap::test_support::ViewOf;
 
 using zmap::test_support::MapCell;
 
@@ -43,12 +50,12 @@ class HandAndKeysTest : public ::testing::Test {
         return zmap::test_support::FindNamed<W>(window.get(), name);
     }
     QWidget* MapBox() { return Find("MapBox"); }
-    const zmap::ViewState& view() { return window->view(); }
+    const zmap::ViewState& view() { return ViewOf(*window); }
     void ScrollTo(int16_t column) {
-        const zmap::WindowState::Change change(window->state());
-        window->state().view.scrollX = column;
+        const zmap::WindowState::Change change(StateOf(*window));
+        StateOf(*window).view.scrollX = column;
     }
-    zmap::Document& document() { return window->document(); }
+    zmap::Document& document() { return DocumentOf(*window); }
 
     // Where a user's key goes: the focused control, or the active window without one.
     static QWidget* KeyTarget() {
@@ -115,10 +122,10 @@ TEST_F(HandAndKeysTest, TheFirstKeysGoToTheMapNotToABackgroundList) {
     auto* background = Find<QComboBox>("Drop_MapBGColor");
     const QString text = background->currentText();
     Key(Qt::Key_A, Qt::ControlModifier);
-    EXPECT_TRUE(window->selection().area.has_value()) << "the whole level is selected";
+    EXPECT_TRUE(SelectionOf(*window).area.has_value()) << "the whole level is selected";
     Key(Qt::Key_Delete);
     EXPECT_EQ(background->currentText(), text);
-    EXPECT_EQ(window->document().Options().background, text.toStdString());
+    EXPECT_EQ(DocumentOf(*window).Options().background, text.toStdString());
 }
 
 // With a button or no control focused the map keys still move the map; with a text box focused
@@ -137,7 +144,7 @@ TEST_F(HandAndKeysTest, TheMapKeysWorkUnlessATextBoxIsBeingTypedIn) {
     ScrollTo(0);
     MoveWith(MapCell(2, 3));
     Key(Qt::Key_I);
-    EXPECT_EQ(window->tools().selectedSlot, 9);
+    EXPECT_EQ(ToolsOf(*window).selectedSlot, 9);
 
     for (const char* box : {"Txt_Time", "Drop_MapType"}) {
         SCOPED_TRACE(box);
@@ -148,7 +155,7 @@ TEST_F(HandAndKeysTest, TheMapKeysWorkUnlessATextBoxIsBeingTypedIn) {
         Key(Qt::Key_Home);
         Key(Qt::Key_I);
         EXPECT_EQ(view().scrollX, 100);
-        EXPECT_EQ(window->tools().selectedSlot, 1) << "I was typed, not picked";
+        EXPECT_EQ(ToolsOf(*window).selectedSlot, 1) << "I was typed, not picked";
     }
     EXPECT_EQ(Find<QLineEdit>("Txt_Time")->text(), QStringLiteral("i400"));
     EXPECT_EQ(Find<QComboBox>("Drop_MapType")->currentText(), QStringLiteral("iNormal"));
@@ -167,7 +174,7 @@ TEST_F(HandAndKeysTest, AnOptionListChangesWithTheWheelOnlyWithTheFocus) {
         EXPECT_EQ(QApplication::focusWidget(), MapBox()) << "nor does the wheel take the focus";
     }
     EXPECT_FALSE(document().IsDirty());
-    EXPECT_EQ(window->document().Options().background, "White");
+    EXPECT_EQ(DocumentOf(*window).Options().background, "White");
     for (const char* name : kLists) {
         SCOPED_TRACE(name);
         auto* list = Find<QComboBox>(name);

@@ -23,8 +23,11 @@
 #include "support/OptionEdits.h"
 #include "support/QtTestEnvironment.h"
 #include "support/TempFolder.h"
+#include "support/WindowInsides.h"
 
 namespace {
+
+using zmap::test_support::DocumentOf;
 
 namespace fs = std::filesystem;
 using zmap::test_support::TempFolder;
@@ -80,7 +83,7 @@ class MainWindowFilesTest : public ::testing::Test {
 
     void Trigger(const char* name) { Find<QAction>(name)->trigger(); }
 
-    int16_t Piece() { return window->document().Grid().Get(15, 500); }
+    int16_t Piece() { return DocumentOf(*window).Grid().Get(15, 500); }
 
     // A drag over the map box that the window lets through to its drop handler, offering a copy
     // and a move as a file manager does. True when the window accepted the drag, which it must
@@ -138,7 +141,7 @@ TEST_F(MainWindowFilesTest, MapsOpenedOrSavedAreListedMostRecentFirstAcrossRuns)
     EXPECT_TRUE(Find<QMenu>("OpenRecentMenu")->menuAction()->isEnabled());
     ASSERT_EQ(RecentCaptions().size(), 3u);
     Trigger("RecentItm_2");
-    EXPECT_EQ(window->document().FilePath(), castle);
+    EXPECT_EQ(DocumentOf(*window).FilePath(), castle);
     EXPECT_EQ(Piece(), 3);
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(RecentCaptions().front(), "&1 " + maps + "/\xC3\xA9t\xC3\xA9 && hiver 1.zmp");
@@ -159,7 +162,7 @@ TEST_F(MainWindowFilesTest, AMapThatIsGoneLeavesTheListWithTheLoadErrorAndClearE
     Trigger("RecentItm_1");
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].title, "Error Loading File:");
-    EXPECT_EQ(window->document().FilePath(), cave);
+    EXPECT_EQ(DocumentOf(*window).FilePath(), cave);
     EXPECT_EQ(RecentCaptions(), std::vector<std::string>{"&1 " + cave});
 
     Trigger("ClearRecentItm");
@@ -201,8 +204,8 @@ TEST_F(MainWindowFilesTest, ADroppedMapOpensAfterTheQuestionWhenThereAreUnsavedC
         QSettings().clear();
         platform.messages.clear();
         if (c.dirty) {
-            window->document().SetCell(0, 0, 1);
-            zmap::test_support::TouchOptionList(window->document());
+            DocumentOf(*window).SetCell(0, 0, 1);
+            zmap::test_support::TouchOptionList(DocumentOf(*window));
         }
         if (c.answer) {
             platform.answers.push_back(*c.answer);
@@ -213,9 +216,9 @@ TEST_F(MainWindowFilesTest, ADroppedMapOpensAfterTheQuestionWhenThereAreUnsavedC
             EXPECT_EQ(platform.messages[0].text,
                       "Save The Changes To cave Before Opening Another Map?");
         }
-        EXPECT_EQ(window->document().FilePath(), c.opens ? castle : cave);
+        EXPECT_EQ(DocumentOf(*window).FilePath(), c.opens ? castle : cave);
         EXPECT_EQ(Piece(), c.opens ? 3 : 4);
-        EXPECT_EQ(window->document().IsDirty(), !c.opens);
+        EXPECT_EQ(DocumentOf(*window).IsDirty(), !c.opens);
         EXPECT_EQ(RecentCaptions().size(), c.opens ? 1u : 0u);
         EXPECT_TRUE(window->windowTitle().contains(
             c.opens ? QString::fromUtf8("[\xC3\xA9t\xC3\xA9 & hiver 1]")
@@ -237,13 +240,13 @@ TEST_F(MainWindowFilesTest, DroppingAnythingButOneMapFileDoesNothing) {
     drops.back()->setUrls({QUrl(QStringLiteral("https://example.org/level.zmp"))});
 
     Start(cave);
-    zmap::test_support::TouchOptionList(window->document());
+    zmap::test_support::TouchOptionList(DocumentOf(*window));
     for (const std::unique_ptr<QMimeData>& data : drops) {
         EXPECT_FALSE(DragAndDrop(*data)) << data->text().toStdString();
     }
     EXPECT_TRUE(platform.messages.empty());
-    EXPECT_EQ(window->document().FilePath(), cave);
-    EXPECT_TRUE(window->document().IsDirty());
+    EXPECT_EQ(DocumentOf(*window).FilePath(), cave);
+    EXPECT_TRUE(DocumentOf(*window).IsDirty());
 }
 
 // A file name that is not valid UTF-8 keeps its bytes from the command line, a drop and the
@@ -255,7 +258,7 @@ TEST_F(MainWindowFilesTest, ANameThatIsNotUtf8OpensAndIsSavedUnderItsOwnBytes) {
     Start(bad);
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(Piece(), 5);
-    EXPECT_EQ(window->document().FilePath(), bad);
+    EXPECT_EQ(DocumentOf(*window).FilePath(), bad);
     EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("[bad\uFFFD]")))
         << window->windowTitle().toStdString();
 
@@ -264,19 +267,19 @@ TEST_F(MainWindowFilesTest, ANameThatIsNotUtf8OpensAndIsSavedUnderItsOwnBytes) {
     dropped.setUrls(
         {QUrl::fromEncoded("file://" + QByteArray::fromStdString(bad).toPercentEncoding("/"))});
     EXPECT_TRUE(DragAndDrop(dropped));
-    EXPECT_EQ(window->document().FilePath(), bad);
+    EXPECT_EQ(DocumentOf(*window).FilePath(), bad);
 
     Start();
     ASSERT_FALSE(RecentCaptions().empty());
     EXPECT_NE(RecentCaptions()[0].find("bad\xef\xbf\xbd.zmp"), std::string::npos);
     Trigger("RecentItm_0");
-    EXPECT_EQ(window->document().FilePath(), bad);
-    window->document().SetCell(0, 0, 1);
-    window->document().EndStep();
+    EXPECT_EQ(DocumentOf(*window).FilePath(), bad);
+    DocumentOf(*window).SetCell(0, 0, 1);
+    DocumentOf(*window).EndStep();
     Trigger("SaveItm");
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(zmap::test_support::ReadBytes(bad),
-              zmap::MapFileContent(zmap::MapTextOf(window->document().Grid())));
+              zmap::MapFileContent(zmap::MapTextOf(DocumentOf(*window).Grid())));
     EXPECT_FALSE(fs::exists(maps + "/bad\xef\xbf\xbd.zmp"));
 }
 
@@ -290,8 +293,8 @@ TEST_F(MainWindowFilesTest, NewIsUntitledAndExitsSaveAsksForItsPath) {
     EXPECT_EQ(window->windowTitle().toStdString(),
               "Brimvale - QVX89 ~~ Map Editor v1.0 [Untitled]");
     EXPECT_EQ(RecentCaptions(), recent);
-    window->document().SetCell(0, 0, 1);
-    window->document().EndStep();
+    DocumentOf(*window).SetCell(0, 0, 1);
+    DocumentOf(*window).EndStep();
     Trigger("SaveItm");  // the dialog cancelled
     ASSERT_EQ(platform.saveDialogs.size(), 1u);
     EXPECT_EQ(zmap::test_support::ReadBytes(castle), MapFileWith(3));
@@ -303,7 +306,7 @@ TEST_F(MainWindowFilesTest, NewIsUntitledAndExitsSaveAsksForItsPath) {
     EXPECT_EQ(platform.messages[0].buttons, zmap::MessageButtons::SaveDiscardCancel);
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(zmap::test_support::ReadBytes(maps + "/new level.zmp"),
-              zmap::MapFileContent(zmap::MapTextOf(window->document().Grid())));
+              zmap::MapFileContent(zmap::MapTextOf(DocumentOf(*window).Grid())));
     EXPECT_EQ(zmap::test_support::ReadBytes(castle), MapFileWith(3));
 }
 

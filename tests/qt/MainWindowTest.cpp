@@ -40,9 +40,15 @@
 #include "support/OptionEdits.h"
 #include "support/QtTestEnvironment.h"
 #include "support/WindowDriving.h"
+#include "support/WindowInsides.h"
 #include "view/Highlight.h"
 
 namespace {
+
+using zmap::test_support::DocumentOf;
+using zmap::test_support::ScrollBarOf;
+using zmap::test_support::ToolsOf;
+using zmap::test_support::ViewOf;
 
 std::string ReadAll(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -68,11 +74,11 @@ class MainWindowTest : public ::testing::Test {
         std::filesystem::remove_all(folder);
     }
 
-    zmap::Document& document() { return window->document(); }
-    const zmap::ViewState& view() { return window->view(); }
-    const zmap::ToolState& tools() { return window->tools(); }
-    const zmap::ScrollBarState& bars() { return window->scrollBar(); }
-    const zmap::MapOptions& options() { return window->document().Options(); }
+    zmap::Document& document() { return DocumentOf(*window); }
+    const zmap::ViewState& view() { return ViewOf(*window); }
+    const zmap::ToolState& tools() { return ToolsOf(*window); }
+    const zmap::ScrollBarState& bars() { return ScrollBarOf(*window); }
+    const zmap::MapOptions& options() { return DocumentOf(*window).Options(); }
 
     template <typename W = QWidget>
     W* Find(const char* name) {

@@ -21,8 +21,11 @@
 #include "support/QtTestEnvironment.h"
 #include "support/TempFolder.h"
 #include "support/WindowDriving.h"
+#include "support/WindowInsides.h"
 
 namespace {
+
+using zmap::test_support::DocumentOf;
 
 namespace fs = std::filesystem;
 using zmap::MapOptions;
@@ -89,7 +92,7 @@ class MapOptionsWindowTest : public ::testing::Test {
 TEST_F(MapOptionsWindowTest, TheOptionsOfASavedMapComeBackWhenItIsOpenedAnyWay) {
     const std::string castle = folder.File("castle.zmp");
     const std::string plain = folder.File("plain.zmp");
-    window->document().SetCell(3, 3, 4);
+    DocumentOf(*window).SetCell(3, 3, 4);
     SaveAs(plain);  // the defaults
     Type(kTyped);
     SaveAs(castle);
@@ -101,8 +104,8 @@ TEST_F(MapOptionsWindowTest, TheOptionsOfASavedMapComeBackWhenItIsOpenedAnyWay) 
 
     Open(castle);
     EXPECT_EQ(Shown(), kTyped);
-    EXPECT_FALSE(window->document().IsDirty());
-    EXPECT_EQ(window->document().Options(), kTyped) << "the export uses the name shown";
+    EXPECT_FALSE(DocumentOf(*window).IsDirty());
+    EXPECT_EQ(DocumentOf(*window).Options(), kTyped) << "the export uses the name shown";
     Open(plain);
     EXPECT_EQ(Shown(), MapOptions{});
 
@@ -115,7 +118,7 @@ TEST_F(MapOptionsWindowTest, TheOptionsOfASavedMapComeBackWhenItIsOpenedAnyWay) 
     emit Find<QMenu>("FileMenu")->aboutToShow();
     Find<QAction>("RecentItm_1")->trigger();
     Settle();
-    EXPECT_EQ(window->document().FilePath(), link);
+    EXPECT_EQ(DocumentOf(*window).FilePath(), link);
     EXPECT_EQ(Shown(), kTyped);
     Start(castle);
     EXPECT_EQ(Shown(), kTyped);
@@ -127,22 +130,22 @@ TEST_F(MapOptionsWindowTest, ASaveFromTheQuestionOfExitKeepsTheOptionsAndUndoDoe
     const std::string castle = folder.File("castle.zmp");
     SaveAs(castle);
     Type(kTyped);
-    window->document().SetCell(1, 1, 2);
-    window->document().EndStep();
+    DocumentOf(*window).SetCell(1, 1, 2);
+    DocumentOf(*window).EndStep();
     platform.answers.push_back(zmap::MessageAnswer::Save);  // save the changes before exiting
     EXPECT_TRUE(window->close());
     Start();
     EXPECT_EQ(Shown(), MapOptions{});
     Open(castle);
     EXPECT_EQ(Shown(), kTyped);
-    EXPECT_EQ(window->document().Grid().Get(1, 1), 2) << "it was saved";
+    EXPECT_EQ(DocumentOf(*window).Grid().Get(1, 1), 2) << "it was saved";
 
     // Options typed and then an undo back to the saved map: nothing was saved, nothing kept.
     Type(MapOptions{"OTHER", "Normal", "400", "White"});
-    window->document().SetCell(2, 2, 2);
-    window->document().EndStep();
-    window->document().Undo();
-    EXPECT_FALSE(window->document().IsDirty());
+    DocumentOf(*window).SetCell(2, 2, 2);
+    DocumentOf(*window).EndStep();
+    DocumentOf(*window).Undo();
+    EXPECT_FALSE(DocumentOf(*window).IsDirty());
     Open(castle);
     EXPECT_EQ(Shown(), kTyped);
 }

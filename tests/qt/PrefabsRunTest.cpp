@@ -14,9 +14,13 @@
 #include "qt/toolwindows/PrefabsWindow.h"
 #include "support/QtTestEnvironment.h"
 #include "support/TempFolder.h"
+#include "support/WindowInsides.h"
 #include "support/WindowRun.h"
 
 namespace {
+
+using zmap::test_support::DocumentOf;
+using zmap::test_support::ToolsOf;
 
 using zmap::test_support::MapCell;
 
@@ -46,7 +50,7 @@ class PrefabsRunTest : public zmap::test_support::WindowRunTest {
 };
 
 TEST_F(PrefabsRunTest, APrefabIsSavedListedAfterARestartStampedRenamedAndDeleted) {
-    zmap::Document& document = window->document();
+    zmap::Document& document = DocumentOf(*window);
     document.SetCell(14, 3, 1);
     document.SetCell(15, 2, 4);
     document.SetCell(15, 4, 4);
@@ -76,14 +80,14 @@ TEST_F(PrefabsRunTest, APrefabIsSavedListedAfterARestartStampedRenamedAndDeleted
     EXPECT_TRUE(Prefabs()->isVisible());
     EXPECT_EQ(Listed(),
               (QStringList{"Broken (unreadable: the file is not a block)", "Gate", "Tower"}));
-    EXPECT_EQ(window->document().Grid(), zmap::Map{}) << "a new run, an empty map";
+    EXPECT_EQ(DocumentOf(*window).Grid(), zmap::Map{}) << "a new run, an empty map";
 
     ClickPrefab(1);
-    ASSERT_TRUE(window->tools().brush.has_value());
-    EXPECT_EQ(*window->tools().brush, (zmap::Block{2, 3, {-1, 1, -1, 4, -1, 4}}));
+    ASSERT_TRUE(ToolsOf(*window).brush.has_value());
+    EXPECT_EQ(*ToolsOf(*window).brush, (zmap::Block{2, 3, {-1, 1, -1, 4, -1, 4}}));
     EXPECT_TRUE(Status().startsWith(QStringLiteral("Brush: 3 \u00d7 2 cells.")));
     QTest::mouseClick(MapBox(), Qt::LeftButton, Qt::NoModifier, MapCell(20, 5));
-    const zmap::Map& grid = window->document().Grid();
+    const zmap::Map& grid = DocumentOf(*window).Grid();
     EXPECT_EQ(grid.Get(5, 21), 1);
     EXPECT_EQ(grid.Get(6, 20), 4);
     EXPECT_EQ(grid.Get(6, 22), 4);
@@ -91,7 +95,7 @@ TEST_F(PrefabsRunTest, APrefabIsSavedListedAfterARestartStampedRenamedAndDeleted
 
     ClickPrefab(0);  // unreadable: said, and the brush stays
     EXPECT_EQ(Status().toStdString(), "The prefab Broken cannot be read: the file is not a block.");
-    EXPECT_TRUE(window->tools().brush.has_value());
+    EXPECT_TRUE(ToolsOf(*window).brush.has_value());
 
     ClickPrefab(1);
     platform.typedTexts.push_back("Castle gate");

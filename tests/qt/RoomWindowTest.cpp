@@ -10,9 +10,13 @@
 
 #include "qt/dialogs/PieceChooserDialog.h"
 #include "support/QtTestEnvironment.h"
+#include "support/WindowInsides.h"
 #include "support/WindowRun.h"
 
 namespace {
+
+using zmap::test_support::DocumentOf;
+using zmap::test_support::ViewOf;
 
 using zmap::test_support::MapCell;
 
@@ -32,7 +36,7 @@ class RoomWindowTest : public zmap::test_support::WindowRunTest {
 
 // The designer's task: room for 20 columns at column 100, with the keys alone.
 TEST_F(RoomWindowTest, RoomFor20ColumnsAtColumn100IsTwoCommands) {
-    zmap::Document& document = window->document();
+    zmap::Document& document = DocumentOf(*window);
     document.SetCell(15, 99, 1);
     document.SetCell(15, 100, 2);
     document.SetCell(3, 480, 3);
@@ -43,8 +47,8 @@ TEST_F(RoomWindowTest, RoomFor20ColumnsAtColumn100IsTwoCommands) {
     Key(Qt::Key_J, Qt::ControlModifier);
     ASSERT_EQ(platform.numberRequests.size(), 1u);
     EXPECT_EQ(platform.numberRequests[0].title, "Go To Column");
-    EXPECT_EQ(window->view().scrollX + window->view().cursorX, 100);
-    EXPECT_EQ(window->view().scrollX, 100 - 39 / 2) << "centred";
+    EXPECT_EQ(ViewOf(*window).scrollX + ViewOf(*window).cursorX, 100);
+    EXPECT_EQ(ViewOf(*window).scrollX, 100 - 39 / 2) << "centred";
     EXPECT_EQ(Status().toStdString(), "Cursor at column 100.");
 
     platform.typedNumbers.push_back(20);
@@ -73,7 +77,7 @@ TEST_F(RoomWindowTest, RoomFor20ColumnsAtColumn100IsTwoCommands) {
 }
 
 TEST_F(RoomWindowTest, AnInsertThatWouldLoseCellsAsksAndCancelChangesNothing) {
-    zmap::Document& document = window->document();
+    zmap::Document& document = DocumentOf(*window);
     document.SetCell(0, 500, 3);
     document.SetCell(1, 499, 3);
     document.MarkClean();
@@ -94,7 +98,7 @@ TEST_F(RoomWindowTest, AnInsertThatWouldLoseCellsAsksAndCancelChangesNothing) {
 // Ctrl+H then Enter never empties cells: With starts on a piece, and the question says what
 // it will do before it acts.
 TEST_F(RoomWindowTest, ReplaceStartsWithAPieceAndSaysHowManyCellsItWillChange) {
-    zmap::Document& document = window->document();
+    zmap::Document& document = DocumentOf(*window);
     for (int column = 0; column < 50; ++column) {
         document.SetCell(15, column * 10, 1);  // 50 bricks
     }

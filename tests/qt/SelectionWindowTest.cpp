@@ -31,8 +31,12 @@
 #include "support/FakePlatform.h"
 #include "support/QtTestEnvironment.h"
 #include "support/WindowDriving.h"
+#include "support/WindowInsides.h"
 
 namespace {
+
+using zmap::test_support::DocumentOf;
+using zmap::test_support::SelectionOf;
 
 using zmap::CellArea;
 
@@ -57,9 +61,9 @@ struct Editor {
     }
     QAction* Item(const char* name) { return Find<QAction>(name); }
     QWidget* MapBox() { return Find("MapBox"); }
-    zmap::Document& document() { return window->document(); }
-    const zmap::Map& grid() { return window->document().Grid(); }
-    const std::optional<CellArea>& selected() { return window->selection().area; }
+    zmap::Document& document() { return DocumentOf(*window); }
+    const zmap::Map& grid() { return DocumentOf(*window).Grid(); }
+    const std::optional<CellArea>& selected() { return SelectionOf(*window).area; }
 
     // The keys act in the active window whose map box has the focus, as after a click on it.
     void Focus() {
@@ -134,7 +138,7 @@ TEST_F(SelectionWindowTest, DragSelectMoveCopyPasteThenUndoBackToTheBytesOnDisk)
     QTest::mousePress(e.MapBox(), Qt::LeftButton, Qt::NoModifier, Cell(1, 2));
     QTest::mouseMove(e.MapBox(), Cell(3, 3));
     QTest::mouseMove(e.MapBox(), Cell(5, 4));
-    EXPECT_TRUE(e.window->selection().IsMoving());
+    EXPECT_TRUE(SelectionOf(*e.window).IsMoving());
     EXPECT_EQ(e.grid().Get(2, 1), 1) << "the document changes at the release";
     QTest::mouseRelease(e.MapBox(), Qt::LeftButton, Qt::NoModifier, Cell(5, 4));
     EXPECT_EQ(e.grid().Get(2, 1), zmap::kEmptyCell);

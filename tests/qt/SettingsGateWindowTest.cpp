@@ -24,8 +24,11 @@
 #include "support/FakePlatform.h"
 #include "support/QtTestEnvironment.h"
 #include "support/TempFolder.h"
+#include "support/WindowInsides.h"
 
 namespace {
+
+using zmap::test_support::DocumentOf;
 
 namespace fs = std::filesystem;
 using zmap::test_support::FakePlatform;
@@ -201,13 +204,13 @@ TEST_F(SettingsGateWindowTest, NoUseOfTheSettingsTouchesAFileThatIsNoSmallRegula
              t.platform.openPaths.push_back(t.map);
              t.Trigger(w, "OpenItm");
              QCoreApplication::processEvents();
-             EXPECT_EQ(w.document().FilePath(), t.map);
+             EXPECT_EQ(DocumentOf(w).FilePath(), t.map);
          }},
         {"the map saved as (recent list, its options remembered)",
          [](SettingsGateWindowTest& t, zmap::MainWindow& w) {
              t.platform.savePaths.push_back(t.folder.File("saved.zmp"));
              t.Trigger(w, "SaveAsItm");
-             EXPECT_EQ(w.document().FilePath(), t.folder.File("saved.zmp"));
+             EXPECT_EQ(DocumentOf(w).FilePath(), t.folder.File("saved.zmp"));
          }},
     };
     for (const Kind kind :

@@ -18,8 +18,11 @@
 #include "support/IsolatedSettings.h"
 #include "support/QtTestEnvironment.h"
 #include "support/WindowDriving.h"
+#include "support/WindowInsides.h"
 
 namespace {
+
+using zmap::test_support::SelectionOf;
 
 class ShortcutsTest : public ::testing::Test {
   protected:
@@ -99,7 +102,7 @@ TEST_F(ShortcutsTest, SaveAsKeepsCtrlDWhileASelectionExists) {
               QList<QKeySequence>({QKeySequence(Qt::Key_Delete), QKeySequence(Qt::Key_Backspace)}));
     QTest::keySequence(window.get(), QKeySequence(Qt::CTRL | Qt::Key_D));
     EXPECT_EQ(platform.saveDialogs.size(), 1u) << "Save As asked for a path";
-    EXPECT_TRUE(window->selection().area.has_value()) << "nothing was deleted";
+    EXPECT_TRUE(SelectionOf(*window).area.has_value()) << "nothing was deleted";
 }
 
 }  // namespace

@@ -19,8 +19,12 @@
 #include "support/FakePlatform.h"
 #include "support/QtTestEnvironment.h"
 #include "support/SpecialFiles.h"
+#include "support/WindowInsides.h"
 
 namespace {
+
+using zmap::test_support::CaptionsOf;
+using zmap::test_support::DocumentOf;
 
 namespace fs = std::filesystem;
 using zmap::test_support::SpecialFiles;
@@ -36,8 +40,8 @@ TEST(SpecialFilesWindow, AMapThatIsNoRegularFileIsOneLoadErrorAndAnEmptyMap) {
         EXPECT_EQ(platform.messages[0].title, zmap::kLoadErrorTitle);
         EXPECT_EQ(platform.messages[0].text,
                   std::string(zmap::kLoadErrorText) + "\n" + c.path + "\n" + c.error);
-        EXPECT_FALSE(window.document().HasFilePath());
-        EXPECT_EQ(window.document().Grid(), zmap::Map{});
+        EXPECT_FALSE(DocumentOf(window).HasFilePath());
+        EXPECT_EQ(DocumentOf(window).Grid(), zmap::Map{});
     }
     EXPECT_TRUE(special.PipeUntouched());
 }
@@ -78,7 +82,7 @@ TEST_F(SpecialSettingsFileTest, ASettingsFileThatIsNoSmallRegularFileGivesTheDef
         zmap::test_support::FakePlatform platform;
         platform.programFolder = special.File("");
         auto window = std::make_unique<zmap::MainWindow>(platform);
-        EXPECT_EQ(window->captions().status,
+        EXPECT_EQ(CaptionsOf(*window).status,
                   "Settings not read or saved: " + settingsFile + " " + c.problem);
         auto* grid = window->findChild<QAction*>(QStringLiteral("ShowGridItm"));
         ASSERT_NE(grid, nullptr);
@@ -106,7 +110,7 @@ TEST_F(SpecialSettingsFileTest, ASettingsFileThatIsNoSmallRegularFileGivesTheDef
         zmap::test_support::FakePlatform platform;
         platform.programFolder = special.File("");
         zmap::MainWindow window(platform);
-        EXPECT_EQ(window.captions().status,
+        EXPECT_EQ(CaptionsOf(window).status,
                   "Settings not read or saved: " + settingsFile + " is not a regular file");
     }
     EXPECT_TRUE(fs::is_fifo(settingsFile));
@@ -115,7 +119,7 @@ TEST_F(SpecialSettingsFileTest, ASettingsFileThatIsNoSmallRegularFileGivesTheDef
     zmap::test_support::FakePlatform platform;
     platform.programFolder = special.File("");
     zmap::MainWindow window(platform);
-    EXPECT_EQ(window.captions().status, "");
+    EXPECT_EQ(CaptionsOf(window).status, "");
     EXPECT_TRUE(window.findChild<QAction*>(QStringLiteral("ShowGridItm"))->isChecked());
 
     // Replaced by a pipe while the editor runs: opening a map (which records it among the
@@ -126,7 +130,7 @@ TEST_F(SpecialSettingsFileTest, ASettingsFileThatIsNoSmallRegularFileGivesTheDef
     zmap::test_support::WriteBytes(map, zmap::MapFileContent(zmap::MapTextOf(zmap::Map{})));
     platform.openPaths.push_back(map);
     window.findChild<QAction*>(QStringLiteral("OpenItm"))->trigger();
-    EXPECT_EQ(window.document().FilePath(), map);
+    EXPECT_EQ(DocumentOf(window).FilePath(), map);
     window.close();
     EXPECT_TRUE(fs::is_fifo(settingsFile));
 }

@@ -23,9 +23,13 @@
 #include "support/IsolatedSettings.h"
 #include "support/QtTestEnvironment.h"
 #include "support/WindowDriving.h"
+#include "support/WindowInsides.h"
 #include "support/WindowRun.h"
 
 namespace {
+
+using zmap::test_support::StateOf;
+using zmap::test_support::ViewOf;
 
 // The rule itself, on a 1600 x 1200 area with the map's rows across its top half.
 TEST(ToolWindowPlace, MovesOntoTheScreenAndOffTheRowsAsLittleAsItCan) {
@@ -77,7 +81,7 @@ class ToolWindowPlaceTest : public zmap::test_support::WindowRunTest {
     // The map area's rows that show the level, on the screen.
     QRect MapRows() {
         QWidget* box = Find("MapBox");
-        const zmap::ViewState& view = window->view();
+        const zmap::ViewState& view = ViewOf(*window);
         const int rows = std::min(view.surfaceHeight - 20, zmap::kRows * view.zoomSize);
         return {box->mapToGlobal(QPoint(2, 2)), QSize(view.surfaceWidth - 20, rows)};
     }
@@ -109,7 +113,7 @@ class ToolWindowPlaceTest : public zmap::test_support::WindowRunTest {
     void Maximise() {
         window->showMaximized();
         ASSERT_TRUE(QTest::qWaitFor([&] { return window->isMaximized(); }, 2000));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window->view().surfaceHeight > 800; }, 2000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ViewOf(*window).surfaceHeight > 800; }, 2000));
     }
 };
 
@@ -132,7 +136,7 @@ TEST_F(ToolWindowPlaceTest, BesideAMaximisedWindowAndAtTheNextStart) {
     ExpectFindInView();
     // The next run starts maximised with the overview and the preview open where they were.
     Restart();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->view().surfaceHeight > 800; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ViewOf(*window).surfaceHeight > 800; }, 2000));
     for (const char* name : {"LevelOverview", "CalcScreen"}) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(Find(name)->isVisible());
@@ -168,7 +172,7 @@ TEST_F(ToolWindowPlaceTest, TheMapsKeysReachItFromEveryToolWindow) {
         QWidget* focus = QApplication::focusWidget();
         QTest::keyClick(focus != nullptr ? focus : QApplication::activeWindow(), k);
     };
-    const auto tool = [&] { return window->state().tools.currentTool; };
+    const auto tool = [&] { return StateOf(*window).tools.currentTool; };
     Item("LevelOverviewItm")->trigger();
     Item("CalcScreenItm")->trigger();
     QWidget* screen = Find("CalcScreen");
@@ -182,7 +186,7 @@ TEST_F(ToolWindowPlaceTest, TheMapsKeysReachItFromEveryToolWindow) {
     key(Qt::Key_E);
     EXPECT_EQ(tool(), zmap::Tool::Edit) << "E from the preview";
     key(Qt::Key_End);
-    EXPECT_EQ(window->view().scrollX, 0) << "End is the preview's own";
+    EXPECT_EQ(ViewOf(*window).scrollX, 0) << "End is the preview's own";
     QTest::mouseClick(Find("LevelOverview"), Qt::LeftButton, {}, QPoint(4, 4));
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return QApplication::activeWindow() == window.get(); }, 2000));
@@ -193,16 +197,16 @@ TEST_F(ToolWindowPlaceTest, TheMapsKeysReachItFromEveryToolWindow) {
         EXPECT_EQ(tool(), expected) << QKeySequence(k).toString().toStdString();
     }
     key(Qt::Key_End);
-    EXPECT_GT(window->view().scrollX, 0) << "End after the overview";
+    EXPECT_GT(ViewOf(*window).scrollX, 0) << "End after the overview";
     key(Qt::Key_Home);
-    EXPECT_EQ(window->view().scrollX, 0);
+    EXPECT_EQ(ViewOf(*window).scrollX, 0);
 
     Item("CheckGreysItm")->trigger();
     ASSERT_TRUE(activate(Find("CheckGreys")));
     key(Qt::Key_E);
     EXPECT_EQ(tool(), zmap::Tool::Edit) << "E from the grey check";
     key(Qt::Key_End);
-    EXPECT_GT(window->view().scrollX, 0) << "End from the grey check";
+    EXPECT_GT(ViewOf(*window).scrollX, 0) << "End from the grey check";
 }
 
 // The overview and the preview dock in the main window (at the bottom, at a side) and float
@@ -243,9 +247,9 @@ TEST_F(ToolWindowPlaceTest, TheOverviewAndThePreviewDockAndAreRememberedDocked) 
     screen->setFocus();
     QTest::keyClick(screen, Qt::Key_Right);
     EXPECT_EQ(screen->Options().column, 11);
-    EXPECT_EQ(window->view().scrollX, 0);
+    EXPECT_EQ(ViewOf(*window).scrollX, 0);
     QTest::keyClick(screen, Qt::Key_PageDown);
-    EXPECT_GT(window->view().scrollX, 0) << "Page Down from the docked preview";
+    EXPECT_GT(ViewOf(*window).scrollX, 0) << "Page Down from the docked preview";
 
     // Floated again, at the next start too; closed, they leave the window as it was.
     dock("LevelOverviewDock")->setFloating(true);

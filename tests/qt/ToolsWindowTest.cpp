@@ -27,9 +27,16 @@
 #include "support/FakePlatform.h"
 #include "support/QtTestEnvironment.h"
 #include "support/WindowDriving.h"
+#include "support/WindowInsides.h"
 #include "view/DrawPieceMarks.h"
 
 namespace {
+
+using zmap::test_support::DocumentOf;
+using zmap::test_support::SelectionOf;
+using zmap::test_support::StateOf;
+using zmap::test_support::ToolsOf;
+using zmap::test_support::ViewOf;
 
 using zmap::CellArea;
 using zmap::kColumns;
@@ -65,8 +72,8 @@ class ToolsWindowTest : public ::testing::Test {
     }
     QAction* Item(const char* name) { return Find<QAction>(name); }
     QWidget* MapBox() { return Find("MapBox"); }
-    zmap::Document& document() { return window->document(); }
-    const zmap::Map& grid() { return window->document().Grid(); }
+    zmap::Document& document() { return DocumentOf(*window); }
+    const zmap::Map& grid() { return DocumentOf(*window).Grid(); }
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(MapBox(), key, modifiers);
     }
@@ -83,8 +90,8 @@ class ToolsWindowTest : public ::testing::Test {
     // Changes the window's state as a handler would, so that the window hears of it.
     template <typename Edit>
     void Set(Edit edit) {
-        const zmap::WindowState::Change change(window->state());
-        edit(window->state());
+        const zmap::WindowState::Change change(StateOf(*window));
+        edit(StateOf(*window));
     }
     template <typename Dialog = zmap::PieceChooserDialog>
     Dialog* Question(const char* name) {
@@ -115,7 +122,7 @@ TEST_F(ToolsWindowTest, EachToolHasAKeyOverTheMapAnItemAndASign) {
           Step{Qt::Key_B, zmap::Tool::Build, "Build", "ToolBuildItm"}}) {
         SCOPED_TRACE(step.name);
         Key(step.key);
-        EXPECT_EQ(window->tools().currentTool, step.tool);
+        EXPECT_EQ(ToolsOf(*window).currentTool, step.tool);
         EXPECT_EQ(ActiveTool().toStdString(), step.name);
         EXPECT_TRUE(Item(step.item)->isChecked());
     }
@@ -131,7 +138,7 @@ TEST_F(ToolsWindowTest, EachToolHasAKeyOverTheMapAnItemAndASign) {
     name->clear();
     QTest::keyClicks(name, "fred");
     EXPECT_EQ(name->text(), QStringLiteral("fred"));
-    EXPECT_EQ(window->tools().currentTool, zmap::Tool::Build);
+    EXPECT_EQ(ToolsOf(*window).currentTool, zmap::Tool::Build);
 }
 
 TEST_F(ToolsWindowTest, FillTheWholeLevelARegionAlongEveryEdgeAndInsideASelection) {
@@ -164,7 +171,7 @@ TEST_F(ToolsWindowTest, FillTheWholeLevelARegionAlongEveryEdgeAndInsideASelectio
     QTest::mousePress(MapBox(), Qt::LeftButton, Qt::NoModifier, Cell(2, 2));
     QTest::mouseMove(MapBox(), Cell(4, 3));
     QTest::mouseRelease(MapBox(), Qt::LeftButton, Qt::NoModifier, Cell(4, 3));
-    ASSERT_EQ(window->selection().area, (CellArea{2, 2, 2, 3}));
+    ASSERT_EQ(SelectionOf(*window).area, (CellArea{2, 2, 2, 3}));
     Key(Qt::Key_F);
     Click(Cell(3, 3), Qt::RightButton);
     EXPECT_EQ(Status(), QStringLiteral("Emptied 6 cells."));
@@ -207,7 +214,7 @@ TEST_F(ToolsWindowTest, TheClipboardBrushStampsAtTheLevelsEdgesAndEscReturnsToTh
         s.selection.area = CellArea{0, 0, 1, 1};
     });  // where the block was copied from
     Key(Qt::Key_B, Qt::ControlModifier);
-    EXPECT_EQ(window->selection().area, std::nullopt) << "the brush stamps anywhere";
+    EXPECT_EQ(SelectionOf(*window).area, std::nullopt) << "the brush stamps anywhere";
     EXPECT_EQ(ActiveTool(), QStringLiteral("Stamp"));
     const QImage before = Frame();
     Hover(Cell(6, 2));
@@ -235,13 +242,13 @@ TEST_F(ToolsWindowTest, TheClipboardBrushStampsAtTheLevelsEdgesAndEscReturnsToTh
     EXPECT_EQ(grid().Get(3, 6), 3);
     Key(Qt::Key_Escape);
     EXPECT_EQ(ActiveTool(), QStringLiteral("Build"));
-    EXPECT_FALSE(window->tools().brush.has_value());
+    EXPECT_FALSE(ToolsOf(*window).brush.has_value());
 
     // A palette click puts the brush away too.
     Key(Qt::Key_B, Qt::ControlModifier);
     QTest::mouseClick(Find("Tile_5"), Qt::LeftButton);
-    EXPECT_FALSE(window->tools().brush.has_value());
-    EXPECT_EQ(window->tools().selectedSlot, 5);
+    EXPECT_FALSE(ToolsOf(*window).brush.has_value());
+    EXPECT_EQ(ToolsOf(*window).selectedSlot, 5);
 }
 
 TEST_F(ToolsWindowTest, FindPieceMarksEveryCellAndF3BringsEachIntoView) {
@@ -269,8 +276,8 @@ TEST_F(ToolsWindowTest, FindPieceMarksEveryCellAndF3BringsEachIntoView) {
     Item("FindNextItm")->trigger();
     Item("FindNextItm")->trigger();
     EXPECT_EQ(Status(), QStringLiteral("Spider: 3 of 4"));
-    EXPECT_LE(window->view().scrollX, 200);
-    EXPECT_GT(window->view().scrollX + 39, 200);
+    EXPECT_LE(ViewOf(*window).scrollX, 200);
+    EXPECT_GT(ViewOf(*window).scrollX + 39, 200);
     Item("FindPreviousItm")->trigger();
     EXPECT_EQ(Status(), QStringLiteral("Spider: 2 of 4"));
 
@@ -331,14 +338,14 @@ TEST_F(ToolsWindowTest, ASelectionDraggedToTheEdgeScrollsTheViewAndGrows) {
     const QPoint nearRight(2 + 620, Cell(0, 3).y());
     zmap::test_support::SendMove(MapBox(), nearRight, Qt::LeftButton);
     EXPECT_TRUE(timer->isActive());
-    const int right = window->selection().area->Right();
+    const int right = SelectionOf(*window).area->Right();
     scroller->Tick();
     scroller->Tick();
-    EXPECT_EQ(window->view().scrollX, 2) << "a column a tick near the edge";
-    EXPECT_EQ(window->selection().area->Right(), right + 2);
+    EXPECT_EQ(ViewOf(*window).scrollX, 2) << "a column a tick near the edge";
+    EXPECT_EQ(SelectionOf(*window).area->Right(), right + 2);
     QTest::mouseRelease(MapBox(), Qt::LeftButton, Qt::NoModifier, nearRight);
     EXPECT_FALSE(timer->isActive());
-    EXPECT_EQ(window->selection().area->left, 2);
+    EXPECT_EQ(SelectionOf(*window).area->left, 2);
     EXPECT_FALSE(document().IsDirty()) << "selecting is no edit";
 }
 
@@ -355,13 +362,13 @@ TEST_F(RunsWindowTest, TheRunsWindowChoosesARunAndCapturingMakesABrush) {
     ASSERT_NE(runs, nullptr);
     EXPECT_FALSE(runs->isVisible());
     Key(Qt::Key_U);
-    EXPECT_EQ(window->tools().currentTool, zmap::Tool::Run);
+    EXPECT_EQ(ToolsOf(*window).currentTool, zmap::Tool::Run);
     EXPECT_TRUE(runs->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), MapBox()) << "the map keeps the keys";
     const std::span<const zmap::RunRule> all = zmap::Runs();
     ASSERT_GE(all.size(), 5u);
     QTest::mouseClick(Find("Run_4"), Qt::LeftButton);
-    EXPECT_EQ(window->tools().chosenRun, 4);
+    EXPECT_EQ(ToolsOf(*window).chosenRun, 4);
     EXPECT_EQ(std::string(all[4].name), "Pipe");
     Click(Cell(3, 5));
     EXPECT_EQ(grid().Get(5, 3), zmap::SlotOfCode(all[4].first[0]));
@@ -378,13 +385,13 @@ TEST_F(RunsWindowTest, TheRunsWindowChoosesARunAndCapturingMakesABrush) {
     QTest::mousePress(MapBox(), Qt::LeftButton, Qt::NoModifier, from);
     zmap::test_support::SendMove(MapBox(), to, Qt::LeftButton);
     QTest::mouseRelease(MapBox(), Qt::LeftButton, Qt::NoModifier, to);
-    EXPECT_EQ(window->tools().currentTool, zmap::Tool::Stamp);
-    ASSERT_TRUE(window->tools().brush.has_value());
-    EXPECT_EQ(window->tools().brush->columns, 2);
-    EXPECT_EQ(window->tools().brush->rows, 1);
+    EXPECT_EQ(ToolsOf(*window).currentTool, zmap::Tool::Stamp);
+    ASSERT_TRUE(ToolsOf(*window).brush.has_value());
+    EXPECT_EQ(ToolsOf(*window).brush->columns, 2);
+    EXPECT_EQ(ToolsOf(*window).brush->rows, 1);
     EXPECT_TRUE(Status().startsWith(QStringLiteral("Brush: 2 ")));
     Key(Qt::Key_Escape);
-    EXPECT_EQ(window->tools().currentTool, zmap::Tool::Build);
+    EXPECT_EQ(ToolsOf(*window).currentTool, zmap::Tool::Build);
 }
 
 }  // namespace

@@ -22,17 +22,23 @@
 #include "support/IsolatedSettings.h"
 #include "support/QtTestEnvironment.h"
 #include "support/WindowDriving.h"
+#include "support/WindowInsides.h"
 #include "support/WindowRun.h"
 #include "view/OverviewRender.h"
 
 namespace {
 
+using zmap::test_support::DocumentOf;
+using zmap::test_support::StateOf;
+using zmap::test_support::ToolsOf;
+using zmap::test_support::ViewOf;
+
 class ViewNavigationTest : public zmap::test_support::WindowRunTest {
   protected:
     QWidget* MapBox() { return Find("MapBox"); }
     zmap::LevelOverview* Overview() { return Find<zmap::LevelOverview>("LevelOverview"); }
-    const zmap::ViewState& view() { return window->view(); }
-    zmap::Document& document() { return window->document(); }
+    const zmap::ViewState& view() { return ViewOf(*window); }
+    zmap::Document& document() { return DocumentOf(*window); }
 
     // The map box point over the visible cell (column, row) at 100 %, frame included.
     static QPoint Cell(int column, int row) { return {2 + 8 + 16 * column, 2 + 8 + 16 * row}; }
@@ -202,8 +208,8 @@ TEST_F(ViewNavigationTest, EveryKeyMovesTheViewAndNoneMarksTheMapChanged) {
 
 TEST_F(ViewNavigationTest, CtrlWheelZoomsAroundThePointer) {
     {
-        const zmap::WindowState::Change change(window->state());
-        window->state().view.scrollX = 100;
+        const zmap::WindowState::Change change(StateOf(*window));
+        StateOf(*window).view.scrollX = 100;
     }
     const QPoint at = Cell(30, 5);  // column 130
     QWheelEvent event(QPointF(at), MapBox()->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, 480),
@@ -283,28 +289,28 @@ TEST_F(ViewNavigationTest, TheKeyIPicksThePieceUnderThePointerAndBuildsWithIt) {
     MapBox()->setFocus();
     MoveTo(Cell(2, 3));
     Key(Qt::Key_I);
-    EXPECT_EQ(window->tools().selectedSlot, 9);
+    EXPECT_EQ(ToolsOf(*window).selectedSlot, 9);
     MoveTo(Cell(6, 3));  // empty: nothing
     Key(Qt::Key_I);
-    EXPECT_EQ(window->tools().selectedSlot, 9);
+    EXPECT_EQ(ToolsOf(*window).selectedSlot, 9);
 
     // In edit mode the picked piece switches to build mode, as a click on its slot does.
     QTest::mouseClick(Find("Tool_1"), Qt::LeftButton);
     MoveTo(Cell(2, 3));
     Key(Qt::Key_I);
-    EXPECT_EQ(window->tools().selectedSlot, 9);
-    EXPECT_TRUE(window->tools().InBuildMode());
+    EXPECT_EQ(ToolsOf(*window).selectedSlot, 9);
+    EXPECT_TRUE(ToolsOf(*window).InBuildMode());
     EXPECT_FALSE(document().IsDirty());
 }
 
 TEST_F(ViewNavigationTest, APaletteClickInEditModeSelectsThePieceAndSwitchesToBuildMode) {
     QTest::mouseClick(Find("Tool_1"), Qt::LeftButton);
-    ASSERT_FALSE(window->tools().InBuildMode());
+    ASSERT_FALSE(ToolsOf(*window).InBuildMode());
     QTest::mouseClick(Find("Tile_74"), Qt::LeftButton);  // no code: nothing changes
-    EXPECT_FALSE(window->tools().InBuildMode());
+    EXPECT_FALSE(ToolsOf(*window).InBuildMode());
     QTest::mouseClick(Find("Tile_9"), Qt::LeftButton);
-    EXPECT_TRUE(window->tools().InBuildMode());
-    EXPECT_EQ(window->tools().selectedSlot, 9);
+    EXPECT_TRUE(ToolsOf(*window).InBuildMode());
+    EXPECT_EQ(ToolsOf(*window).selectedSlot, 9);
     EXPECT_EQ(MapBox()->cursor().shape(), Qt::ArrowCursor) << "the build mode pointer";
 
     // The next click on the map places the piece.

@@ -25,11 +25,17 @@
 #include "support/IsolatedSettings.h"
 #include "support/QtTestEnvironment.h"
 #include "support/WindowDriving.h"
+#include "support/WindowInsides.h"
 #include "support/WindowRun.h"
 #include "view/MapArea.h"
 #include "view/OverviewRender.h"
 
 namespace {
+
+using zmap::test_support::DocumentOf;
+using zmap::test_support::StateOf;
+using zmap::test_support::ToolsOf;
+using zmap::test_support::ViewOf;
 
 class WindowSizeTest : public zmap::test_support::WindowRunTest {
   protected:
@@ -60,8 +66,8 @@ TEST_F(WindowSizeTest, TheMapBoxTakesTheRoomAndThePanelsKeepTheirPlacesBesideIt)
     EXPECT_EQ(window->minimumSize(), window->size());
     const std::map<std::string, QRect> atDefault = Places();
     EXPECT_EQ(atDefault.at("MapBox"), QRect(96, 16, 649, 280));
-    EXPECT_EQ(window->view().surfaceWidth, 645);
-    EXPECT_EQ(window->view().surfaceHeight, 276);
+    EXPECT_EQ(ViewOf(*window).surfaceWidth, 645);
+    EXPECT_EQ(ViewOf(*window).surfaceHeight, 276);
 
     const int dx = 446, dy = 320;
     ResizeClient(QSize(754 + dx, 580 + dy));
@@ -85,55 +91,55 @@ TEST_F(WindowSizeTest, TheMapBoxTakesTheRoomAndThePanelsKeepTheirPlacesBesideIt)
         expected.setSize(place.size() + QSize(f.wider, f.taller));
         EXPECT_EQ(grown.at(name), expected) << name;
     }
-    EXPECT_EQ(window->view().surfaceWidth, 645 + dx);
-    EXPECT_EQ(window->view().surfaceHeight, 276 + dy);
+    EXPECT_EQ(ViewOf(*window).surfaceWidth, 645 + dx);
+    EXPECT_EQ(ViewOf(*window).surfaceHeight, 276 + dy);
 
     // A click far right in the larger map (66 columns at 100 %) writes there.
     const QPoint cell = zmap::test_support::MapCell(64, 3);
     QTest::mouseClick(Find("MapBox"), Qt::LeftButton, Qt::NoModifier, cell);
-    EXPECT_EQ(window->document().Grid().Get(3, 64), window->tools().selectedSlot);
+    EXPECT_EQ(DocumentOf(*window).Grid().Get(3, 64), ToolsOf(*window).selectedSlot);
 
     // Smaller than the default is not possible; back at the default everything is as it was.
     ResizeClient(QSize(500, 300));
     EXPECT_EQ(Places(), atDefault);
-    EXPECT_EQ(window->view().surfaceWidth, 645);
-    EXPECT_EQ(window->view().surfaceHeight, 276);
+    EXPECT_EQ(ViewOf(*window).surfaceWidth, 645);
+    EXPECT_EQ(ViewOf(*window).surfaceHeight, 276);
 }
 
 TEST_F(WindowSizeTest, FitRowsFillsTheMapAreasHeightWithTheSixteenRows) {
     QAction* fitRows = zmap::test_support::FindNamed<QAction>(window.get(), "FitRowsItm");
     {
-        const zmap::WindowState::Change change(window->state());
-        window->state().view.zoomSize = 40;
-        window->state().view.scrollY = 77;
+        const zmap::WindowState::Change change(StateOf(*window));
+        StateOf(*window).view.zoomSize = 40;
+        StateOf(*window).view.scrollY = 77;
     }
     fitRows->trigger();
-    EXPECT_EQ(window->view().zoomSize, 16);  // 256 / 16
-    EXPECT_EQ(window->view().scrollY, 0);
+    EXPECT_EQ(ViewOf(*window).zoomSize, 16);  // 256 / 16
+    EXPECT_EQ(ViewOf(*window).scrollY, 0);
 
     ResizeClient(QSize(900, 580 + 330));  // map area 586 high: 36 pixels a row
     {
-        const zmap::WindowState::Change change(window->state());
-        window->state().view.scrollY = 50;
+        const zmap::WindowState::Change change(StateOf(*window));
+        StateOf(*window).view.scrollY = 50;
     }
     fitRows->trigger();
-    EXPECT_EQ(window->view().zoomSize, 36);
-    EXPECT_EQ(window->view().scrollY, 0);
-    EXPECT_EQ(zmap::CellsShown(window->view()).rows, 16);
+    EXPECT_EQ(ViewOf(*window).zoomSize, 36);
+    EXPECT_EQ(ViewOf(*window).scrollY, 0);
+    EXPECT_EQ(zmap::CellsShown(ViewOf(*window)).rows, 16);
 
     // Under a pointer resting over the map, the cursor and the coordinates follow the new zoom
     // at once, as they do after the zoom keys.
     {
-        const zmap::WindowState::Change change(window->state());
-        window->state().view.zoomSize = 16;
+        const zmap::WindowState::Change change(StateOf(*window));
+        StateOf(*window).view.zoomSize = 16;
     }
     zmap::test_support::SendMove(Find("MapBox"), zmap::test_support::MapCell(10, 3));
     ASSERT_EQ(Find("Lbl_XYPos")->property("text").toString(), QStringLiteral("10, 3"));
     fitRows->trigger();
     // The pointer at 175, 63 in the drawing surface: (175 - 8) / 36 and (63 - 8) / 36, rounded.
     EXPECT_EQ(Find("Lbl_XYPos")->property("text").toString(), QStringLiteral("5, 2"));
-    EXPECT_EQ(window->view().cursorX, 5);
-    EXPECT_EQ(window->view().cursorY, 2);
+    EXPECT_EQ(ViewOf(*window).cursorX, 5);
+    EXPECT_EQ(ViewOf(*window).cursorY, 2);
 }
 
 // Every command that moves or zooms the view brings the cursor and the coordinates caption up
@@ -142,7 +148,7 @@ TEST_F(WindowSizeTest, FitRowsFillsTheMapAreasHeightWithTheSixteenRows) {
 TEST_F(WindowSizeTest, EveryViewCommandBringsTheCaptionUpToDateUnderAStillPointer) {
     QWidget* box = Find("MapBox");
     const int16_t piece = 5;
-    window->document().SetCell(6, 300, piece);
+    DocumentOf(*window).SetCell(6, 300, piece);
     const struct {
         const char* what;
         int16_t zoomSize;
@@ -154,32 +160,32 @@ TEST_F(WindowSizeTest, EveryViewCommandBringsTheCaptionUpToDateUnderAStillPointe
         {"the Zoom - button", 16, [&] { QTest::mouseClick(Find("Tool_3"), Qt::LeftButton); }},
         {"Find Next", 16,
          [&] {
-             zmap::StartFinding(window->state().pieceMarks, window->document(), piece, std::nullopt,
-                                window->state().captions);
+             zmap::StartFinding(StateOf(*window).pieceMarks, DocumentOf(*window), piece,
+                                std::nullopt, StateOf(*window).captions);
              Item("FindNextItm")->trigger();
          }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         {
-            const zmap::WindowState::Change change(window->state());
-            window->state().view.zoomSize = c.zoomSize;
-            window->state().view.scrollX = 0;
-            window->state().view.scrollY = 0;
+            const zmap::WindowState::Change change(StateOf(*window));
+            StateOf(*window).view.zoomSize = c.zoomSize;
+            StateOf(*window).view.scrollX = 0;
+            StateOf(*window).view.scrollY = 0;
         }
         const QPoint at = zmap::test_support::MapCell(30, 10);
         zmap::test_support::SendMove(box, at);
         const std::string before = Find("Lbl_XYPos")->property("text").toString().toStdString();
         c.command();
         const std::string shown = Find("Lbl_XYPos")->property("text").toString().toStdString();
-        const int cursorX = window->view().cursorX;
-        const int cursorY = window->view().cursorY;
+        const int cursorX = ViewOf(*window).cursorX;
+        const int cursorY = ViewOf(*window).cursorY;
         zmap::test_support::SendMove(box, at);
         EXPECT_NE(Find("Lbl_XYPos")->property("text").toString().toStdString(), before)
             << "the command moved the cells under the pointer";
         EXPECT_EQ(shown, Find("Lbl_XYPos")->property("text").toString().toStdString());
-        EXPECT_EQ(cursorX, window->view().cursorX);
-        EXPECT_EQ(cursorY, window->view().cursorY);
+        EXPECT_EQ(cursorX, ViewOf(*window).cursorX);
+        EXPECT_EQ(cursorY, ViewOf(*window).cursorY);
     }
 }
 
@@ -192,8 +198,8 @@ TEST_F(WindowSizeTest, ThePointerBackOverTheMapWithoutAMoveIsFollowedAtOnce) {
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(box, &leave);
     {
-        const zmap::WindowState::Change change(window->state());
-        window->state().view.scrollX = 100;
+        const zmap::WindowState::Change change(StateOf(*window));
+        StateOf(*window).view.scrollX = 100;
     }
     const QPointF where(at);
     QEnterEvent enter(where, where, box->mapToGlobal(where));
@@ -216,7 +222,7 @@ TEST_F(WindowSizeTest, TheOverviewFramesTheLargerAreaAndItsClickStillCentresTheV
     EXPECT_NE(picture.At(181, 10), zmap::kOverviewFrameColour);
 
     QTest::mouseClick(overview, Qt::LeftButton, Qt::NoModifier, QPoint(2 * 250, 2 * 8));
-    EXPECT_EQ(window->view().scrollX, 250 - 89 / 2);
+    EXPECT_EQ(ViewOf(*window).scrollX, 250 - 89 / 2);
 }
 
 TEST_F(WindowSizeTest, TheWindowComesBackAtItsPlaceAndSizeMaximisedOrNot) {
@@ -226,14 +232,14 @@ TEST_F(WindowSizeTest, TheWindowComesBackAtItsPlaceAndSizeMaximisedOrNot) {
     Restart();
     EXPECT_EQ(window->geometry().size(), place.size());
     EXPECT_EQ(Client()->size(), QSize(780, 590));
-    EXPECT_EQ(window->view().surfaceWidth, 645 + 26);
+    EXPECT_EQ(ViewOf(*window).surfaceWidth, 645 + 26);
 
     window->showMaximized();
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->isMaximized(); }, 2000));
     Restart();
     EXPECT_TRUE(window->isMaximized());
     EXPECT_EQ(window->normalGeometry().size(), place.size()) << "the size before maximising";
-    EXPECT_EQ(window->view().surfaceWidth, window->findChild<QWidget*>("MapBox")->width() - 4);
+    EXPECT_EQ(ViewOf(*window).surfaceWidth, window->findChild<QWidget*>("MapBox")->width() - 4);
 }
 
 TEST_F(WindowSizeTest, ADamagedOrTooLargeRememberedPlaceGivesTheDefault) {
@@ -262,7 +268,7 @@ TEST_F(WindowSizeTest, ADamagedOrTooLargeRememberedPlaceGivesTheDefault) {
         Start();
         EXPECT_FALSE(window->isMaximized());
         EXPECT_EQ(Client()->size(), QSize(754, 580));
-        EXPECT_EQ(window->view().surfaceWidth, 645);
+        EXPECT_EQ(ViewOf(*window).surfaceWidth, 645);
     }
 }
 

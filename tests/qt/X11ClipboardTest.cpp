@@ -35,8 +35,12 @@
 #include "support/FakePlatform.h"
 #include "support/IsolatedSettings.h"
 #include "support/QtTestEnvironment.h"
+#include "support/WindowInsides.h"
 
 namespace {
+
+using zmap::test_support::CaptionsOf;
+using zmap::test_support::DocumentOf;
 
 constexpr std::size_t kBound = 4u << 20;
 constexpr std::size_t kBlock = 64u << 10;
@@ -389,20 +393,20 @@ TEST_F(X11ClipboardTest, TheWindowPaintsWhilePasteWaitsForADrippingOwner) {
 
     const ScriptedOwner owner(Offer{true, "1", 10, -1, std::chrono::milliseconds(2500)});
     ASSERT_TRUE(QtSeesClipboardForm("text/plain"));
-    const zmap::Map before = window.document().Grid();
+    const zmap::Map before = DocumentOf(window).Grid();
     QElapsedTimer elapsed;
     elapsed.start();
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     const int paintsAtOnce = paints;
-    while (window.captions().status != zmap::kClipboardTookTooLong &&
+    while (CaptionsOf(window).status != zmap::kClipboardTookTooLong &&
            elapsed.elapsed() < 10 * zmap::kClipboardDeadline.count()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     const qint64 took = elapsed.elapsed();
-    EXPECT_EQ(window.captions().status, zmap::kClipboardTookTooLong);
+    EXPECT_EQ(CaptionsOf(window).status, zmap::kClipboardTookTooLong);
     EXPECT_GT(paints - paintsAtOnce, 0) << "the map box was not painted while Paste waited";
-    EXPECT_EQ(window.document().Grid(), before);
-    EXPECT_FALSE(window.document().IsDirty());
+    EXPECT_EQ(DocumentOf(window).Grid(), before);
+    EXPECT_FALSE(DocumentOf(window).IsDirty());
     std::printf("[ figure ] Ctrl+V to the report: %lld ms, %d paints of the map box meanwhile\n",
                 static_cast<long long>(took), paints - paintsAtOnce);
     RecordProperty("ctrl_v_to_report_ms", static_cast<int>(took));

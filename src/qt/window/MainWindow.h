@@ -31,6 +31,9 @@ class ToolsActions;
 class RunsWindow;
 class ToolsPanel;
 class ViewWindows;
+namespace test_support {
+class WindowInsides;
+}  // namespace test_support
 
 // The editor's main window `Main`. It owns the document and the window's state (view, scroll
 // bars, tools, selection, options, status line) for the whole run, and assembles the rest: the
@@ -56,14 +59,6 @@ class MainWindow : public QMainWindow {
                         QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    zmap::Document& document() { return document_; }
-    // A part changed from outside a handler is shown once a Change of the state has ended.
-    zmap::WindowState& state() { return state_; }
-    const zmap::ViewState& view() const { return state_.view; }
-    const zmap::ToolState& tools() const { return state_.tools; }
-    const zmap::ScrollBarState& scrollBar() const { return state_.scrollBar; }
-    const zmap::StatusCaptions& captions() const { return state_.captions; }
-    const zmap::Selection& selection() const { return state_.selection; }
     // Shows the tool windows left open at the end of the last run too, after this window.
     void setVisible(bool visible) override;
 
@@ -74,6 +69,9 @@ class MainWindow : public QMainWindow {
     void changeEvent(QEvent* event) override;
 
   private:
+    // The window tests read the document and the state through it, as nothing else needs to.
+    friend class test_support::WindowInsides;
+
     QWidget* BuildClient();
     void BuildPanels(QWidget* client);
     void BuildMenus();
