@@ -3,8 +3,6 @@
 #include <QCloseEvent>
 #include <QLayout>
 #include <QMenuBar>
-#include <QShowEvent>
-#include <QTimer>
 #include <algorithm>
 
 #include "commands/ImageExportCommands.h"
@@ -27,6 +25,7 @@
 #include "qt/panels/HoverHints.h"
 #include "qt/panels/MapHeading.h"
 #include "qt/panels/OptionsPanel.h"
+#include "qt/panels/PaletteHighlight.h"
 #include "qt/panels/PalettePanel.h"
 #include "qt/panels/StatusLine.h"
 #include "qt/panels/ToolsPanel.h"
@@ -82,6 +81,7 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
     state_.tabs = mapTabs_;
     QWidget* client = BuildClient();
     BuildPanels(client);
+    highlight_ = new PaletteHighlight(*palette_, state_.tools, *this);
     // The map's frame hears of new cells before the level overview, which subscribes as the
     // View menu is built: the map box's paint is asked for first, so it reaches the screen first.
     document_.Subscribe([this](unsigned changes) {
@@ -116,14 +116,6 @@ MainWindow::MainWindow(zmap::Platform& platform, const std::optional<std::string
     if (!settingsProblem.empty()) {
         state_.captions.status = settingsProblem;
     }
-
-    highlightTimer_ = new QTimer(this);
-    highlightTimer_->setObjectName(QStringLiteral("Tmr_Draw"));
-    highlightTimer_->setInterval(zmap::kHighlightStepMs);
-    connect(highlightTimer_, &QTimer::timeout, this, [this] {
-        zmap::AdvanceHighlight(highlight_);
-        palette_->SetRingColour(QColor::fromRgb(highlight_.colour));
-    });
 
     // Everything shown as the start-up left it; from here on the notices keep it so.
     ShowTitle();
@@ -322,19 +314,7 @@ void MainWindow::ShowTool() {
                                                                      : Qt::ArrowCursor);
     toolsPanel_->ShowTool(state_.tools);
     runsWindow_->ShowTools(state_.tools);
-    ShowHighlight();
-}
-
-void MainWindow::ShowHighlight() {
-    const bool shows = state_.tools.InBuildMode();
-    palette_->ShowRing(shows);
-    // In the background the ring keeps the colour it has: an editor nobody is using costs
-    // nothing while idle.
-    const bool moving = shows && zmap::HasChosenPiece(state_.tools) && isVisible() &&
-                        !isMinimized() && isActiveWindow();
-    if (moving != highlightTimer_->isActive()) {
-        moving ? highlightTimer_->start() : highlightTimer_->stop();
-    }
+    highlight_->Follow();
 }
 
 // A window manager keeps a tool window above this one only when this one was there first, so
@@ -346,29 +326,12 @@ void MainWindow::setVisible(bool visible) {
     }
 }
 
-void MainWindow::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    ShowHighlight();
-}
-
-void MainWindow::hideEvent(QHideEvent* event) {
-    QMainWindow::hideEvent(event);
-    ShowHighlight();
-}
-
-void MainWindow::changeEvent(QEvent* event) {
-    QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange || event->type() == QEvent::ActivationChange) {
-        ShowHighlight();
-    }
-}
-
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (!fileActions_->MayClose()) {
         event->ignore();
         return;
     }
-    highlightTimer_->stop();
+    highlight_->Stop();
     recovery_->Discard();  // the changes, if any, were given up just now
     viewWindows_->EndRun();
     toolsActions_->EndRun();

@@ -10,10 +10,7 @@
 #include "model/Document.h"
 #include "qt/map/ShownFrame.h"
 #include "settings/KeptOptions.h"
-#include "view/Highlight.h"
 #include "view/Pictures.h"
-
-class QTimer;
 
 namespace zmap {
 
@@ -24,6 +21,7 @@ class FileWatch;
 class MapHeading;
 class MapView;
 class OptionsPanel;
+class PaletteHighlight;
 class PalettePanel;
 class Platform;
 class StatusLine;
@@ -43,8 +41,8 @@ class WindowInsides;
 // handlers (FileActions, EditActions, ViewWindows with the tool windows, ToolsActions). It turns
 // the panels' signals into changes of its state. Whatever a frame, a caption or the title shows
 // follows the notices of the document and of the window's state: a notice that touches the frame
-// goes to the map box's frame (ShownFrame), which asks the box to repaint. The timer Tmr_Draw
-// only moves the palette highlight through its colours.
+// goes to the map box's frame (ShownFrame), which asks the box to repaint. The palette's ring
+// moves through its colours on a timer of its own (PaletteHighlight).
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
@@ -52,8 +50,7 @@ class MainWindow : public QMainWindow {
     static constexpr int kClientWidth = 754;
     static constexpr int kClientHeight = 580;
 
-    // Starts the editor: the start-up of the document (the map named by path, or "Untitled"),
-    // then the highlight's timer.
+    // Starts the editor: the start-up of the document (the map named by path, or "Untitled").
     explicit MainWindow(zmap::Platform& platform,
                         const std::optional<std::string>& path = std::nullopt,
                         QWidget* parent = nullptr);
@@ -64,9 +61,6 @@ class MainWindow : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
   private:
     // The window tests read the document and the state through it, as nothing else needs to.
@@ -83,9 +77,6 @@ class MainWindow : public QMainWindow {
     void ShowCaptions();
     void ShowPieceUnderPointer();
     void ShowTool();
-    // The highlight moves on while it shows: in build mode with a piece chosen, the window on
-    // screen, not minimised and active.
-    void ShowHighlight();
 
     zmap::Platform& platform_;
     zmap::Document document_;
@@ -93,14 +84,13 @@ class MainWindow : public QMainWindow {
     zmap::Pictures pictures_;
     zmap::TabSizes mapTabs_;
     ShownFrame frame_;
-    zmap::Highlight highlight_;
     std::optional<zmap::CellArea> namedSelection_;  // the selection the status line names
 
-    QTimer* highlightTimer_ = nullptr;
     // The map box and the panels, each owning its controls.
     MapView* mapView_ = nullptr;
     MapHeading* heading_ = nullptr;
     PalettePanel* palette_ = nullptr;
+    PaletteHighlight* highlight_ = nullptr;  // the ring behind the chosen piece, and Tmr_Draw
     ToolsPanel* toolsPanel_ = nullptr;
     RunsWindow* runsWindow_ = nullptr;  // the run tool's choice of runs, while it is active
     OptionsPanel* optionsPanel_ = nullptr;
