@@ -5,29 +5,10 @@
 #include <QString>
 #include <QStringList>
 
+#include "arguments/ArgumentBytes.h"
 #include "base/Version.h"
 
 namespace zmap {
-
-namespace {
-
-// Arguments are bytes, not necessarily UTF-8 (a file name may be anything). Latin-1 maps each
-// byte to one character and back, so a path comes out of the parser exactly as it went in.
-QString FromBytes(const std::string& bytes) {
-    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
-
-std::string ToBytes(const QString& text) {
-    const QByteArray bytes = text.toLatin1();
-    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
-}
-
-// An option's name as it was typed: one letter after "-", a word after "--".
-std::string Spelled(const QString& name) {
-    return (name.size() == 1 ? "-" : "--") + ToBytes(name);
-}
-
-}  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     QCommandLineParser parser;
@@ -37,7 +18,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     parser.addOption(version);
     QStringList list{QStringLiteral("zmapedit")};
     for (const std::string& argument : arguments) {
-        list.append(FromBytes(argument));
+        list.append(ArgumentText(argument));
     }
     const bool parsed = parser.parse(list);
 
@@ -53,8 +34,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     if (!parsed) {
         result.action = CommandLine::Action::UsageError;
         const QStringList unknown = parser.unknownOptionNames();
-        result.error = unknown.isEmpty() ? "zmapedit: " + ToBytes(parser.errorText())
-                                         : "zmapedit: unknown option " + Spelled(unknown.front());
+        result.error = unknown.isEmpty() ? "zmapedit: " + ArgumentBytes(parser.errorText())
+                                         : "zmapedit: unknown option " + SpelledOption(unknown.front());
         return result;
     }
     const QStringList maps = parser.positionalArguments();
@@ -65,7 +46,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     // An empty first argument (as a launcher may pass for a missing %f) names no map.
     if (!maps.isEmpty() && !maps.front().isEmpty()) {
-        result.path = ToBytes(maps.front());
+        result.path = ArgumentBytes(maps.front());
     }
     return result;
 }

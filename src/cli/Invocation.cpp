@@ -5,25 +5,11 @@
 #include <QString>
 #include <QStringList>
 
+#include "arguments/ArgumentBytes.h"
+
 namespace zmap::cli {
 
 namespace {
-
-// Arguments are bytes, not necessarily UTF-8 (a path may be anything). Latin-1 maps each byte
-// to one character and back, so every value leaves the parser exactly as it came in.
-QString FromBytes(std::string_view bytes) {
-    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
-
-std::string ToBytes(const QString& text) {
-    const QByteArray bytes = text.toLatin1();
-    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
-}
-
-// An option's name as it is typed: one letter after "-", a word after "--".
-std::string Spelled(const QString& name) {
-    return (name.size() == 1 ? "-" : "--") + ToBytes(name);
-}
 
 std::string Joined(const std::vector<std::string_view>& words) {
     std::string joined;
@@ -53,13 +39,13 @@ std::optional<Invocation> ParseInvocation(std::string_view command,
     parser.addOption(help);
     for (const OptionSpec& option : options) {
         parser.addOption(option.valueName.empty()
-                             ? QCommandLineOption(FromBytes(option.name))
-                             : QCommandLineOption(FromBytes(option.name), QString(),
-                                                  FromBytes(option.valueName)));
+                             ? QCommandLineOption(ArgumentText(option.name))
+                             : QCommandLineOption(ArgumentText(option.name), QString(),
+                                                  ArgumentText(option.valueName)));
     }
     QStringList list{QStringLiteral("zmap")};
     for (const std::string& argument : arguments) {
-        list.append(FromBytes(argument));
+        list.append(ArgumentText(argument));
     }
     const bool parsed = parser.parse(list);
 
@@ -71,14 +57,14 @@ std::optional<Invocation> ParseInvocation(std::string_view command,
     if (!parsed) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty()) {
-            err << "zmap: " << command << " has no option " << Spelled(unknown.front()) << '\n';
+            err << "zmap: " << command << " has no option " << SpelledOption(unknown.front()) << '\n';
         } else {
-            err << "zmap: " << ToBytes(parser.errorText()) << '\n';
+            err << "zmap: " << ArgumentBytes(parser.errorText()) << '\n';
         }
         return std::nullopt;
     }
     for (const OptionSpec& option : options) {
-        const QString name = FromBytes(option.name);
+        const QString name = ArgumentText(option.name);
         if (!parser.isSet(name)) {
             continue;
         }
@@ -92,10 +78,10 @@ std::optional<Invocation> ParseInvocation(std::string_view command,
             err << "zmap: --" << option.name << " is given more than once\n";
             return std::nullopt;
         }
-        call.values.emplace(option.name, ToBytes(values.front()));
+        call.values.emplace(option.name, ArgumentBytes(values.front()));
     }
     for (const QString& operand : parser.positionalArguments()) {
-        call.operands.push_back(ToBytes(operand));
+        call.operands.push_back(ArgumentBytes(operand));
     }
     if (call.operands.size() != operands.size()) {
         err << "zmap: " << command << " takes "
