@@ -24,13 +24,12 @@ std::string ScratchFilePath(Folders& folders) {
 }
 
 void MatrixCodeScratch::Build(const Document& document, Platform& platform) {
-    const std::string folder = platform.PrivateFolder();
-    if (folder.empty()) {
+    const std::string path = ScratchFilePath(platform);
+    if (path.empty()) {
         ShowWriteError(platform, kScratchFileName, "No folder to write it in");
         return;
     }
-    const std::string path = folder + "/" + kScratchFileName;
-    if (!platform.MakePrivateFolder(folder)) {
+    if (!platform.MakePrivateFolder(platform.PrivateFolder())) {
         ShowWriteError(platform, path, "Cannot create the folder");
         return;
     }

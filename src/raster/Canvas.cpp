@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstring>
 
 namespace zmap {
@@ -180,13 +179,6 @@ ZMAP_NO_MEMCPY_CALLS void StretchRows(Pixel* pixels, int width, const Canvas& so
     }
 }
 
-// Keeps absurd coordinates from overflowing the integer conversion; anything this far out is
-// off every canvas anyway.
-long NearestPixel(float value) {
-    constexpr float kLimit = 1.0e9f;
-    return std::lrint(std::clamp(value, -kLimit, kLimit));
-}
-
 }  // namespace
 
 Canvas::Canvas(int width, int height, Pixel fill)
@@ -324,61 +316,6 @@ ZMAP_NO_MEMCPY_CALLS void Canvas::Fill(Rect area, Pixel colour) {
     for (long long y = top + 1; y < bottom; ++y) {
         Pixel* row = pixels_.data() + static_cast<std::size_t>(y) * width_ + left;
         CombineRow<RasterOp::Copy>(row, first, static_cast<int>(count));
-    }
-}
-
-void Canvas::DrawLine(float x0, float y0, float x1, float y1, Pixel colour) {
-    // Endpoints fall on the nearest pixel (halves to even); then the line steps one pixel at a
-    // time along its longer axis, the other coordinate rounded to the nearest pixel. Only the
-    // steps that land inside the canvas are walked.
-    if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1)) {
-        return;
-    }
-    const long ax = NearestPixel(x0), ay = NearestPixel(y0);
-    const long bx = NearestPixel(x1), by = NearestPixel(y1);
-    if (ay == by) {
-        // Horizontal: one run of one row.
-        if (ay < 0 || ay >= height_) {
-            return;
-        }
-        const long first = std::max(std::min(ax, bx), 0L);
-        const long last = std::min(std::max(ax, bx), static_cast<long>(width_) - 1);
-        if (first <= last) {
-            Pixel* row = pixels_.data() + static_cast<std::size_t>(ay) * width_;
-            std::fill(row + first, row + last + 1, colour);
-        }
-        return;
-    }
-    const bool alongX = std::labs(bx - ax) >= std::labs(by - ay);
-    // Walk the major axis from a to b: major = a + i * direction, minor interpolated.
-    const long majorStart = alongX ? ax : ay, majorEnd = alongX ? bx : by;
-    const long minorStart = alongX ? ay : ax, minorEnd = alongX ? by : bx;
-    const long majorLimit = alongX ? width_ : height_;
-    const long minorLimit = alongX ? height_ : width_;
-    const long steps = std::labs(majorEnd - majorStart);
-    const long direction = majorEnd > majorStart ? 1 : -1;
-    // Steps whose major coordinate lies inside the canvas.
-    long firstStep = 0, lastStep = steps;
-    if (direction > 0) {
-        firstStep = std::max(firstStep, -majorStart);
-        lastStep = std::min(lastStep, majorLimit - 1 - majorStart);
-    } else {
-        firstStep = std::max(firstStep, majorStart - (majorLimit - 1));
-        lastStep = std::min(lastStep, majorStart);
-    }
-    for (long i = firstStep; i <= lastStep; ++i) {
-        const double t = static_cast<double>(i) / static_cast<double>(steps);
-        const long major = majorStart + i * direction;
-        const long minor = std::lrint(static_cast<double>(minorStart) +
-                                      t * static_cast<double>(minorEnd - minorStart));
-        if (minor < 0 || minor >= minorLimit) {
-            continue;
-        }
-        if (alongX) {
-            Set(static_cast<int>(major), static_cast<int>(minor), colour);
-        } else {
-            Set(static_cast<int>(minor), static_cast<int>(major), colour);
-        }
     }
 }
 

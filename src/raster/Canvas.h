@@ -67,9 +67,6 @@ class Canvas {
     // Fills the part of area inside the canvas with colour.
     void Fill(Rect area, Pixel colour);
 
-    // A solid one-pixel line; fractional coordinates fall on the nearest pixel.
-    void DrawLine(float x0, float y0, float x1, float y1, Pixel colour);
-
   private:
     int width_ = 0;
     int height_ = 0;

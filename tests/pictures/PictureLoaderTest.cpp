@@ -15,10 +15,12 @@
 
 #include "model/TileCatalogue.h"
 #include "pictures/PngCodec.h"
-#include "qt/system/CanvasImage.h"
+#include "support/ImageCanvas.h"
 
 namespace zmap {
 namespace {
+
+using test_support::CanvasFromImage;
 
 TEST(PictureLoader, LoadsEveryCompiledInPictureAtItsSize) {
     Pictures pictures;

@@ -17,12 +17,12 @@
 #include "model/MapText.h"
 #include "model/TileCatalogue.h"
 #include "pictures/PictureLoader.h"
-#include "qt/system/CanvasImage.h"
 #include "qt/toolwindows/CalcScreenPreview.h"
 #include "qt/toolwindows/GreyCheckWindow.h"
 #include "qt/window/MainWindow.h"
 #include "storage/MapFile.h"
 #include "support/FakePlatform.h"
+#include "support/ImageCanvas.h"
 #include "support/IsolatedSettings.h"
 #include "support/QtTestEnvironment.h"
 #include "support/TempFolder.h"
@@ -70,7 +70,7 @@ class CalcScreenWindowTest : public zmap::test_support::WindowRunTest {
                        options);
         EXPECT_TRUE(tool.waitForFinished(30000));
         EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
-        return zmap::CanvasFromImage(QImage(QString::fromStdString(png)));
+        return zmap::test_support::CanvasFromImage(QImage(QString::fromStdString(png)));
     }
 
     static bool SamePixels(const zmap::Canvas& a, const zmap::Canvas& b) {

@@ -16,8 +16,8 @@
 #include "model/MapText.h"
 #include "model/TileCatalogue.h"
 #include "pictures/PictureLoader.h"
-#include "qt/system/CanvasImage.h"
 #include "storage/MapFile.h"
+#include "support/ImageCanvas.h"
 #include "support/TempFolder.h"
 #include "support/WindowInsides.h"
 #include "support/WindowRun.h"
@@ -57,7 +57,7 @@ class ExchangeWindowTest : public zmap::test_support::WindowRunTest {
                        options);
         EXPECT_TRUE(tool.waitForFinished(60000));
         EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
-        return zmap::CanvasFromImage(QImage(QString::fromStdString(png)));
+        return zmap::test_support::CanvasFromImage(QImage(QString::fromStdString(png)));
     }
 
     static bool SamePixels(const zmap::Canvas& a, const zmap::Canvas& b) {
@@ -81,8 +81,8 @@ TEST_F(ExchangeWindowTest, ExportAsImageWritesWhatZmapRenderWrites) {
         platform.choices.push_back(std::vector<int>{c.zoomIndex, c.backgroundIndex});
         platform.savePaths.push_back(folder.File("level"));  // ".png" is added
         Item("ExportImageItm")->trigger();
-        const zmap::Canvas written =
-            zmap::CanvasFromImage(QImage(QString::fromStdString(folder.File("level.png"))));
+        const zmap::Canvas written = zmap::test_support::CanvasFromImage(
+            QImage(QString::fromStdString(folder.File("level.png"))));
         EXPECT_TRUE(SamePixels(
             written, Tool(QStringLiteral("render"), {QStringLiteral("--zoom"), c.percent,
                                                      QStringLiteral("--bg"), c.background})))
@@ -140,8 +140,8 @@ TEST_F(ExchangeWindowTest, TheScreenWindowSavesTheSheetZmapScreensWrites) {
     ASSERT_NE(sheet, nullptr);
     platform.savePaths.push_back(folder.File("sheet"));
     sheet->trigger();
-    const zmap::Canvas written =
-        zmap::CanvasFromImage(QImage(QString::fromStdString(folder.File("sheet.png"))));
+    const zmap::Canvas written = zmap::test_support::CanvasFromImage(
+        QImage(QString::fromStdString(folder.File("sheet.png"))));
     // The window starts at scale 3, in greys, on White.
     EXPECT_TRUE(SamePixels(written, Tool(QStringLiteral("screens"),
                                          {QStringLiteral("--scale"), QStringLiteral("3")})));

@@ -9,6 +9,7 @@
 #include "qt/map/MouseBits.h"
 #include "qt/system/CanvasImage.h"
 #include "qt/system/QtFileFilter.h"
+#include "support/ImageCanvas.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ TEST(CanvasImage, CanvasAndImageShareTheirPixelLayout) {
     image.fill(Qt::transparent);
     image.setPixel(0, 0, qRgb(255, 0, 0));
     image.setPixel(2, 1, qRgba(10, 20, 30, 255));
-    const zmap::Canvas canvas = zmap::CanvasFromImage(image);
+    const zmap::Canvas canvas = zmap::test_support::CanvasFromImage(image);
     ASSERT_EQ(canvas.Width(), 3);
     ASSERT_EQ(canvas.Height(), 2);
     EXPECT_EQ(canvas.At(0, 0), zmap::Rgb(255, 0, 0));

@@ -216,53 +216,5 @@ TEST(CanvasCopy, ClipsAtEveryEdgeOfBothCanvases) {
     }
 }
 
-TEST(CanvasLine, FallsOnTheNearestPixelsAndClips) {
-    constexpr Pixel kInk = Rgb(0, 0, 255), kPaper = Rgb(255, 255, 255);
-    struct Case {
-        const char* what;
-        float x0, y0, x1, y1;
-        std::vector<std::pair<int, int>> pixels;  // every inked pixel
-    };
-    const std::vector<Case> cases = {
-        {"horizontal across and past both ends",
-         -10.0f,
-         2.0f,
-         2000.0f,
-         2.0f,
-         {{0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}}},
-        {"a quarter rounds down",
-         -10.0f,
-         2.25f,
-         2000.0f,
-         2.25f,
-         {{0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}}},
-        {"three quarters rounds up", 1.0f, 0.75f, 3.0f, 0.75f, {{1, 1}, {2, 1}, {3, 1}}},
-        {"a half goes to the even row", 0.0f, 3.5f, 1.0f, 3.5f, {{0, 4}, {1, 4}}},
-        {"a half goes to the even row below", 0.0f, 2.5f, 1.0f, 2.5f, {{0, 2}, {1, 2}}},
-        {"below the canvas", -10.0f, 5.0f, 2000.0f, 5.0f, {}},
-        {"above the canvas", -10.0f, -1.0f, 2000.0f, -1.0f, {}},
-        {"vertical", 3.0f, -4.0f, 3.0f, 1.0f, {{3, 0}, {3, 1}}},
-        {"diagonal leaving the canvas", 4.0f, 3.0f, 7.0f, 6.0f, {{4, 3}, {5, 4}}},
-        {"diagonal drawn backwards", 1.0f, 1.0f, -2.0f, 4.0f, {{1, 1}, {0, 2}}},
-        {"steep", 0.0f, 0.0f, 1.0f, 4.0f, {{0, 0}, {0, 1}, {0, 2}, {1, 3}, {1, 4}}},
-        {"a single point", 2.0f, 3.0f, 2.0f, 3.0f, {{2, 3}}},
-        {"huge coordinates stay safe",
-         -3.0e12f,
-         1.0f,
-         3.0e12f,
-         1.0f,
-         {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}}},
-    };
-    for (const Case& c : cases) {
-        Canvas canvas(6, 5, kPaper);
-        canvas.DrawLine(c.x0, c.y0, c.x1, c.y1, kInk);
-        Canvas expected(6, 5, kPaper);
-        for (const auto& [x, y] : c.pixels) {
-            expected.Set(x, y, kInk);
-        }
-        EXPECT_TRUE(SamePixels(canvas, expected)) << c.what;
-    }
-}
-
 }  // namespace
 }  // namespace zmap

@@ -79,10 +79,6 @@ ViewWindows::~ViewWindows() {
     delete greyCheck_;
 }
 
-QWidget* ViewWindows::Overview() const {
-    return overview_;
-}
-
 void ViewWindows::AddOverview(QMenu* view) {
     overview_ = new LevelOverview(
         parts_.document, parts_.pictures,

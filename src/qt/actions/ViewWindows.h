@@ -52,8 +52,6 @@ class ViewWindows : public QObject {
     // The tool windows listen to the document, so they go first.
     ~ViewWindows() override;
 
-    // The level overview, whose keys count as the main window's.
-    QWidget* Overview() const;
     void OpenGreyCheck();
     // The prefab folder changed (a prefab was kept): the Prefabs window shows it.
     void ReloadPrefabs();
