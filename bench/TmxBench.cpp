@@ -44,7 +44,7 @@ void BM_ReadTmx(benchmark::State& state) {
     const std::string tmx = zmap::TmxDocument(BusyLevel(), options);
     for (auto _ : state) {
         zmap::TmxLevel level;
-        if (!zmap::ReadTmx(tmx, kTileset, level).ok()) {
+        if (!zmap::ReadTmx(tmx, kTileset, level).Ok()) {
             state.SkipWithError("the map was refused");
         }
     }

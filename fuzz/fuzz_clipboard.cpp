@@ -14,7 +14,7 @@ namespace {
 const zmap::Block kUntouched{1, 2, {3, -1}};
 
 void Check(const zmap::Result& result, const zmap::Block& block) {
-    if (!result.ok()) {
+    if (!result.Ok()) {
         if (!(block == kUntouched)) {
             std::abort();
         }

@@ -39,10 +39,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     std::string out;
     const zmap::Result result = zmap::ConvertOldMapBytes(program, name, out);
-    if (result.ok() != (zmap::ValidateCalcName(name).ok() && IsOldMap(program))) {
+    if (result.Ok() != (zmap::ValidateCalcName(name).Ok() && IsOldMap(program))) {
         std::abort();
     }
-    if (!result.ok()) {
+    if (!result.Ok()) {
         if (!out.empty()) {
             std::abort();
         }

@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     zmap::Map grid = Prefilled();
     const zmap::Result result = zmap::ParseMapText(text, grid);
-    if (!result.ok()) {
+    if (!result.Ok()) {
         if (!(grid == Prefilled())) {
             std::abort();  // a failed read must leave the grid exactly as it was
         }

@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     std::string name;
-    if (zmap::TidyPrefabName(bytes, name).ok() &&
+    if (zmap::TidyPrefabName(bytes, name).Ok() &&
         (name.empty() || name.size() > zmap::kLongestPrefabName)) {
         std::abort();
     }

@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     zmap::RecoveryCopy copy;
     copy.name = "unchanged";
     const zmap::Result result = zmap::ParseRecoveryCopy(bytes, copy);
-    if (!result.ok()) {
+    if (!result.Ok()) {
         if (result.error.empty() || copy.name != "unchanged" || copy.path || copy.madeAtMs != 0 ||
             !(copy.grid == zmap::Map{})) {
             std::abort();

@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     zmap::TmxLevel level;
     level.properties = {{"unchanged", ""}};
     const zmap::Result result = zmap::ReadTmx(bytes, readTileset, level);
-    if (!result.ok()) {
+    if (!result.Ok()) {
         if (result.error.empty() || level.properties.size() != 1 || !(level.grid == zmap::Map{})) {
             std::abort();
         }
@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     options.embedTileset = true;
     options.properties = level.properties;
     zmap::TmxLevel again;
-    if (!zmap::ReadTmx(zmap::TmxDocument(level.grid, options), readTileset, again).ok() ||
+    if (!zmap::ReadTmx(zmap::TmxDocument(level.grid, options), readTileset, again).Ok() ||
         !(again.grid == level.grid) || again.properties != level.properties) {
         std::abort();
     }

@@ -12,7 +12,7 @@ namespace zmap {
 struct Result {
     std::string error;
 
-    bool ok() const { return error.empty(); }
+    bool Ok() const { return error.empty(); }
 
     static Result Success() { return {}; }
     static Result Failure(std::string why) { return {std::move(why)}; }

@@ -38,7 +38,7 @@ int RunSave(const Invocation& call, std::ostream& out, std::ostream& err) {
     }
     // Atomic, so a failed write leaves no partial output and any previous file intact.
     const Result written = WriteTextFile(target, MapTextOf(*grid));
-    if (!written.ok()) {
+    if (!written.Ok()) {
         err << "zmap: Could not write " << target << ": " << written.error << '\n';
         return kFailed;
     }

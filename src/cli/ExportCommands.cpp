@@ -20,7 +20,7 @@ namespace {
 // refuse it.
 std::optional<std::string> CalcNameOption(const Invocation& call, std::ostream& err) {
     const std::string name = call.Value("name").value_or("untitled");
-    if (const Result valid = ValidateCalcName(name); !valid.ok()) {
+    if (const Result valid = ValidateCalcName(name); !valid.Ok()) {
         err << "zmap: " << valid.error << '\n';
         return std::nullopt;
     }
@@ -44,7 +44,7 @@ int RunExport(const Invocation& call, std::ostream& out, std::ostream& err) {
         return FinishOutput(out, err);
     }
     const Result written = WriteMapVariableFile(*grid, *name, target);
-    if (!written.ok()) {
+    if (!written.Ok()) {
         err << "zmap: " << written.error << '\n';
         return kFailed;
     }
@@ -60,7 +60,7 @@ int RunConvert(const Invocation& call, std::ostream& out, std::ostream& err) {
     const std::string& target = call.operands[1];
     if (!IsStandardStream(source) && !IsStandardStream(target)) {
         const Result converted = ConvertOldMapFile(source, target, *name);
-        if (!converted.ok()) {
+        if (!converted.Ok()) {
             err << "zmap: " << converted.error << '\n';
             return kFailed;
         }
@@ -69,12 +69,12 @@ int RunConvert(const Invocation& call, std::ostream& out, std::ostream& err) {
     // The same steps with the standard input or output in place of a file.
     const std::string sourceName = IsStandardStream(source) ? "standard input" : source;
     std::string input;
-    if (const Result read = ReadInput(source, input); !read.ok()) {
+    if (const Result read = ReadInput(source, input); !read.Ok()) {
         err << "zmap: Could not read " << sourceName << ": " << read.error << '\n';
         return kFailed;
     }
     std::string output;
-    if (const Result converted = ConvertOldMapBytes(input, *name, output); !converted.ok()) {
+    if (const Result converted = ConvertOldMapBytes(input, *name, output); !converted.Ok()) {
         err << "zmap: Could not convert " << sourceName << ": " << converted.error << ".\n";
         return kFailed;
     }
@@ -82,7 +82,7 @@ int RunConvert(const Invocation& call, std::ostream& out, std::ostream& err) {
         out << output;
         return FinishOutput(out, err);
     }
-    if (const Result written = WriteFileAtomically(target, output); !written.ok()) {
+    if (const Result written = WriteFileAtomically(target, output); !written.Ok()) {
         err << "zmap: Could not write " << target << ": " << written.error << '\n';
         return kFailed;
     }

@@ -50,13 +50,13 @@ std::optional<Map> LoadMap(const std::string& path, std::ostream& err) {
     if (IsStandardStream(path)) {
         std::string text;
         loaded = ReadInput(path, text);
-        if (loaded.ok()) {
+        if (loaded.Ok()) {
             loaded = ParseMapText(text, grid);
         }
     } else {
         loaded = LoadMapFile(path, grid);
     }
-    if (!loaded.ok()) {
+    if (!loaded.Ok()) {
         err << "zmap: cannot load " << (IsStandardStream(path) ? "standard input" : path) << ": "
             << loaded.error << '\n';
         return std::nullopt;

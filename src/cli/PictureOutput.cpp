@@ -30,7 +30,7 @@ bool WritePng(int width, int height, const std::function<void(PngRowWriter&)>& d
         return FinishOutput(out, err) == kOk;
     }
     const Result written = WriteFileAtomically(path, file);
-    if (!written.ok()) {
+    if (!written.Ok()) {
         err << "zmap: Could not write " << path << ": " << written.error << '\n';
         return false;
     }

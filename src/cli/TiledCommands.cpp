@@ -46,7 +46,7 @@ std::optional<TmxWriteOptions> WriteOptionsOf(const Invocation& call, std::ostre
     options.embedTileset = call.Flag("embed-tileset");
     MapOptions map = RememberedOptions(call.operands[0]);
     if (const std::optional<std::string> name = call.Value("name")) {
-        if (const Result valid = ValidateCalcName(*name); !valid.ok()) {
+        if (const Result valid = ValidateCalcName(*name); !valid.Ok()) {
             err << "zmap: " << valid.error << '\n';
             return std::nullopt;
         }
@@ -90,7 +90,7 @@ int RunTmx(const Invocation& call, std::ostream&, std::ostream& err) {
         return SavePng(picture, path, error) ? Result::Success() : Result::Failure(error);
     };
     const Result written = WriteTiledMap(call.operands[1], grid, *options, pictures, writePng);
-    if (!written.ok()) {
+    if (!written.Ok()) {
         err << "zmap: " << written.error << '\n';
         return kFailed;
     }
@@ -106,7 +106,7 @@ int RunImport(const Invocation& call, std::ostream& out, std::ostream& err) {
         // A tileset file it names is looked for from the current folder.
         std::string bytes;
         read = ReadInput(in, bytes);
-        if (read.ok()) {
+        if (read.Ok()) {
             read = bytes.size() > kMaxTiledFileBytes
                        ? Result::Failure("the map is larger than 1 MiB")
                        : ReadTmx(bytes, TilesetFilesIn(""), level);
@@ -114,7 +114,7 @@ int RunImport(const Invocation& call, std::ostream& out, std::ostream& err) {
     } else {
         read = ReadTiledMap(in, level);
     }
-    if (!read.ok()) {
+    if (!read.Ok()) {
         err << "zmap: cannot import " << (IsStandardStream(in) ? "the standard input" : in) << ": "
             << read.error << '\n';
         return kFailed;
@@ -124,7 +124,7 @@ int RunImport(const Invocation& call, std::ostream& out, std::ostream& err) {
         return FinishOutput(out, err);
     }
     // Atomic, so a failed write leaves no partial output and any previous file intact.
-    if (const Result written = WriteTextFile(target, MapTextOf(level.grid)); !written.ok()) {
+    if (const Result written = WriteTextFile(target, MapTextOf(level.grid)); !written.Ok()) {
         err << "zmap: Could not write " << target << ": " << written.error << '\n';
         return kFailed;
     }

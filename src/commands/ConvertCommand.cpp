@@ -46,7 +46,7 @@ void RunConversion(const ConverterFields& fields, Dialogs& dialogs,
     }
     setInputsEnabled(false);
     const Result result = ConvertOldMapFile(fields.loadPath, fields.savePath, fields.mapName);
-    if (result.ok()) {
+    if (result.Ok()) {
         dialogs.ShowMessage("Converting Complete!", "Done:", MessageButtons::Ok);
     } else {
         dialogs.ShowMessage(result.error, "Error:", MessageButtons::Ok);

@@ -21,7 +21,7 @@ std::optional<FileStamp> StampOf(const std::string& path) {
         return std::nullopt;
     }
     std::string bytes;
-    if (!ReadWholeFile(path, bytes).ok()) {
+    if (!ReadWholeFile(path, bytes).Ok()) {
         return std::nullopt;
     }
     FileStamp stamp;

@@ -25,7 +25,7 @@ void ExportMap(const Document& document, const std::string& calcName, Dialogs& d
         return;
     }
     const Result result = WriteMapVariableFile(document.Grid(), calcName, ExportPath(chosen));
-    if (!result.ok()) {
+    if (!result.Ok()) {
         dialogs.ShowMessage(result.error, "Error:", MessageButtons::Ok);
     }
 }

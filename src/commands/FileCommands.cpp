@@ -30,7 +30,7 @@ bool WriteMap(Document& document, Dialogs& dialogs, OptionsMemory& memory,
               const std::string& path) {
     const std::string mapText = MapTextOf(document.Grid());
     const Result written = WriteTextFile(path, mapText);
-    if (!written.ok()) {
+    if (!written.Ok()) {
         ShowSaveError(dialogs, path, written);
         return false;
     }
@@ -57,7 +57,7 @@ std::optional<ArrivingMap> ReadArrivingMap(Dialogs& dialogs, OptionsMemory& memo
     // since the load, never the other way round.
     const std::optional<FileStamp> stamp = StampOf(path);
     const Result loaded = LoadMapFile(path, grid);
-    if (!loaded.ok()) {
+    if (!loaded.Ok()) {
         dialogs.ShowMessage(std::string(kLoadErrorText) + "\n" + path + "\n" + loaded.error,
                             kLoadErrorTitle, MessageButtons::Ok);
         return std::nullopt;

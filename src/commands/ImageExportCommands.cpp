@@ -93,7 +93,7 @@ bool ExportLevelImage(const Document& document, const Pictures& pictures, int vi
     }
     const Result written = writer.Finish(path);
     progress(bands + 1, bands + 1);
-    if (!written.ok()) {
+    if (!written.Ok()) {
         dialogs.ShowMessage(written.error, kImageExportErrorTitle, MessageButtons::Ok);
         return false;
     }
@@ -109,7 +109,7 @@ bool SaveScreenSheet(const Document& document, const Pictures& pictures, Pixel b
     }
     const Result written =
         writePng(ScreenSheet(document.Grid(), pictures, background, options), path);
-    if (!written.ok()) {
+    if (!written.Ok()) {
         dialogs.ShowMessage(written.error, kImageExportErrorTitle, MessageButtons::Ok);
         return false;
     }

@@ -35,7 +35,7 @@ void MatrixCodeScratch::Build(const Document& document, Platform& platform) {
     }
     const std::string text = MapTextOf(document.Grid());
     const Result written = WriteFileAtomically(path, text);
-    if (!written.ok()) {
+    if (!written.Ok()) {
         ShowWriteError(platform, path, written.error);
         return;
     }

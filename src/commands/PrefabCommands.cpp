@@ -22,7 +22,7 @@ std::optional<std::string> AskName(Dialogs& dialogs, const char* title,
     }
     std::string name;
     const Result tidy = TidyPrefabName(*typed, name);
-    if (!tidy.ok()) {
+    if (!tidy.Ok()) {
         dialogs.ShowMessage(tidy.error, title, MessageButtons::Ok);
         return std::nullopt;
     }
@@ -58,7 +58,7 @@ std::string SaveSelectionAsPrefab(const Document& document, const Selection& sel
         return {};
     }
     const Result written = WritePrefab(folder, *name, block);
-    if (!written.ok()) {
+    if (!written.Ok()) {
         dialogs.ShowMessage("Could not keep the prefab " + *name + ": " + written.error + ".",
                             kSaveTitle, MessageButtons::Ok);
         return {};
@@ -72,7 +72,7 @@ std::string RenameStoredPrefab(const StoredPrefab& prefab, Dialogs& dialogs) {
         return {};
     }
     const Result renamed = RenamePrefab(prefab.path, *name);
-    if (!renamed.ok()) {
+    if (!renamed.Ok()) {
         dialogs.ShowMessage(
             "Could not rename the prefab " + prefab.name + ": " + renamed.error + ".", kRenameTitle,
             MessageButtons::Ok);
@@ -87,7 +87,7 @@ std::string DeleteStoredPrefab(const StoredPrefab& prefab, Dialogs& dialogs) {
         return {};
     }
     const Result deleted = DeletePrefab(prefab.path);
-    if (!deleted.ok()) {
+    if (!deleted.Ok()) {
         dialogs.ShowMessage(
             "Could not delete the prefab " + prefab.name + ": " + deleted.error + ".", kDeleteTitle,
             MessageButtons::Ok);

@@ -108,10 +108,10 @@ std::optional<LeftCopy> ReadLeftCopy(const fs::path& file, Platform& platform) {
     std::string bytes;
     Result read = ReadWholeFile(path, bytes, kMaxRecoveryCopyBytes);
     LeftCopy found{path, {}};
-    if (read.ok()) {
+    if (read.Ok()) {
         read = ParseRecoveryCopy(bytes, found.copy);
     }
-    if (!read.ok()) {
+    if (!read.Ok()) {
         SetAside(path, read.error, platform);
         return std::nullopt;
     }
@@ -222,7 +222,7 @@ void RecoveryKeeper::Write() {
     copy.name = document_.Name();
     copy.grid = document_.Grid();
     const Result written = WritePrivateFileAtomically(copyPath_, RecoveryCopyBytes(copy));
-    if (!written.ok()) {
+    if (!written.Ok()) {
         Failed(written.error);
         return;
     }

@@ -55,7 +55,7 @@ bool ImportTiledMap(Document& document, Dialogs& dialogs, OptionsMemory& memory,
     }
     TmxLevel level;
     const Result read = ReadTiledMap(path, level);
-    if (!read.ok()) {
+    if (!read.Ok()) {
         dialogs.ShowMessage("Cannot import " + path + ": " + read.error, kImportTiledErrorTitle,
                             MessageButtons::Ok);
         return false;
@@ -81,7 +81,7 @@ bool ExportTiledMap(const Document& document, const MapOptions& options, const P
     write.properties = PropertiesOf(options);
     write.background = BackgroundColourNamed(options.background);
     const Result written = WriteTiledMap(path, document.Grid(), write, pictures, writePng);
-    if (!written.ok()) {
+    if (!written.Ok()) {
         dialogs.ShowMessage(written.error, kExportTiledErrorTitle, MessageButtons::Ok);
         return false;
     }

@@ -47,7 +47,7 @@ void CaptureTool::Release(const ToolContext& context, const PointerEvent& releas
     }
     const Block block = CopyCells(context.document.Grid(), Framed());
     Cancel(context);
-    if (!UseAsBrush(context.tools, block).ok()) {
+    if (!UseAsBrush(context.tools, block).Ok()) {
         return;
     }
     // A selection would bound every stamp of the new brush: it goes, as with the clipboard's.

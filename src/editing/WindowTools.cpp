@@ -23,7 +23,7 @@ bool UseSelectionAsBrush(WindowState& state, Document& document) {
     if (state.tools.InBuildMode() || !state.selection.area) {
         return false;
     }
-    return MakeBrush(state, document, CopySelection(document, state.selection)).ok();
+    return MakeBrush(state, document, CopySelection(document, state.selection)).Ok();
 }
 
 std::optional<ToolPreview> ToolPreviewOf(const WindowState& state, const Map& grid) {

@@ -94,7 +94,7 @@ Result ValidateCalcName(std::string_view calcName) {
 }
 
 std::optional<std::string> CalcNameBytes(std::string_view calcName) {
-    if (!ValidateCalcName(calcName).ok()) {
+    if (!ValidateCalcName(calcName).Ok()) {
         return std::nullopt;
     }
     return EncodeWindows1252(calcName);

@@ -136,7 +136,7 @@ Result ReadBracedRows(Reader& in, Block& block) {
         }
         ++read.rows;
     }
-    if (Result shape = CheckShape(read.rows, read.columns); !shape.ok()) {
+    if (Result shape = CheckShape(read.rows, read.columns); !shape.Ok()) {
         return shape;
     }
     block = std::move(read);
@@ -172,7 +172,7 @@ std::string BlockText(const Block& block) {
 }
 
 Result ReadBlockText(std::string_view text, Block& block) {
-    if (Result size = CheckClipboardSize(text.size()); !size.ok()) {
+    if (Result size = CheckClipboardSize(text.size()); !size.Ok()) {
         return size;
     }
     Reader in(text);
@@ -196,7 +196,7 @@ std::string BlockData(const Block& block) {
 }
 
 Result ReadBlockData(std::string_view data, Block& block) {
-    if (Result size = CheckClipboardSize(data.size()); !size.ok()) {
+    if (Result size = CheckClipboardSize(data.size()); !size.Ok()) {
         return size;
     }
     const auto notABlock = [] { return Result::Failure("the clipboard data is not a block"); };
@@ -206,7 +206,7 @@ Result ReadBlockData(std::string_view data, Block& block) {
         !in.TakeNumber(columns)) {
         return notABlock();
     }
-    if (Result shape = CheckShape(rows, columns); !shape.ok()) {
+    if (Result shape = CheckShape(rows, columns); !shape.Ok()) {
         return shape;
     }
     Block read{rows, columns, {}};

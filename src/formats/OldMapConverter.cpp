@@ -17,7 +17,7 @@ std::size_t WordCount(std::string_view programFile) {
 Result ConvertOldMapBytes(std::string_view programFile, std::string_view calcName,
                           std::string& output) {
     const Result validName = ValidateCalcName(calcName);
-    if (!validName.ok()) {
+    if (!validName.Ok()) {
         return validName;
     }
     // Anything else (an empty file, a text, a stream of zeros) would become a map of garbage.

@@ -179,7 +179,7 @@ Result ParseRecoveryCopy(std::string_view bytes, RecoveryCopy& copy) {
     }
     // The text must be exactly what the writer makes of the grid it holds.
     const Result map = ParseMapText(mapText, parsed.grid);
-    if (!map.ok() || MapTextOf(parsed.grid) != mapText) {
+    if (!map.Ok() || MapTextOf(parsed.grid) != mapText) {
         return Damaged("a damaged map");
     }
     copy = std::move(parsed);

@@ -123,14 +123,14 @@ Result DecodeCsv(std::string_view text, std::size_t cellCount, std::vector<std::
 }  // namespace
 
 std::string_view EncodingAttribute(LayerEncoding encoding) {
-    return encoding == LayerEncoding::kCsv ? "csv" : "base64";
+    return encoding == LayerEncoding::Csv ? "csv" : "base64";
 }
 
 std::string_view CompressionAttribute(LayerEncoding encoding) {
     switch (encoding) {
-        case LayerEncoding::kBase64Zlib:
+        case LayerEncoding::Base64Zlib:
             return "zlib";
-        case LayerEncoding::kBase64Gzip:
+        case LayerEncoding::Base64Gzip:
             return "gzip";
         default:
             return "";
@@ -142,10 +142,10 @@ bool LayerEncodingNamed(std::string_view name, LayerEncoding& encoding) {
         std::string_view name;
         LayerEncoding encoding;
     };
-    constexpr Named kNames[] = {{"csv", LayerEncoding::kCsv},
-                                {"base64", LayerEncoding::kBase64},
-                                {"zlib", LayerEncoding::kBase64Zlib},
-                                {"gzip", LayerEncoding::kBase64Gzip}};
+    constexpr Named kNames[] = {{"csv", LayerEncoding::Csv},
+                                {"base64", LayerEncoding::Base64},
+                                {"zlib", LayerEncoding::Base64Zlib},
+                                {"gzip", LayerEncoding::Base64Gzip}};
     for (const Named& named : kNames) {
         if (named.name == name) {
             encoding = named.encoding;
@@ -156,16 +156,16 @@ bool LayerEncodingNamed(std::string_view name, LayerEncoding& encoding) {
 }
 
 std::string EncodeLayerData(const std::vector<std::uint32_t>& gids, LayerEncoding encoding) {
-    if (encoding == LayerEncoding::kCsv) {
+    if (encoding == LayerEncoding::Csv) {
         // As Tiled writes it: a line break before the first row and after every row but the
         // last, each row's numbers ending in a comma except the very last one.
         std::string text = "\n";
-        constexpr std::size_t rowLength = kColumns;
+        constexpr std::size_t kRowLength = kColumns;
         for (std::size_t i = 0; i < gids.size(); ++i) {
             text += std::to_string(gids[i]);
             if (i + 1 < gids.size()) {
                 text += ',';
-                if ((i + 1) % rowLength == 0) {
+                if ((i + 1) % kRowLength == 0) {
                     text += '\n';
                 }
             }
@@ -174,9 +174,9 @@ std::string EncodeLayerData(const std::vector<std::uint32_t>& gids, LayerEncodin
         return text;
     }
     QByteArray bytes = CellBytes(gids);
-    if (encoding == LayerEncoding::kBase64Zlib) {
+    if (encoding == LayerEncoding::Base64Zlib) {
         bytes = Deflate(bytes, 15);
-    } else if (encoding == LayerEncoding::kBase64Gzip) {
+    } else if (encoding == LayerEncoding::Base64Gzip) {
         bytes = Deflate(bytes, 16 + 15);
     }
     return "\n   " + bytes.toBase64().toStdString() + "\n  ";
@@ -213,7 +213,7 @@ Result DecodeLayerData(std::string_view text, std::string_view encoding,
         }
     } else if (compression == "zlib" || compression == "gzip") {
         const Result inflated = Inflate(*decoded, compression == "zlib" ? 15 : 16 + 15, size, raw);
-        if (!inflated.ok()) {
+        if (!inflated.Ok()) {
             return inflated;
         }
     } else {

@@ -12,7 +12,7 @@ namespace zmap {
 
 // How a tile layer's cells are written inside its <data> element: comma-separated numbers, or
 // the cells as little-endian 32-bit numbers in base64, raw or compressed with zlib or gzip.
-enum class LayerEncoding { kCsv, kBase64, kBase64Zlib, kBase64Gzip };
+enum class LayerEncoding { Csv, Base64, Base64Zlib, Base64Gzip };
 
 // The encoding and compression attributes of <data> for an encoding ("" for no compression).
 std::string_view EncodingAttribute(LayerEncoding encoding);

@@ -14,7 +14,7 @@ std::string FolderOf(const std::string& path) {
 }
 
 Result Written(const Result& result, const std::string& path) {
-    if (result.ok()) {
+    if (result.Ok()) {
         return result;
     }
     return Result::Failure("Could not write " + path + ": " + result.error);
@@ -26,14 +26,14 @@ Result WriteTiledMap(const std::string& tmxPath, const Map& grid, const TmxWrite
                      const Pictures& pictures, const PngFileWriter& writePng) {
     const std::string folder = FolderOf(tmxPath);
     const std::string picturePath = folder + std::string(kTilesetPictureName);
-    if (Result r = writePng(TilesetPicture(pictures), picturePath); !r.ok()) {
+    if (Result r = writePng(TilesetPicture(pictures), picturePath); !r.Ok()) {
         return r;
     }
     if (!options.embedTileset) {
         const std::string tsxPath = folder + std::string(kTilesetFileName);
         const Result r =
             Written(WriteFileAtomically(tsxPath, TilesetDocument(kTilesetPictureName)), tsxPath);
-        if (!r.ok()) {
+        if (!r.Ok()) {
             return r;
         }
     }
@@ -43,7 +43,7 @@ Result WriteTiledMap(const std::string& tmxPath, const Map& grid, const TmxWrite
 Result ReadTiledMap(const std::string& path, TmxLevel& level) {
     std::string bytes;
     const Result read = ReadWholeFile(path, bytes, kMaxTiledFileBytes);
-    if (!read.ok()) {
+    if (!read.Ok()) {
         return read;
     }
     return ReadTmx(bytes, TilesetFilesIn(FolderOf(path)), level);
@@ -53,7 +53,7 @@ TilesetFileReader TilesetFilesIn(const std::string& folder) {
     return [folder](const std::string& source, std::string& tsx) {
         const std::string tsxPath = !source.empty() && source[0] == '/' ? source : folder + source;
         const Result result = ReadWholeFile(tsxPath, tsx, kMaxTiledFileBytes);
-        if (!result.ok()) {
+        if (!result.Ok()) {
             return Result::Failure("the tileset file " + source +
                                    " cannot be read: " + result.error);
         }

@@ -95,7 +95,7 @@ void ReadProperties(QXmlStreamReader& xml, std::vector<TmxProperty>& properties)
 Result ReadTilesetElement(QXmlStreamReader& xml) {
     const Result size = CheckSize(xml, "tilewidth", "tileheight", kTilePixels, kTilePixels,
                                   "the tileset's tiles are", "pixels");
-    if (!size.ok()) {
+    if (!size.Ok()) {
         return size;
     }
     const std::optional<long long> count = NumberAttribute(xml, "tilecount");
@@ -139,7 +139,7 @@ Result ReadTilesetDocument(const std::string& bytes, const std::string& source) 
     const std::string what = "the tileset file " + source;
     const QByteArray data = BytesOf(bytes);
     const Result checked = CheckDocument(data, what);
-    if (!checked.ok()) {
+    if (!checked.Ok()) {
         return checked;
     }
     QXmlStreamReader xml(data);
@@ -179,7 +179,7 @@ struct LayerRead {
 // The <layer> element the reader stands on: its size and its one <data>.
 Result ReadLayer(QXmlStreamReader& xml, LayerRead& layer) {
     const Result size = CheckSize(xml, "width", "height", kColumns, kRows, "the layer is", "cells");
-    if (!size.ok()) {
+    if (!size.Ok()) {
         return size;
     }
     bool haveData = false;
@@ -196,11 +196,11 @@ Result ReadLayer(QXmlStreamReader& xml, LayerRead& layer) {
         const std::string compression = Utf8(xml.attributes().value(QLatin1String("compression")));
         std::string text;
         const Result read = ReadDataText(xml, text);
-        if (!read.ok()) {
+        if (!read.Ok()) {
             return read;
         }
         const Result decoded = DecodeLayerData(text, encoding, compression, kCellCount, layer.gids);
-        if (!decoded.ok()) {
+        if (!decoded.Ok()) {
             return decoded;
         }
     }
@@ -219,7 +219,7 @@ Result CheckMapElement(const QXmlStreamReader& xml) {
         return Result::Failure("the map is infinite; only a finite map of 501 x 16 cells is read");
     }
     const Result cells = CheckSize(xml, "width", "height", kColumns, kRows, "the map is", "cells");
-    if (!cells.ok()) {
+    if (!cells.Ok()) {
         return cells;
     }
     return CheckSize(xml, "tilewidth", "tileheight", kTilePixels, kTilePixels,
@@ -258,7 +258,7 @@ Result ReadTmx(std::string_view bytes, const TilesetFileReader& readTileset, Tmx
     }
     const QByteArray data = BytesOf(bytes);
     const Result checked = CheckDocument(data, "the map");
-    if (!checked.ok()) {
+    if (!checked.Ok()) {
         return checked;
     }
     QXmlStreamReader xml(data);
@@ -266,7 +266,7 @@ Result ReadTmx(std::string_view bytes, const TilesetFileReader& readTileset, Tmx
         return Result::Failure("the file is not a Tiled map");
     }
     const Result mapChecked = CheckMapElement(xml);
-    if (!mapChecked.ok()) {
+    if (!mapChecked.Ok()) {
         return mapChecked;
     }
     TmxLevel read;
@@ -290,14 +290,14 @@ Result ReadTmx(std::string_view bytes, const TilesetFileReader& readTileset, Tmx
                 const std::string source = Utf8(xml.attributes().value(QLatin1String("source")));
                 std::string tsx;
                 tileset = readTileset(source, tsx);
-                if (tileset.ok()) {
+                if (tileset.Ok()) {
                     tileset = ReadTilesetDocument(tsx, source);
                 }
                 xml.skipCurrentElement();
             } else {
                 tileset = ReadTilesetElement(xml);
             }
-            if (!tileset.ok()) {
+            if (!tileset.Ok()) {
                 return tileset;
             }
         } else if (name == QLatin1String("layer")) {
@@ -306,7 +306,7 @@ Result ReadTmx(std::string_view bytes, const TilesetFileReader& readTileset, Tmx
             }
             layer.emplace();
             const Result readLayer = ReadLayer(xml, *layer);
-            if (!readLayer.ok()) {
+            if (!readLayer.Ok()) {
                 return readLayer;
             }
         } else if (name == QLatin1String("objectgroup") || name == QLatin1String("imagelayer") ||
@@ -328,7 +328,7 @@ Result ReadTmx(std::string_view bytes, const TilesetFileReader& readTileset, Tmx
         return Result::Failure("the map has no tile layer");
     }
     const Result cells = CellsOf(layer->gids, *firstGid, read.grid);
-    if (!cells.ok()) {
+    if (!cells.Ok()) {
         return cells;
     }
     level = std::move(read);

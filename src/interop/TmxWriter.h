@@ -21,7 +21,7 @@ inline constexpr const char* kTimeProperty = "time";
 inline constexpr const char* kBackgroundProperty = "background";
 
 struct TmxWriteOptions {
-    LayerEncoding encoding = LayerEncoding::kCsv;
+    LayerEncoding encoding = LayerEncoding::Csv;
     bool embedTileset = false;  // the tileset inside the map instead of kTilesetFileName
     std::vector<TmxProperty> properties;
     std::optional<Pixel> background;  // the map's background colour, if it has one

@@ -53,7 +53,7 @@ std::string Shown(std::string_view value) {
 
 // A decimal integer: an optional sign and at least one digit, nothing else. Values too large in
 // magnitude to give a 16-bit code are refused here too.
-enum class ValueCheck { kOk, kNotDecimal, kOutOfRange };
+enum class ValueCheck { Ok, NotDecimal, OutOfRange };
 
 ValueCheck ReadValue(std::string_view text, long& value) {
     std::size_t at = 0;
@@ -63,14 +63,14 @@ ValueCheck ReadValue(std::string_view text, long& value) {
         ++at;
     }
     if (at == text.size()) {
-        return ValueCheck::kNotDecimal;
+        return ValueCheck::NotDecimal;
     }
     long magnitude = 0;
     bool tooLarge = false;
     for (; at < text.size(); ++at) {
         const char c = text[at];
         if (c < '0' || c > '9') {
-            return ValueCheck::kNotDecimal;
+            return ValueCheck::NotDecimal;
         }
         if (!tooLarge) {
             magnitude = magnitude * 10 + (c - '0');
@@ -79,9 +79,9 @@ ValueCheck ReadValue(std::string_view text, long& value) {
     }
     value = negative ? -magnitude : magnitude;
     if (tooLarge || value < kLowestValue || value > kHighestValue) {
-        return ValueCheck::kOutOfRange;
+        return ValueCheck::OutOfRange;
     }
-    return ValueCheck::kOk;
+    return ValueCheck::Ok;
 }
 
 // Reads one row group's text (everything after its "{" up to and including its "}") into one
@@ -107,11 +107,11 @@ Result ReadRow(std::string_view rowText, int row, Map& grid) {
         };
         long value = 0;
         switch (ReadValue(valueText, value)) {
-            case ValueCheck::kNotDecimal:
+            case ValueCheck::NotDecimal:
                 return {where() + ": " + Shown(valueText) + " is not a decimal integer"};
-            case ValueCheck::kOutOfRange:
+            case ValueCheck::OutOfRange:
                 return {where() + ": " + Shown(valueText) + " is outside -32767..32768"};
-            case ValueCheck::kOk:
+            case ValueCheck::Ok:
                 break;
         }
         grid.Set(row, column, SlotOfCode(static_cast<int16_t>(value - 1)));
@@ -182,7 +182,7 @@ Result ParseMapText(std::string_view text, Map& grid) {
             return {group + ": a \"}\" stands before its \"{\""};
         }
         Result rowResult = ReadRow(working.substr(open + 1, close - open), row, parsed);
-        if (!rowResult.ok()) {
+        if (!rowResult.Ok()) {
             return rowResult;
         }
         start = close + 1;

@@ -11,119 +11,119 @@ using enum Heading;
 // One aligned row per slot, so the table reads as a table.
 // clang-format off
 constexpr std::array<TileSlot, kSlotCount> kCatalogue{{
-    {   0, "Earth",                    16, 16, kPiecesGroundSolid},  // 0
-    {   4, "Brick",                    16, 16, kPiecesGroundSolid},  // 1
-    {   5, "Hard block",               16, 16, kPiecesGroundSolid},  // 2
-    {  33, "Ledge left",               16, 16, kPiecesGroundSolid},  // 3
-    {  34, "Ledge middle",             16, 16, kPiecesGroundSolid},  // 4
-    {  35, "Ledge right",              16, 16, kPiecesGroundSolid},  // 5
-    {  36, "Ledge column",             16, 16, kPiecesGroundSolid},  // 6
-    {  41, "Cobblestone",              16, 16, kPiecesGroundSolid},  // 7
-    {  38, "Ice block",                16, 16, kPiecesGroundSolid},  // 8
-    {  39, "Crate",                    16, 16, kPiecesGroundSolid},  // 9
-    {  89, "Coin",                     16, 16, kPiecesPowerUp},  // 10
-    {  91, "Fire power",               16, 16, kPiecesPowerUp},  // 11
-    {  92, "Star",                     16, 16, kPiecesPowerUp},  // 12
-    {  90, "Growth potion",            16, 16, kPiecesPowerUp},  // 13
-    {  93, "Heart",                    16, 16, kPiecesPowerUp},  // 14
-    {   1, "Bonus block",              16, 16, kPiecesPowerUp},  // 15
-    {  42, "Hidden bonus block",       16, 16, kPiecesPowerUp},  // 16
-    {  23, "Pipe top left",            16, 16, kPiecesPipes},  // 17
-    {  24, "Pipe top right",           16, 16, kPiecesPipes},  // 18
-    {  25, "Pipe left",                16, 16, kPiecesPipes},  // 19
-    {  26, "Pipe right",               16, 16, kPiecesPipes},  // 20
-    {  27, "Side pipe mouth top",      16, 16, kPiecesPipes},  // 21
-    {  28, "Side pipe mouth bottom",   16, 16, kPiecesPipes},  // 22
-    {  29, "Side pipe top",            16, 16, kPiecesPipes},  // 23
-    {  30, "Side pipe bottom",         16, 16, kPiecesPipes},  // 24
-    {  31, "Side pipe joint top",      16, 16, kPiecesPipes},  // 25
-    {  32, "Side pipe joint bottom",   16, 16, kPiecesPipes},  // 26
-    {  19, "Cloud left",               16, 16, kPiecesMiscellaneous},  // 27
-    {  20, "Cloud middle",             16, 16, kPiecesMiscellaneous},  // 28
-    {  21, "Cloud right",              16, 16, kPiecesMiscellaneous},  // 29
-    {  22, "Small cloud",              16, 16, kPiecesMiscellaneous},  // 30
-    {  15, "Bush left",                16, 16, kPiecesMiscellaneous},  // 31
-    {  16, "Bush middle",              16, 16, kPiecesMiscellaneous},  // 32
-    {  17, "Bush right",               16, 16, kPiecesMiscellaneous},  // 33
-    {  18, "Fence",                    16, 16, kPiecesMiscellaneous},  // 34
-    {  43, "Grass",                    16, 16, kPiecesGroundSolid},  // 35
-    {   6, "Battlement",               16, 16, kPiecesCastle},  // 36
-    {   7, "Castle wall",              16, 16, kPiecesCastle},  // 37
-    {  10, "Castle window",            16, 16, kPiecesCastle},  // 38
-    {  11, "Tower roof",               16, 16, kPiecesCastle},  // 39
-    {   9, "Gate arch",                16, 16, kPiecesCastle},  // 40
-    {   8, "Gate doorway",             16, 16, kPiecesCastle},  // 41
-    {  13, "Wall torch",               16, 16, kPiecesCastle},  // 42
-    {  14, "Inner wall",               16, 16, kPiecesCastle},  // 43
-    {  12, "Portcullis",               16, 16, kPiecesCastle},  // 44
-    {  37, "Goal flag",                16, 17, kPiecesCastle},  // 45
-    {  40, "Lava",                     16, 16, kPiecesCastle},  // 46
-    {   2, "Coin brick",               16, 16, kPiecesPowerUp},  // 47
-    {   3, "Used block",               16, 16, kPiecesGroundSolid},  // 48
-    {  49, "Vine top",                 16, 16, kPiecesMiscellaneous},  // 49
-    { 120, "Cannon",                   16, 16, kEnemiesMiscellaneous},  // 50
-    {  50, "Vine",                     16, 16, kPiecesMiscellaneous},  // 51
-    {  51, "Springboard",              16, 16, kPiecesMiscellaneous},  // 52
-    {  52, "Ladder",                   16, 16, kPiecesMiscellaneous},  // 53
-    { 119, "Fish",                     15, 16, kEnemiesWater},  // 54
-    {  48, "Signpost",                 16, 16, kPiecesMiscellaneous},  // 55
-    {  -1, "Start marker",             16, 16, kPiecesMiscellaneous},  // 56
-    { 101, "Grub facing left",         16, 16, kEnemiesGround},  // 57
-    { 103, "Snail facing left",        16, 22, kEnemiesGround},  // 58
-    { 110, "Biting plant",             16, 22, kEnemiesGround},  // 59
-    { 105, "Hedgehog facing left",     16, 16, kEnemiesGround},  // 60
-    { 107, "Horn beetle facing left",  16, 16, kEnemiesGround},  // 61
-    { 109, "Cactus brute",             16, 24, kEnemiesGround},  // 62
-    { 111, "Bird facing left",         16, 23, kEnemiesAir},  // 63
-    { 117, "Spider",                   16, 24, kEnemiesAir},  // 64
-    { 113, "Bat facing left",          16, 14, kEnemiesAir},  // 65
-    {  53, "Floating mine",            16, 16, kEnemiesAir},  // 66
-    { 121, "Rotating flame",           16, 16, kEnemiesAir},  // 67
-    { 118, "Jellyfish",                16, 24, kEnemiesWater},  // 68
-    {  55, "Treetop left",             16, 16, kPiecesGroundSolid},  // 69
-    {  56, "Treetop middle",           16, 16, kPiecesGroundSolid},  // 70
-    {  57, "Treetop right",            16, 16, kPiecesGroundSolid},  // 71
-    {  58, "Trunk top",                16, 16, kPiecesGroundSolid},  // 72
-    {  59, "Trunk",                    16, 16, kPiecesGroundSolid},  // 73
-    {  -1, "Ogre boss",                28, 34, kEnemiesMiscellaneous},  // 74
-    {  44, "Water surface",            16, 16, kPiecesWater},  // 75
-    {  45, "Foaming water",            16, 16, kPiecesWater},  // 76
-    {  47, "Deep water",               16, 16, kPiecesWater},  // 77
-    {  46, "Water",                    16, 16, kPiecesWater},  // 78
-    {  -1, "Beast boss",               32, 32, kEnemiesMiscellaneous},  // 79
-    {   8, "Black block",              16, 16, kPiecesColors},  // 80
-    {  60, "Dark grey block",          16, 16, kPiecesColors},  // 81
-    {  61, "Light grey block",         16, 16, kPiecesColors},  // 82
-    {  62, "White block",              16, 16, kPiecesColors},  // 83
-    { 115, "Wasp facing left",         15, 16, kEnemiesAir},  // 84
-    { 102, "Grub facing right",        16, 16, kEnemiesGround},  // 85
-    { 104, "Snail facing right",       16, 22, kEnemiesGround},  // 86
-    { 106, "Hedgehog facing right",    16, 16, kEnemiesGround},  // 87
-    { 108, "Horn beetle facing right", 16, 16, kEnemiesGround},  // 88
-    { 112, "Bird facing right",        16, 23, kEnemiesAir},  // 89
-    { 114, "Bat facing right",         16, 14, kEnemiesAir},  // 90
-    { 116, "Wasp facing right",        15, 16, kEnemiesAir},  // 91
-    {  64, "Lift",                     16, 16, kPiecesMiscellaneous},  // 92
-    {  63, "Castle bridge",            16, 16, kPiecesCastle},  // 93
-    {  67, "Door",                     16, 16, kPiecesMiscellaneous},  // 94
-    {  66, "Crumbling block",          16, 16, kPiecesMiscellaneous},  // 95
-    {  65, "Spikes",                   16, 16, kPiecesMiscellaneous},  // 96
-    {  94, "Clock",                    16, 16, kPiecesPowerUp},  // 97
+    {   0, "Earth",                    16, 16, PiecesGroundSolid},  // 0
+    {   4, "Brick",                    16, 16, PiecesGroundSolid},  // 1
+    {   5, "Hard block",               16, 16, PiecesGroundSolid},  // 2
+    {  33, "Ledge left",               16, 16, PiecesGroundSolid},  // 3
+    {  34, "Ledge middle",             16, 16, PiecesGroundSolid},  // 4
+    {  35, "Ledge right",              16, 16, PiecesGroundSolid},  // 5
+    {  36, "Ledge column",             16, 16, PiecesGroundSolid},  // 6
+    {  41, "Cobblestone",              16, 16, PiecesGroundSolid},  // 7
+    {  38, "Ice block",                16, 16, PiecesGroundSolid},  // 8
+    {  39, "Crate",                    16, 16, PiecesGroundSolid},  // 9
+    {  89, "Coin",                     16, 16, PiecesPowerUp},  // 10
+    {  91, "Fire power",               16, 16, PiecesPowerUp},  // 11
+    {  92, "Star",                     16, 16, PiecesPowerUp},  // 12
+    {  90, "Growth potion",            16, 16, PiecesPowerUp},  // 13
+    {  93, "Heart",                    16, 16, PiecesPowerUp},  // 14
+    {   1, "Bonus block",              16, 16, PiecesPowerUp},  // 15
+    {  42, "Hidden bonus block",       16, 16, PiecesPowerUp},  // 16
+    {  23, "Pipe top left",            16, 16, PiecesPipes},  // 17
+    {  24, "Pipe top right",           16, 16, PiecesPipes},  // 18
+    {  25, "Pipe left",                16, 16, PiecesPipes},  // 19
+    {  26, "Pipe right",               16, 16, PiecesPipes},  // 20
+    {  27, "Side pipe mouth top",      16, 16, PiecesPipes},  // 21
+    {  28, "Side pipe mouth bottom",   16, 16, PiecesPipes},  // 22
+    {  29, "Side pipe top",            16, 16, PiecesPipes},  // 23
+    {  30, "Side pipe bottom",         16, 16, PiecesPipes},  // 24
+    {  31, "Side pipe joint top",      16, 16, PiecesPipes},  // 25
+    {  32, "Side pipe joint bottom",   16, 16, PiecesPipes},  // 26
+    {  19, "Cloud left",               16, 16, PiecesMiscellaneous},  // 27
+    {  20, "Cloud middle",             16, 16, PiecesMiscellaneous},  // 28
+    {  21, "Cloud right",              16, 16, PiecesMiscellaneous},  // 29
+    {  22, "Small cloud",              16, 16, PiecesMiscellaneous},  // 30
+    {  15, "Bush left",                16, 16, PiecesMiscellaneous},  // 31
+    {  16, "Bush middle",              16, 16, PiecesMiscellaneous},  // 32
+    {  17, "Bush right",               16, 16, PiecesMiscellaneous},  // 33
+    {  18, "Fence",                    16, 16, PiecesMiscellaneous},  // 34
+    {  43, "Grass",                    16, 16, PiecesGroundSolid},  // 35
+    {   6, "Battlement",               16, 16, PiecesCastle},  // 36
+    {   7, "Castle wall",              16, 16, PiecesCastle},  // 37
+    {  10, "Castle window",            16, 16, PiecesCastle},  // 38
+    {  11, "Tower roof",               16, 16, PiecesCastle},  // 39
+    {   9, "Gate arch",                16, 16, PiecesCastle},  // 40
+    {   8, "Gate doorway",             16, 16, PiecesCastle},  // 41
+    {  13, "Wall torch",               16, 16, PiecesCastle},  // 42
+    {  14, "Inner wall",               16, 16, PiecesCastle},  // 43
+    {  12, "Portcullis",               16, 16, PiecesCastle},  // 44
+    {  37, "Goal flag",                16, 17, PiecesCastle},  // 45
+    {  40, "Lava",                     16, 16, PiecesCastle},  // 46
+    {   2, "Coin brick",               16, 16, PiecesPowerUp},  // 47
+    {   3, "Used block",               16, 16, PiecesGroundSolid},  // 48
+    {  49, "Vine top",                 16, 16, PiecesMiscellaneous},  // 49
+    { 120, "Cannon",                   16, 16, EnemiesMiscellaneous},  // 50
+    {  50, "Vine",                     16, 16, PiecesMiscellaneous},  // 51
+    {  51, "Springboard",              16, 16, PiecesMiscellaneous},  // 52
+    {  52, "Ladder",                   16, 16, PiecesMiscellaneous},  // 53
+    { 119, "Fish",                     15, 16, EnemiesWater},  // 54
+    {  48, "Signpost",                 16, 16, PiecesMiscellaneous},  // 55
+    {  -1, "Start marker",             16, 16, PiecesMiscellaneous},  // 56
+    { 101, "Grub facing left",         16, 16, EnemiesGround},  // 57
+    { 103, "Snail facing left",        16, 22, EnemiesGround},  // 58
+    { 110, "Biting plant",             16, 22, EnemiesGround},  // 59
+    { 105, "Hedgehog facing left",     16, 16, EnemiesGround},  // 60
+    { 107, "Horn beetle facing left",  16, 16, EnemiesGround},  // 61
+    { 109, "Cactus brute",             16, 24, EnemiesGround},  // 62
+    { 111, "Bird facing left",         16, 23, EnemiesAir},  // 63
+    { 117, "Spider",                   16, 24, EnemiesAir},  // 64
+    { 113, "Bat facing left",          16, 14, EnemiesAir},  // 65
+    {  53, "Floating mine",            16, 16, EnemiesAir},  // 66
+    { 121, "Rotating flame",           16, 16, EnemiesAir},  // 67
+    { 118, "Jellyfish",                16, 24, EnemiesWater},  // 68
+    {  55, "Treetop left",             16, 16, PiecesGroundSolid},  // 69
+    {  56, "Treetop middle",           16, 16, PiecesGroundSolid},  // 70
+    {  57, "Treetop right",            16, 16, PiecesGroundSolid},  // 71
+    {  58, "Trunk top",                16, 16, PiecesGroundSolid},  // 72
+    {  59, "Trunk",                    16, 16, PiecesGroundSolid},  // 73
+    {  -1, "Ogre boss",                28, 34, EnemiesMiscellaneous},  // 74
+    {  44, "Water surface",            16, 16, PiecesWater},  // 75
+    {  45, "Foaming water",            16, 16, PiecesWater},  // 76
+    {  47, "Deep water",               16, 16, PiecesWater},  // 77
+    {  46, "Water",                    16, 16, PiecesWater},  // 78
+    {  -1, "Beast boss",               32, 32, EnemiesMiscellaneous},  // 79
+    {   8, "Black block",              16, 16, PiecesColors},  // 80
+    {  60, "Dark grey block",          16, 16, PiecesColors},  // 81
+    {  61, "Light grey block",         16, 16, PiecesColors},  // 82
+    {  62, "White block",              16, 16, PiecesColors},  // 83
+    { 115, "Wasp facing left",         15, 16, EnemiesAir},  // 84
+    { 102, "Grub facing right",        16, 16, EnemiesGround},  // 85
+    { 104, "Snail facing right",       16, 22, EnemiesGround},  // 86
+    { 106, "Hedgehog facing right",    16, 16, EnemiesGround},  // 87
+    { 108, "Horn beetle facing right", 16, 16, EnemiesGround},  // 88
+    { 112, "Bird facing right",        16, 23, EnemiesAir},  // 89
+    { 114, "Bat facing right",         16, 14, EnemiesAir},  // 90
+    { 116, "Wasp facing right",        15, 16, EnemiesAir},  // 91
+    {  64, "Lift",                     16, 16, PiecesMiscellaneous},  // 92
+    {  63, "Castle bridge",            16, 16, PiecesCastle},  // 93
+    {  67, "Door",                     16, 16, PiecesMiscellaneous},  // 94
+    {  66, "Crumbling block",          16, 16, PiecesMiscellaneous},  // 95
+    {  65, "Spikes",                   16, 16, PiecesMiscellaneous},  // 96
+    {  94, "Clock",                    16, 16, PiecesPowerUp},  // 97
 }};
 // clang-format on
 
 constexpr std::array<std::string_view, kHeadingCount> kHeadingNames{{
-    "Ground \\ Solid",  // kPiecesGroundSolid
-    "Water",            // kPiecesWater
-    "Power Up",         // kPiecesPowerUp
-    "Pipes",            // kPiecesPipes
-    "Colors",           // kPiecesColors
-    "Miscellaneous",    // kPiecesMiscellaneous
-    "Castle",           // kPiecesCastle
-    "Ground",           // kEnemiesGround
-    "Air",              // kEnemiesAir
-    "Water",            // kEnemiesWater
-    "Miscellaneous",    // kEnemiesMiscellaneous
+    "Ground \\ Solid",  // PiecesGroundSolid
+    "Water",            // PiecesWater
+    "Power Up",         // PiecesPowerUp
+    "Pipes",            // PiecesPipes
+    "Colors",           // PiecesColors
+    "Miscellaneous",    // PiecesMiscellaneous
+    "Castle",           // PiecesCastle
+    "Ground",           // EnemiesGround
+    "Air",              // EnemiesAir
+    "Water",            // EnemiesWater
+    "Miscellaneous",    // EnemiesMiscellaneous
 }};
 
 }  // namespace

@@ -13,17 +13,17 @@ inline constexpr int16_t kNoTileCode = -1;
 // The groups of pieces, in the palette's order: those of the pieces' panel, then those of the
 // enemies' panel.
 enum class Heading {
-    kPiecesGroundSolid,
-    kPiecesWater,
-    kPiecesPowerUp,
-    kPiecesPipes,
-    kPiecesColors,
-    kPiecesMiscellaneous,
-    kPiecesCastle,
-    kEnemiesGround,
-    kEnemiesAir,
-    kEnemiesWater,
-    kEnemiesMiscellaneous,
+    PiecesGroundSolid,
+    PiecesWater,
+    PiecesPowerUp,
+    PiecesPipes,
+    PiecesColors,
+    PiecesMiscellaneous,
+    PiecesCastle,
+    EnemiesGround,
+    EnemiesAir,
+    EnemiesWater,
+    EnemiesMiscellaneous,
 };
 inline constexpr int kHeadingCount = 11;
 

@@ -92,7 +92,7 @@ bool SavePng(const Canvas& canvas, const std::string& path, std::string& error) 
         return false;
     }
     const Result written = WriteFileAtomically(path, bytes);
-    if (!written.ok()) {
+    if (!written.Ok()) {
         error = "Could not write " + path + ": " + written.error;
         return false;
     }

@@ -243,16 +243,16 @@ void Canvas::StretchCopy(const Canvas& source, Rect from, Rect to, Rect clip, Ra
     }
     // The pixels to touch: the destination rectangle within the clip within the canvas. Clip
     // in 64 bits so a rectangle near the integer limits cannot overflow.
-    const auto End = [](const Rect& r, bool horizontal) {
+    const auto endOf = [](const Rect& r, bool horizontal) {
         return horizontal ? static_cast<long long>(r.x) + r.width
                           : static_cast<long long>(r.y) + r.height;
     };
     const int left = static_cast<int>(std::max<long long>({to.x, clip.x, 0}));
     const int top = static_cast<int>(std::max<long long>({to.y, clip.y, 0}));
     const int right = static_cast<int>(
-        std::min<long long>({End(to, true), End(clip, true), static_cast<long long>(width_)}));
-    const int bottom = static_cast<int>(
-        std::min<long long>({End(to, false), End(clip, false), static_cast<long long>(height_)}));
+        std::min<long long>({endOf(to, true), endOf(clip, true), static_cast<long long>(width_)}));
+    const int bottom = static_cast<int>(std::min<long long>(
+        {endOf(to, false), endOf(clip, false), static_cast<long long>(height_)}));
     if (left >= right || top >= bottom) {
         return;
     }

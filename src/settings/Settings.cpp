@@ -114,8 +114,8 @@ QString CheckedSettingsFile() {
     }
     // Should no temporary folder be had, a file below /dev/null, which nobody can make, keeps
     // nothing.
-    static const QTemporaryDir standIn;
-    return (standIn.isValid() ? standIn.path() : QStringLiteral("/dev/null/none")) +
+    static const QTemporaryDir kStandIn;
+    return (kStandIn.isValid() ? kStandIn.path() : QStringLiteral("/dev/null/none")) +
            QStringLiteral("/settings.conf");
 }
 

@@ -15,7 +15,7 @@ Result ReadTextFile(const std::string& path, std::string& text) {
 Result LoadMapFile(const std::string& path, Map& grid) {
     std::string text;
     Result read = ReadTextFile(path, text);
-    if (!read.ok()) {
+    if (!read.Ok()) {
         return read;
     }
     Result parsed = ParseMapText(text, grid);

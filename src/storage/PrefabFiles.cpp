@@ -33,11 +33,11 @@ StoredPrefab ReadPrefab(const fs::path& path, std::string name) {
     std::string bytes;
     Result read = ReadWholeFile(prefab.path, bytes, kLongestPrefabFile);
     Block block;
-    if (read.ok()) {
+    if (read.Ok()) {
         read = ReadBlockData(bytes, block);
         read.error = AboutTheFile(std::move(read.error));
     }
-    if (read.ok()) {
+    if (read.Ok()) {
         prefab.block = std::move(block);
     } else {
         prefab.problem = read.error;

@@ -44,7 +44,7 @@ class Descriptor {
     }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
+    int Number() const { return fd_; }
 
   private:
     int fd_;
@@ -71,25 +71,25 @@ Result ReadWholeFile(const std::string& path, std::string& bytes, std::size_t ma
     if (::stat(path.c_str(), &named) != 0) {
         return Result::Failure(std::strerror(errno));
     }
-    if (Result regular = CheckRegularFile(named); !regular.ok()) {
+    if (Result regular = CheckRegularFile(named); !regular.Ok()) {
         return regular;
     }
     // The name may have been given to something else since: the open cannot block (O_NONBLOCK:
     // a pipe without a writer, a device waiting for a line), and the descriptor it gives is
     // what is checked again and read.
     const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    if (file.get() < 0) {
+    if (file.Number() < 0) {
         return Result::Failure(std::strerror(errno));
     }
     struct stat info {};
-    if (::fstat(file.get(), &info) != 0) {
+    if (::fstat(file.Number(), &info) != 0) {
         return Result::Failure(std::strerror(errno));
     }
-    if (Result regular = CheckRegularFile(info); !regular.ok()) {
+    if (Result regular = CheckRegularFile(info); !regular.Ok()) {
         return regular;
     }
-    const int flags = ::fcntl(file.get(), F_GETFL);
-    if (flags < 0 || ::fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK) < 0) {
+    const int flags = ::fcntl(file.Number(), F_GETFL);
+    if (flags < 0 || ::fcntl(file.Number(), F_SETFL, flags & ~O_NONBLOCK) < 0) {
         return Result::Failure(std::strerror(errno));
     }
     // A file known to be too long is refused unread; one that grows while it is read (or that
@@ -107,7 +107,7 @@ Result ReadWholeFile(const std::string& path, std::string& bytes, std::size_t ma
     std::array<char, 64 * 1024> chunk{};
     while (content.size() < wanted) {
         const std::size_t ask = std::min(chunk.size(), wanted - content.size());
-        const ssize_t got = ::read(file.get(), chunk.data(), ask);
+        const ssize_t got = ::read(file.Number(), chunk.data(), ask);
         if (got < 0) {
             if (errno == EINTR) {
                 continue;

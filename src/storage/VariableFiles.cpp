@@ -10,11 +10,11 @@ namespace zmap {
 
 Result WriteMapVariableFile(const Map& grid, std::string_view calcName, const std::string& path) {
     const Result validName = ValidateCalcName(calcName);
-    if (!validName.ok()) {
+    if (!validName.Ok()) {
         return Result::Failure("Could not write " + path + ": " + validName.error + ".");
     }
     const Result written = WriteFileAtomically(path, *BuildMapVariable(grid, calcName));
-    if (!written.ok()) {
+    if (!written.Ok()) {
         return Result::Failure("Could not write " + path + ": " + written.error);
     }
     return Result::Success();
@@ -24,16 +24,16 @@ Result ConvertOldMapFile(const std::string& loadPath, const std::string& savePat
                          std::string_view calcName) {
     std::string input;
     const Result read = ReadWholeFile(loadPath, input);
-    if (!read.ok()) {
+    if (!read.Ok()) {
         return Result::Failure("Could not read " + loadPath + ": " + read.error);
     }
     std::string output;
     const Result converted = ConvertOldMapBytes(input, calcName, output);
-    if (!converted.ok()) {
+    if (!converted.Ok()) {
         return Result::Failure("Could not convert " + loadPath + ": " + converted.error + ".");
     }
     const Result written = WriteFileAtomically(savePath, output);
-    if (!written.ok()) {
+    if (!written.Ok()) {
         return Result::Failure("Could not write " + savePath + ": " + written.error);
     }
     return Result::Success();

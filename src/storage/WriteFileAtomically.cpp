@@ -243,7 +243,7 @@ Result Write(const std::string& path, std::string_view bytes, Access access,
         return Result::Failure("no file name was given");
     }
     SaveTarget target;
-    if (Result found = FindSaveTarget(path, target); !found.ok()) {
+    if (Result found = FindSaveTarget(path, target); !found.Ok()) {
         return found;
     }
     RemoveStaleTemporaryFiles(target.folder);
@@ -251,29 +251,29 @@ Result Write(const std::string& path, std::string_view bytes, Access access,
     const bool unnamed = making == Making::Unnamed && !(fault && fault->withName) &&
                          temporary.CreateUnnamed(target.folder, fault);
     if (!unnamed) {
-        if (Result created = temporary.Create(target.folder, fault); !created.ok()) {
+        if (Result created = temporary.Create(target.folder, fault); !created.Ok()) {
             return created;
         }
     }
-    if (Result written = temporary.Write(bytes, fault); !written.ok()) {
+    if (Result written = temporary.Write(bytes, fault); !written.Ok()) {
         return written;
     }
-    if (Result synced = temporary.Sync(fault); !synced.ok()) {
+    if (Result synced = temporary.Sync(fault); !synced.Ok()) {
         return synced;
     }
     if (unnamed) {
         int error = 0;
-        if (Result named = temporary.Name(target.folder, fault, error); !named.ok()) {
+        if (Result named = temporary.Name(target.folder, fault, error); !named.Ok()) {
             if (NamingUnsupported(error)) {
                 return Write(path, bytes, access, fault, Making::Named);
             }
             return named;
         }
     }
-    if (Result closed = temporary.Close(fault); !closed.ok()) {
+    if (Result closed = temporary.Close(fault); !closed.Ok()) {
         return closed;
     }
-    if (Result renamed = temporary.RenameOver(target.file, fault); !renamed.ok()) {
+    if (Result renamed = temporary.RenameOver(target.file, fault); !renamed.Ok()) {
         return renamed;
     }
     SetMode(target.file, access, target.existingMode);

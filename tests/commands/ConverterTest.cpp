@@ -58,14 +58,14 @@ TEST(ConvertOldMapBytes, ConvertsTheWordsBetweenHeaderAndChecksum) {
         SCOPED_TRACE(c.input.size());
         std::string output;
         const Result result = ConvertOldMapBytes(c.input, "untitled", output);
-        ASSERT_TRUE(result.ok()) << result.error;
+        ASSERT_TRUE(result.Ok()) << result.error;
         EXPECT_EQ(output, BuildVariableFile("untitled", 0x0C90, c.content));
     }
     // What is no old map (empty, too short, without the signature) is refused.
     for (const std::string& input : {std::string(), std::string(105, 'h'), std::string(106, 'h'),
                                      OldMap({}, "cs").substr(0, 107)}) {
         std::string output;
-        EXPECT_FALSE(ConvertOldMapBytes(input, "untitled", output).ok()) << input.size();
+        EXPECT_FALSE(ConvertOldMapBytes(input, "untitled", output).Ok()) << input.size();
         EXPECT_TRUE(output.empty());
     }
 }
@@ -73,7 +73,7 @@ TEST(ConvertOldMapBytes, ConvertsTheWordsBetweenHeaderAndChecksum) {
 TEST(ConvertOldMapBytes, RefusesAWordAbove255WithItsPosition) {
     std::string output;
     const Result result = ConvertOldMapBytes(OldMap({1, 2, 256, 3}, "cs"), "untitled", output);
-    EXPECT_FALSE(result.ok());
+    EXPECT_FALSE(result.Ok());
     EXPECT_TRUE(output.empty());
     EXPECT_NE(result.error.find("offset 109"), std::string::npos) << result.error;
     EXPECT_NE(result.error.find("256"), std::string::npos) << result.error;
@@ -83,7 +83,7 @@ TEST(ConvertOldMapBytes, NameIsEncodedLikeTheExport) {
     const std::string input = OldMap({5}, "cs");
     const auto nameField = [&](std::string_view name) {
         std::string output;
-        EXPECT_TRUE(ConvertOldMapBytes(input, name, output).ok());
+        EXPECT_TRUE(ConvertOldMapBytes(input, name, output).Ok());
         return output.substr(64, 8);
     };
     EXPECT_EQ(nameField("untitled"), "untitled");
@@ -91,7 +91,7 @@ TEST(ConvertOldMapBytes, NameIsEncodedLikeTheExport) {
     std::string refusedOutput;
     for (const char* refusedName : {"\xE2\x86\x92", ""}) {
         const Result refused = ConvertOldMapBytes(input, refusedName, refusedOutput);
-        EXPECT_FALSE(refused.ok()) << refusedName;
+        EXPECT_FALSE(refused.Ok()) << refusedName;
         EXPECT_TRUE(refusedOutput.empty());
     }
 }
@@ -171,7 +171,7 @@ TEST_F(ConverterFilesTest, FailuresAreShownLeaveNoOutputAndEnableTheControls) {
 TEST_F(ConverterFilesTest, AFailedConversionKeepsThePreviousOutput) {
     WriteBytes(folder.File("bad.8xp"), OldMap({256}, "cs"));
     WriteBytes(folder.File("out.89e"), "previous");
-    EXPECT_FALSE(ConvertOldMapFile(folder.File("bad.8xp"), folder.File("out.89e"), "x").ok());
+    EXPECT_FALSE(ConvertOldMapFile(folder.File("bad.8xp"), folder.File("out.89e"), "x").Ok());
     EXPECT_EQ(ReadBytes(folder.File("out.89e")), "previous");
 }
 

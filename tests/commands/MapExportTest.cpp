@@ -68,7 +68,7 @@ class MapVariableFileTest : public ::testing::Test {
 
 TEST_F(MapVariableFileTest, WritesTheWholeVariableAndTheSameBytesEveryTime) {
     const std::string path = folder.File("level.89e");
-    ASSERT_TRUE(WriteMapVariableFile(grid, "ab", path).ok());
+    ASSERT_TRUE(WriteMapVariableFile(grid, "ab", path).Ok());
     const std::string first = ReadBytes(path);
     ASSERT_EQ(first, BuildMapVariable(grid, "ab"));
     ASSERT_EQ(first.size(), 8106u);
@@ -76,14 +76,14 @@ TEST_F(MapVariableFileTest, WritesTheWholeVariableAndTheSameBytesEveryTime) {
     EXPECT_EQ(ByteAt(first, 88), 1u);
     EXPECT_EQ(ByteAt(first, 8103), 122u);  // row 15, column 500: the last content byte
 
-    ASSERT_TRUE(WriteMapVariableFile(grid, "ab", path).ok());
+    ASSERT_TRUE(WriteMapVariableFile(grid, "ab", path).Ok());
     EXPECT_EQ(ReadBytes(path), first);
 }
 
 TEST_F(MapVariableFileTest, ReplacesALongerFileWithExactlyTheExport) {
     const std::string path = folder.File("level.89e");
     WriteBytes(path, std::string(20000, 'x'));
-    ASSERT_TRUE(WriteMapVariableFile(grid, "untitled", path).ok());
+    ASSERT_TRUE(WriteMapVariableFile(grid, "untitled", path).Ok());
     EXPECT_EQ(ReadBytes(path).size(), 8106u);
 }
 
@@ -92,14 +92,14 @@ TEST_F(MapVariableFileTest, FailuresReportTheFileAndLeaveThePreviousOneIntact) {
     WriteBytes(path, "previous");
 
     const Result badName = WriteMapVariableFile(grid, "a\xE2\x86\x92", path);
-    EXPECT_FALSE(badName.ok());
+    EXPECT_FALSE(badName.Ok());
     EXPECT_NE(badName.error.find(path), std::string::npos) << badName.error;
     EXPECT_NE(badName.error.find("Windows-1252"), std::string::npos) << badName.error;
     EXPECT_EQ(ReadBytes(path), "previous");
 
     const std::string missing = folder.File("no/such/folder/level.89e");
     const Result unwritable = WriteMapVariableFile(grid, "untitled", missing);
-    EXPECT_FALSE(unwritable.ok());
+    EXPECT_FALSE(unwritable.Ok());
     EXPECT_NE(unwritable.error.find(missing), std::string::npos) << unwritable.error;
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 }

@@ -50,7 +50,7 @@ class RecoveryTest : public ::testing::Test {
     }
     RecoveryCopy ReadCopy(const std::string& path) {
         RecoveryCopy copy;
-        EXPECT_TRUE(ParseRecoveryCopy(ReadBytes(path), copy).ok()) << path;
+        EXPECT_TRUE(ParseRecoveryCopy(ReadBytes(path), copy).Ok()) << path;
         return copy;
     }
     // An edit as a gesture makes it.

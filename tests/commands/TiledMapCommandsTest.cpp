@@ -21,7 +21,7 @@ using test_support::TempFolder;
 // The tileset picture as a stand-in file: the commands only hand the writer on.
 const PngFileWriter kPngWriter = [](const Canvas&, const std::string& path) {
     const Result written = WriteFileAtomically(path, "png");
-    return written.ok() ? written
+    return written.Ok() ? written
                         : Result::Failure("Could not write " + path + ": " + written.error);
 };
 

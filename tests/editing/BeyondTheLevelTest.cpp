@@ -99,7 +99,7 @@ TEST_F(BeyondTheLevelTest, NoToolWritesBelowTheLevelNorShowsACellThere) {
         {"a fill", [](ToolState& t) { ChooseTool(t, Tool::Fill); }, kLeftButton},
         {"emptying a region", [](ToolState& t) { ChooseTool(t, Tool::Fill); }, kRightButton},
         {"a rectangle", [](ToolState& t) { ChooseTool(t, Tool::Rectangle); }, kLeftButton},
-        {"a stamp", [](ToolState& t) { ASSERT_TRUE(UseAsBrush(t, BlockFrom({"cc"})).ok()); },
+        {"a stamp", [](ToolState& t) { ASSERT_TRUE(UseAsBrush(t, BlockFrom({"cc"})).Ok()); },
          kLeftButton},
     };
     const Map ground = document.Grid();

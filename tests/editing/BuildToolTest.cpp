@@ -49,7 +49,7 @@ TEST_F(BuildToolTest, LeavingEditModeGivesBackThePieceChosenBeforeIt) {
     tools = ToolState{};
     SelectSlot(tools, 7);
     ChooseTool(tools, Tool::Edit);
-    ASSERT_TRUE(UseAsBrush(tools, Block{1, 1, {3}}).ok());
+    ASSERT_TRUE(UseAsBrush(tools, Block{1, 1, {3}}).Ok());
     EXPECT_TRUE(PutBrushAway(tools));
     EXPECT_EQ(tools.currentTool, Tool::Build);
     EXPECT_EQ(tools.selectedSlot, 7);

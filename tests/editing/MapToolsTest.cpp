@@ -116,8 +116,8 @@ TEST_F(MapToolsTest, RectangleDragsPreviewAndFillOnReleaseAndEscCancels) {
 }
 
 TEST_F(MapToolsTest, TheBrushStampsOnClickAlongAShiftStrokeAndTheRightButtonErasesOneCell) {
-    ASSERT_TRUE(UseAsBrush(tools, BlockFrom({"ab", "cd"})).ok());
-    EXPECT_FALSE(UseAsBrush(tools, Block{}).ok());
+    ASSERT_TRUE(UseAsBrush(tools, BlockFrom({"ab", "cd"})).Ok());
+    EXPECT_FALSE(UseAsBrush(tools, Block{}).Ok());
     EXPECT_TRUE(tools.StampsBrush());
     EXPECT_EQ(ToolName(tools), "Stamp");
 
@@ -168,11 +168,11 @@ TEST_F(MapToolsTest, TheBrushStampsOnClickAlongAShiftStrokeAndTheRightButtonEras
     // A palette click or Esc goes back to the single piece.
     SelectSlot(tools, 3);
     EXPECT_FALSE(tools.StampsBrush());
-    ASSERT_TRUE(UseAsBrush(tools, BlockFrom({"ab"})).ok());
+    ASSERT_TRUE(UseAsBrush(tools, BlockFrom({"ab"})).Ok());
     EXPECT_TRUE(CancelToolGesture(tools, toolSet, Target().ToolContextOf()));
     EXPECT_FALSE(tools.StampsBrush());
     EXPECT_FALSE(CancelToolGesture(tools, toolSet, Target().ToolContextOf()));
-    ASSERT_TRUE(UseAsBrush(tools, BlockFrom({"ab"})).ok());
+    ASSERT_TRUE(UseAsBrush(tools, BlockFrom({"ab"})).Ok());
     ChooseTool(tools, Tool::Build);
     EXPECT_FALSE(tools.StampsBrush());
 }

@@ -90,12 +90,12 @@ TEST(WindowToolsTest, ABlockBecomesTheBrushInPlaceOfTheDragAndTheSelection) {
     SelectArea(state.selection, {0, 0, 3, 3});
 
     const WindowState::Change unchanged(state);
-    EXPECT_FALSE(MakeBrush(state, document, Block{}).ok());
+    EXPECT_FALSE(MakeBrush(state, document, Block{}).Ok());
     EXPECT_EQ(state.tools.currentTool, Tool::Rectangle) << "an empty block changes nothing";
     EXPECT_TRUE(state.selection.area.has_value());
     EXPECT_TRUE(state.toolSet.Of(Tool::Rectangle).Status().Active());
 
-    ASSERT_TRUE(MakeBrush(state, document, BlockFrom({"abc", "def"})).ok());
+    ASSERT_TRUE(MakeBrush(state, document, BlockFrom({"abc", "def"})).Ok());
     EXPECT_EQ(state.tools.currentTool, Tool::Stamp);
     EXPECT_TRUE(state.tools.StampsBrush());
     EXPECT_FALSE(state.toolSet.Of(Tool::Rectangle).Status().Active());

@@ -27,13 +27,13 @@ TEST(ClipboardBlockTest, TheTextFormIsTheMapTextsRowsAndReadsBack) {
     const std::string text = BlockText(block);
     EXPECT_EQ(text, "\t{5,0,1},\r\n\t{0,0,5}");
     Block read;
-    ASSERT_TRUE(ReadBlockText(text, read).ok());
+    ASSERT_TRUE(ReadBlockText(text, read).Ok());
     EXPECT_EQ(read, block);
 
     // As pasted from source code: other blank space, a trailing comma.
-    ASSERT_TRUE(ReadBlockText(" {5 , 0}\n{ 1,1 } ,\n", read).ok());
+    ASSERT_TRUE(ReadBlockText(" {5 , 0}\n{ 1,1 } ,\n", read).Ok());
     EXPECT_EQ(read, (Block{2, 2, {1, e, 0, 0}}));
-    ASSERT_TRUE(ReadBlockText(Rows(16, 501), read).ok());
+    ASSERT_TRUE(ReadBlockText(Rows(16, 501), read).Ok());
     EXPECT_EQ(read.rows, 16);
     EXPECT_EQ(read.columns, 501);
 }
@@ -42,10 +42,10 @@ TEST(ClipboardBlockTest, TheEditorsOwnFormKeepsPiecesThatShareATileCode) {
     // Slot 80 shares code 8 with slot 41: the text form gives back slot 41.
     const Block block{1, 3, {80, 41, e}};
     Block read;
-    ASSERT_TRUE(ReadBlockData(BlockData(block), read).ok());
+    ASSERT_TRUE(ReadBlockData(BlockData(block), read).Ok());
     EXPECT_EQ(read, block);
     EXPECT_EQ(BlockData(block), "zmapedit-block 1 3\n80,41,-1\n");
-    ASSERT_TRUE(ReadBlockText(BlockText(block), read).ok());
+    ASSERT_TRUE(ReadBlockText(BlockText(block), read).Ok());
     EXPECT_EQ(read, (Block{1, 3, {41, 41, e}}));
 }
 
@@ -96,7 +96,7 @@ TEST(ClipboardBlockTest, AnythingButABlockOfAtMost16By501IsRefusedAndChangesNoth
     for (const auto& c : kData) {
         SCOPED_TRACE(c.name);
         Block block{1, 1, {7}};
-        EXPECT_FALSE(ReadBlockData(c.data, block).ok());
+        EXPECT_FALSE(ReadBlockData(c.data, block).Ok());
         EXPECT_EQ(block, (Block{1, 1, {7}}));
     }
 }

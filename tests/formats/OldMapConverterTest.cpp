@@ -32,7 +32,7 @@ TEST(ConvertOldMapBytes, ConvertsAnOldMapCellForCell) {
     for (const std::string& tail : {std::string("cs"), std::string("\x07\x01\x01")}) {
         std::string output;
         const Result result = ConvertOldMapBytes(OldProgram(kOldMapCellCount, tail), "lvl", output);
-        ASSERT_TRUE(result.ok()) << result.error;
+        ASSERT_TRUE(result.Ok()) << result.error;
         // A stray byte before the checksum is ignored, as it always was.
         EXPECT_EQ(output, BuildVariableFile("lvl", 0x0C90, Content())) << tail.size();
     }

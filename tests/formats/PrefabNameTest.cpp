@@ -30,7 +30,7 @@ TEST(PrefabNameTest, ATypedNameIsTrimmedAndRefusedWithTheReasonWhenItCannotBeKep
         SCOPED_TRACE(c.typed);
         std::string name = "untouched";
         const Result tidy = TidyPrefabName(c.typed, name);
-        EXPECT_EQ(tidy.ok(), c.kept.has_value());
+        EXPECT_EQ(tidy.Ok(), c.kept.has_value());
         EXPECT_EQ(name, c.kept.value_or("untouched"));
         EXPECT_EQ(tidy.error, c.reason);
     }

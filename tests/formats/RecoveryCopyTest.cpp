@@ -48,7 +48,7 @@ TEST(RecoveryCopyTest, ReadsBackWhatItWrote) {
          {SomeCopy(), untitled, oddPath, empty, earlyClock, noStamp}) {
         RecoveryCopy read;
         read.name = "before";
-        ASSERT_TRUE(ParseRecoveryCopy(RecoveryCopyBytes(written), read).ok());
+        ASSERT_TRUE(ParseRecoveryCopy(RecoveryCopyBytes(written), read).Ok());
         ExpectSameCopy(read, written);
     }
 }
@@ -64,7 +64,7 @@ TEST(RecoveryCopyTest, TheFileStampFollowsThePathAndMayBeMissing) {
     const std::string olderBytes = RecoveryCopyBytes(older);
     EXPECT_EQ(olderBytes.find("\nfile "), std::string::npos);
     RecoveryCopy read;
-    ASSERT_TRUE(ParseRecoveryCopy(olderBytes, read).ok());
+    ASSERT_TRUE(ParseRecoveryCopy(olderBytes, read).Ok());
     EXPECT_FALSE(read.file.has_value());
 }
 
@@ -97,7 +97,7 @@ TEST(RecoveryCopyTest, RefusesCutOffAndAlteredCopies) {
     const auto expectRefused = [&](const std::string& bytes, const std::string& what) {
         RecoveryCopy read;
         const Result result = ParseRecoveryCopy(bytes, read);
-        EXPECT_FALSE(result.ok()) << what;
+        EXPECT_FALSE(result.Ok()) << what;
         EXPECT_FALSE(result.error.empty()) << what;
         ExpectSameCopy(read, untouched);
     };

@@ -25,7 +25,7 @@ struct FakePng {
             paths.push_back(path);
             const Result written = WriteFileAtomically(
                 path, std::to_string(picture.Width()) + "x" + std::to_string(picture.Height()));
-            return written.ok() ? written
+            return written.Ok() ? written
                                 : Result::Failure("Could not write " + path + ": " + written.error);
         };
     }
@@ -40,13 +40,13 @@ TEST(TiledFiles, WritesTheTilesetBesideTheMapAndReadsItBack) {
     options.properties = {{kTimeProperty, "300"}};
     const Result written =
         WriteTiledMap(folder.File("level.tmx"), level, options, pictures, png.Writer());
-    ASSERT_TRUE(written.ok()) << written.error;
+    ASSERT_TRUE(written.Ok()) << written.error;
     EXPECT_EQ(folder.Names(),
               (std::vector<std::string>{"level.tmx", "zmap-pieces.png", "zmap-pieces.tsx"}));
     EXPECT_EQ(png.paths, std::vector<std::string>{folder.File("zmap-pieces.png")});
     TmxLevel read;
     const Result result = ReadTiledMap(folder.File("level.tmx"), read);
-    ASSERT_TRUE(result.ok()) << result.error;
+    ASSERT_TRUE(result.Ok()) << result.error;
     EXPECT_TRUE(read.grid == level);
     EXPECT_EQ(read.properties, options.properties);
 }
@@ -57,16 +57,16 @@ TEST(TiledFiles, AnEmbeddedTilesetNeedsNoTsx) {
     TmxWriteOptions options;
     options.embedTileset = true;
     ASSERT_TRUE(
-        WriteTiledMap(folder.File("level.tmx"), Map{}, options, Pictures{}, png.Writer()).ok());
+        WriteTiledMap(folder.File("level.tmx"), Map{}, options, Pictures{}, png.Writer()).Ok());
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{"level.tmx", "zmap-pieces.png"}));
     TmxLevel read;
-    EXPECT_TRUE(ReadTiledMap(folder.File("level.tmx"), read).ok());
+    EXPECT_TRUE(ReadTiledMap(folder.File("level.tmx"), read).Ok());
 }
 
 TEST(TiledFiles, AMissingTilesetFileIsNamed) {
     TempFolder folder;
     FakePng png;
-    ASSERT_TRUE(WriteTiledMap(folder.File("level.tmx"), Map{}, {}, Pictures{}, png.Writer()).ok());
+    ASSERT_TRUE(WriteTiledMap(folder.File("level.tmx"), Map{}, {}, Pictures{}, png.Writer()).Ok());
     std::filesystem::remove(folder.File("zmap-pieces.tsx"));
     TmxLevel read;
     const Result result = ReadTiledMap(folder.File("level.tmx"), read);

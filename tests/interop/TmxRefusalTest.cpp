@@ -111,7 +111,7 @@ TEST_P(TmxRefusal, NamesTheReasonAndLeavesTheLevel) {
     level.grid.Set(3, 3, 7);
     level.properties = {{"kept", "yes"}};
     const Result result = ReadTmx(GetParam().document(), readTileset, level);
-    ASSERT_FALSE(result.ok()) << GetParam().what;
+    ASSERT_FALSE(result.Ok()) << GetParam().what;
     EXPECT_NE(result.error.find(GetParam().reason), std::string::npos)
         << GetParam().what << ": " << result.error;
     EXPECT_EQ(result.error.find('\n'), std::string::npos) << result.error;

@@ -39,19 +39,19 @@ TEST_P(TmxRoundTrip, GivesBackTheCellsAndTheProperties) {
     };
     TmxLevel read;
     const Result result = ReadTmx(tmx, readTileset, read);
-    ASSERT_TRUE(result.ok()) << result.error;
+    ASSERT_TRUE(result.Ok()) << result.error;
     EXPECT_TRUE(read.grid == level);
     EXPECT_EQ(read.properties, options.properties);
     EXPECT_EQ(tilesetReads, GetParam().embed ? 0 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Encodings, TmxRoundTrip,
-                         ::testing::Values(Case{LayerEncoding::kCsv, false},
-                                           Case{LayerEncoding::kBase64, false},
-                                           Case{LayerEncoding::kBase64Zlib, false},
-                                           Case{LayerEncoding::kBase64Gzip, false},
-                                           Case{LayerEncoding::kCsv, true},
-                                           Case{LayerEncoding::kBase64Gzip, true}));
+                         ::testing::Values(Case{LayerEncoding::Csv, false},
+                                           Case{LayerEncoding::Base64, false},
+                                           Case{LayerEncoding::Base64Zlib, false},
+                                           Case{LayerEncoding::Base64Gzip, false},
+                                           Case{LayerEncoding::Csv, true},
+                                           Case{LayerEncoding::Base64Gzip, true}));
 
 TEST(TmxWriter, FollowsTheTileIdRule) {
     Map level;
@@ -81,14 +81,14 @@ TEST(TilesetDocument, NamesEveryPieceAndItsCode) {
 }
 
 TEST(LayerData, EncodingNames) {
-    LayerEncoding encoding = LayerEncoding::kCsv;
+    LayerEncoding encoding = LayerEncoding::Csv;
     EXPECT_TRUE(LayerEncodingNamed("gzip", encoding));
-    EXPECT_EQ(encoding, LayerEncoding::kBase64Gzip);
+    EXPECT_EQ(encoding, LayerEncoding::Base64Gzip);
     EXPECT_TRUE(LayerEncodingNamed("zlib", encoding));
-    EXPECT_EQ(encoding, LayerEncoding::kBase64Zlib);
+    EXPECT_EQ(encoding, LayerEncoding::Base64Zlib);
     EXPECT_FALSE(LayerEncodingNamed("zstd", encoding));
     EXPECT_FALSE(LayerEncodingNamed("CSV", encoding));
-    EXPECT_EQ(encoding, LayerEncoding::kBase64Zlib);
+    EXPECT_EQ(encoding, LayerEncoding::Base64Zlib);
 }
 
 }  // namespace

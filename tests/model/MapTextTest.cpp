@@ -88,7 +88,7 @@ TEST(ParseMapText, RoundTripRestoresEveryCellButSlot80AndCodelessSlots) {
     }
     for (const std::string& text : {MapTextOf(original), MapFileContent(MapTextOf(original))}) {
         Map loaded;
-        ASSERT_TRUE(ParseMapText(text, loaded).ok());
+        ASSERT_TRUE(ParseMapText(text, loaded).Ok());
         EXPECT_EQ(loaded, expected);
     }
 }
@@ -120,7 +120,7 @@ TEST(ParseMapText, ValuesBecomeSlotsThroughTheirCode) {
         std::vector<std::string> rows = EmptyRows();
         rows[7] = RowOf(250, "0") + "," + c.value + "," + RowOf(250, "0");
         Map grid = Patterned();
-        ASSERT_TRUE(ParseMapText(TextWithRows(rows), grid).ok()) << c.value;
+        ASSERT_TRUE(ParseMapText(TextWithRows(rows), grid).Ok()) << c.value;
         EXPECT_EQ(grid.Get(7, 250), c.slot) << c.value;
         EXPECT_EQ(grid.Get(7, 249), kEmptyCell) << c.value;
     }
@@ -131,7 +131,7 @@ TEST(ParseMapText, ShortRowKeepsTheCellsToItsRight) {
     rows[3] = RowOf(10, "1");
     const Map before = Patterned();
     Map grid = before;
-    ASSERT_TRUE(ParseMapText(TextWithRows(rows), grid).ok());
+    ASSERT_TRUE(ParseMapText(TextWithRows(rows), grid).Ok());
     for (int column = 0; column < kColumns; ++column) {
         EXPECT_EQ(grid.Get(3, column), column < 10 ? 0 : before.Get(3, column)) << column;
     }
@@ -146,7 +146,7 @@ TEST(ParseMapText, ReadsWhateverSurroundsTheRowGroups) {
     }
     text += "garbage { } , \"";
     Map grid;
-    ASSERT_TRUE(ParseMapText(text, grid).ok());
+    ASSERT_TRUE(ParseMapText(text, grid).Ok());
     EXPECT_EQ(grid.Get(0, 0), SlotOfCode(0));
     EXPECT_EQ(grid.Get(15, 0), SlotOfCode(15));
     EXPECT_EQ(grid.Get(15, 1), kEmptyCell);
@@ -190,7 +190,7 @@ TEST(ParseMapText, FailureLeavesTheGridAsItWasAndSaysWhy) {
         const Map before = Patterned();
         Map grid = before;
         const Result result = ParseMapText(c.text, grid);
-        EXPECT_FALSE(result.ok()) << c.what;
+        EXPECT_FALSE(result.Ok()) << c.what;
         EXPECT_EQ(result.error.find('\n'), std::string::npos) << c.what << ": " << result.error;
         EXPECT_EQ(grid, before) << c.what;
     }
@@ -200,7 +200,7 @@ TEST(ParseMapText, FiveHundredAndOneValuesFillTheRow) {
     std::vector<std::string> rows = EmptyRows();
     rows[15] = RowOf(501, "2");
     Map grid;
-    ASSERT_TRUE(ParseMapText(TextWithRows(rows), grid).ok());
+    ASSERT_TRUE(ParseMapText(TextWithRows(rows), grid).Ok());
     EXPECT_EQ(grid.Get(15, 500), SlotOfCode(1));
 }
 

@@ -62,7 +62,7 @@ class CalcScreenWindowTest : public zmap::test_support::WindowRunTest {
     // What `zmap screen` writes for the document's map with these arguments.
     zmap::Canvas ToolScreen(const QStringList& options) {
         const std::string map = folder.File("level.zmp"), png = folder.File("screen.png");
-        EXPECT_TRUE(zmap::WriteTextFile(map, zmap::MapTextOf(document().Grid())).ok());
+        EXPECT_TRUE(zmap::WriteTextFile(map, zmap::MapTextOf(document().Grid())).Ok());
         QProcess tool;
         tool.start(QStringLiteral(ZMAP_TOOL),
                    QStringList{QStringLiteral("screen"), QString::fromStdString(map),

@@ -257,7 +257,7 @@ TEST_F(ConvertDialogTest, ConvertingWritesTheVariableWithTheInputsDisabledUntilD
     const zmap::Result expected = zmap::ConvertOldMapBytes(
         std::string_view(kOldProgram.constData(), static_cast<std::size_t>(kOldProgram.size())),
         "lvl2", expectedOutput);
-    ASSERT_TRUE(expected.ok()) << expected.error;
+    ASSERT_TRUE(expected.Ok()) << expected.error;
     EXPECT_EQ(written.toStdString(), expectedOutput);
     EXPECT_EQ(written.mid(64, 8), QByteArray("lvl2\0\0\0\0", 8)) << "name from Txt_MapName";
     // Nothing appended to the path, and nothing else left in the folder.

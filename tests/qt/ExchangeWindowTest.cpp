@@ -50,7 +50,7 @@ class ExchangeWindowTest : public zmap::test_support::WindowRunTest {
     // What the zmap tool writes for the document's map with these arguments.
     zmap::Canvas Tool(const QString& command, const QStringList& options) {
         const std::string map = folder.File("tool.zmp"), png = folder.File("tool.png");
-        EXPECT_TRUE(zmap::WriteTextFile(map, zmap::MapTextOf(document().Grid())).ok());
+        EXPECT_TRUE(zmap::WriteTextFile(map, zmap::MapTextOf(document().Grid())).Ok());
         QProcess tool;
         tool.start(QStringLiteral(ZMAP_TOOL),
                    QStringList{command, QString::fromStdString(map), QString::fromStdString(png)} +

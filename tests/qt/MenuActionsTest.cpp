@@ -140,7 +140,7 @@ TEST_F(EditActionsTest, EscOverTheMapEndsTheBrushBeforeDeselectSeesIt) {
     QApplication::sendEvent(parts.mapBox, &overrideEsc);
     EXPECT_FALSE(overrideEsc.isAccepted()) << "with nothing to end, Esc is Deselect's";
 
-    ASSERT_TRUE(zmap::UseAsBrush(parts.state.tools, zmap::Block{1, 1, {5}}).ok());
+    ASSERT_TRUE(zmap::UseAsBrush(parts.state.tools, zmap::Block{1, 1, {5}}).Ok());
     QKeyEvent overrideAgain(QEvent::ShortcutOverride, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(parts.mapBox, &overrideAgain);
     EXPECT_TRUE(overrideAgain.isAccepted());

@@ -65,9 +65,9 @@ class PrefabsWindowTest : public ::testing::Test {
 
 TEST_F(PrefabsWindowTest, ItListsThePrefabsWithTheirPicturesAndTheUnreadableOnesWithWhy) {
     const zmap::Block gate{2, 3, {1, -1, 1, 1, 4, 1}};
-    ASSERT_TRUE(zmap::WritePrefab(platform.prefabFolder, "Gate", gate).ok());
+    ASSERT_TRUE(zmap::WritePrefab(platform.prefabFolder, "Gate", gate).Ok());
     ASSERT_TRUE(
-        zmap::WritePrefab(platform.prefabFolder, "Tower", zmap::Block{3, 1, {1, 1, 1}}).ok());
+        zmap::WritePrefab(platform.prefabFolder, "Tower", zmap::Block{3, 1, {1, 1, 1}}).Ok());
     zmap::test_support::WriteBytes(platform.prefabFolder + "/Broken.zprefab", "zmapedit-block 9");
     zmap::test_support::WriteBytes(platform.prefabFolder + "/Huge.zprefab",
                                    std::string(zmap::kLongestPrefabFile + 1, '1'));
@@ -92,14 +92,14 @@ TEST_F(PrefabsWindowTest, ItListsThePrefabsWithTheirPicturesAndTheUnreadableOnes
 
     // Prefabs kept meanwhile (by another editor) show when the window is shown again.
     window->hide();
-    ASSERT_TRUE(zmap::WritePrefab(platform.prefabFolder, "Arch", gate).ok());
+    ASSERT_TRUE(zmap::WritePrefab(platform.prefabFolder, "Arch", gate).Ok());
     window->show();
     EXPECT_EQ(Texts(window.get()).first(), QStringLiteral("Arch"));
 }
 
 TEST_F(PrefabsWindowTest, RenameAndDeleteActOnTheCurrentPrefabAfterAsking) {
-    ASSERT_TRUE(zmap::WritePrefab(platform.prefabFolder, "Gate", zmap::Block{1, 1, {1}}).ok());
-    ASSERT_TRUE(zmap::WritePrefab(platform.prefabFolder, "Tower", zmap::Block{1, 1, {2}}).ok());
+    ASSERT_TRUE(zmap::WritePrefab(platform.prefabFolder, "Gate", zmap::Block{1, 1, {1}}).Ok());
+    ASSERT_TRUE(zmap::WritePrefab(platform.prefabFolder, "Tower", zmap::Block{1, 1, {2}}).Ok());
     auto window = Open();
     auto* rename = window->findChild<QPushButton*>(QStringLiteral("Btn_RenamePrefab"));
     auto* remove = window->findChild<QPushButton*>(QStringLiteral("Btn_DeletePrefab"));

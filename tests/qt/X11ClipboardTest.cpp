@@ -338,7 +338,7 @@ TEST_F(X11ClipboardTest, PasteRefusesAHugeClipboardOfAnotherProgramWithoutFetchi
     const ScriptedOwner owner(Offer{false, "{1,2},\r\n{3,4}", 0, 0});
     ASSERT_TRUE(QtSeesClipboardForm("text/plain"));
     zmap::Block block;
-    EXPECT_TRUE(ReadBlockNow(block).ok());
+    EXPECT_TRUE(ReadBlockNow(block).Ok());
     EXPECT_EQ(block.rows, 2);
 }
 
@@ -424,7 +424,7 @@ TEST_F(X11ClipboardTest, ABlockCopiedInAnotherEditorPastesInItsOwnForm) {
     ASSERT_TRUE(own.has_value());
     EXPECT_EQ(own->read.outcome, zmap::ClipboardReadOutcome::Read);
     zmap::Block block;
-    EXPECT_TRUE(ReadBlockNow(block).ok());
+    EXPECT_TRUE(ReadBlockNow(block).Ok());
     EXPECT_EQ(block.rows, 2);
     EXPECT_EQ(block.columns, 3);
     EXPECT_EQ(block.cells, (std::vector<int16_t>{1, 2, 3, 4, 5, -1}));

@@ -21,7 +21,7 @@ TEST(WriteFileAtomically, ReplacesTheWholeFileAndKeepsItsMode) {
     WriteBytes(path, std::string(100, 'x'));
     ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
 
-    ASSERT_TRUE(WriteFileAtomically(path, "short").ok());
+    ASSERT_TRUE(WriteFileAtomically(path, "short").Ok());
 
     EXPECT_EQ(ReadBytes(path), "short");
     struct stat info {};
@@ -40,7 +40,7 @@ TEST(WriteFileAtomically, APrivateFileIsForItsUserAloneWhateverItReplacesAndTheU
     ASSERT_EQ(::chmod(replaced.c_str(), 0644), 0);
     const mode_t umask = ::umask(0);
     for (const std::string& path : {replaced, folder.File("new")}) {
-        ASSERT_TRUE(WritePrivateFileAtomically(path, "private").ok()) << path;
+        ASSERT_TRUE(WritePrivateFileAtomically(path, "private").Ok()) << path;
         EXPECT_EQ(ReadBytes(path), "private");
         struct stat info {};
         ASSERT_EQ(::stat(path.c_str(), &info), 0);
@@ -52,7 +52,7 @@ TEST(WriteFileAtomically, APrivateFileIsForItsUserAloneWhateverItReplacesAndTheU
 TEST(WriteFileAtomically, FailsWithAMessageIntoAMissingFolder) {
     TempFolder folder;
     const Result result = WriteFileAtomically(folder.File("missing/map.zmp"), "text");
-    EXPECT_FALSE(result.ok());
+    EXPECT_FALSE(result.Ok());
     EXPECT_FALSE(result.error.empty());
 }
 
@@ -61,12 +61,12 @@ TEST(ReadWholeFile, ReadsBytesAndReportsMissingFilesAndFolders) {
     const std::string path = folder.File("bytes");
     WriteBytes(path, std::string("a\0b\r\n", 5));
     std::string bytes;
-    ASSERT_TRUE(ReadWholeFile(path, bytes).ok());
+    ASSERT_TRUE(ReadWholeFile(path, bytes).Ok());
     EXPECT_EQ(bytes, std::string("a\0b\r\n", 5));
 
     bytes = "untouched";
-    EXPECT_FALSE(ReadWholeFile(folder.File("none"), bytes).ok());
-    EXPECT_FALSE(ReadWholeFile(folder.Path(), bytes).ok());
+    EXPECT_FALSE(ReadWholeFile(folder.File("none"), bytes).Ok());
+    EXPECT_FALSE(ReadWholeFile(folder.Path(), bytes).Ok());
     EXPECT_EQ(bytes, "untouched");
 }
 

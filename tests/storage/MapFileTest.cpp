@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "support/TempFolder.h"
 #include "model/MapText.h"
+#include "support/TempFolder.h"
 
 namespace zmap {
 namespace {
@@ -26,15 +26,15 @@ TEST(MapFile, WritesQuotedTextAndReadsItBack) {
     TempFolder folder;
     const std::string path = folder.File("level.zmp");
     const std::string text = MapTextOf(SomeMap());
-    ASSERT_TRUE(WriteTextFile(path, text).ok());
+    ASSERT_TRUE(WriteTextFile(path, text).Ok());
     EXPECT_EQ(ReadBytes(path), "\"" + text + "\"\r\n");
 
     std::string read;
-    ASSERT_TRUE(ReadTextFile(path, read).ok());
+    ASSERT_TRUE(ReadTextFile(path, read).Ok());
     EXPECT_EQ(read, ReadBytes(path));
 
     Map loaded;
-    ASSERT_TRUE(LoadMapFile(path, loaded).ok());
+    ASSERT_TRUE(LoadMapFile(path, loaded).Ok());
     EXPECT_EQ(loaded, SomeMap());
 }
 
@@ -42,10 +42,10 @@ TEST(MapFile, ScratchFileLoadsLikeTheMapFile) {
     TempFolder folder;
     const std::string text = MapTextOf(SomeMap());
     WriteBytes(folder.File("Temp.txt"), text);
-    ASSERT_TRUE(WriteTextFile(folder.File("level.zmp"), text).ok());
+    ASSERT_TRUE(WriteTextFile(folder.File("level.zmp"), text).Ok());
     Map fromScratch, fromMapFile;
-    ASSERT_TRUE(LoadMapFile(folder.File("Temp.txt"), fromScratch).ok());
-    ASSERT_TRUE(LoadMapFile(folder.File("level.zmp"), fromMapFile).ok());
+    ASSERT_TRUE(LoadMapFile(folder.File("Temp.txt"), fromScratch).Ok());
+    ASSERT_TRUE(LoadMapFile(folder.File("level.zmp"), fromMapFile).Ok());
     EXPECT_EQ(fromScratch, fromMapFile);
     EXPECT_EQ(fromScratch, SomeMap());
 }

@@ -31,8 +31,8 @@ TEST(PrefabFilesTest, PrefabsAreWrittenListedByNameRenamedAndDeleted) {
     const std::string folder = home.File("data/prefabs");  // made by the first write
     EXPECT_TRUE(ListPrefabs(folder).empty());
 
-    ASSERT_TRUE(WritePrefab(folder, "gate", kGate).ok());
-    ASSERT_TRUE(WritePrefab(folder, "a/b", Block{1, 1, {7}}).ok());
+    ASSERT_TRUE(WritePrefab(folder, "gate", kGate).Ok());
+    ASSERT_TRUE(WritePrefab(folder, "a/b", Block{1, 1, {7}}).Ok());
     WriteBytes(folder + "/notes.txt", "not a prefab");
     std::vector<StoredPrefab> prefabs = ListPrefabs(folder);
     ASSERT_EQ(NamesOf(prefabs), (std::vector<std::string>{"a/b", "gate"}));
@@ -42,15 +42,15 @@ TEST(PrefabFilesTest, PrefabsAreWrittenListedByNameRenamedAndDeleted) {
     EXPECT_FALSE(PrefabExists(folder, "Gate"));
 
     // A second write of a name replaces it.
-    ASSERT_TRUE(WritePrefab(folder, "gate", Block{1, 1, {2}}).ok());
+    ASSERT_TRUE(WritePrefab(folder, "gate", Block{1, 1, {2}}).Ok());
     EXPECT_EQ(ListPrefabs(folder)[1].block, (Block{1, 1, {2}}));
 
     EXPECT_EQ(RenamePrefab(prefabs[1].path, "a/b").error, "a prefab named a/b exists already");
-    ASSERT_TRUE(RenamePrefab(prefabs[1].path, "gate 2").ok());
+    ASSERT_TRUE(RenamePrefab(prefabs[1].path, "gate 2").Ok());
     EXPECT_EQ(NamesOf(ListPrefabs(folder)), (std::vector<std::string>{"a/b", "gate 2"}));
-    EXPECT_TRUE(RenamePrefab(ListPrefabs(folder)[1].path, "gate 2").ok()) << "the same name";
+    EXPECT_TRUE(RenamePrefab(ListPrefabs(folder)[1].path, "gate 2").Ok()) << "the same name";
 
-    ASSERT_TRUE(DeletePrefab(ListPrefabs(folder)[0].path).ok());
+    ASSERT_TRUE(DeletePrefab(ListPrefabs(folder)[0].path).Ok());
     EXPECT_EQ(NamesOf(ListPrefabs(folder)), (std::vector<std::string>{"gate 2"}));
     EXPECT_EQ(DeletePrefab(folder + "/a%2Fb.zprefab").error, "the prefab's file is gone already");
     EXPECT_EQ(home.Names("data/prefabs"),
@@ -100,7 +100,7 @@ TEST(PrefabFilesTest, AFolderThatCannotBeMadeIsAFailureWithTheReason) {
     TempFolder home;
     WriteBytes(home.File("file"), "in the way");
     const Result written = WritePrefab(home.File("file/prefabs"), "gate", kGate);
-    EXPECT_FALSE(written.ok());
+    EXPECT_FALSE(written.Ok());
     EXPECT_FALSE(written.error.empty());
     EXPECT_TRUE(ListPrefabs(home.File("file/prefabs")).empty());
 }

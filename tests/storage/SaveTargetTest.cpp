@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "support/InChild.h"
 #include "storage/Files.h"
+#include "support/InChild.h"
 #include "support/TempFolder.h"
 
 namespace zmap {
@@ -35,7 +35,7 @@ TEST(WriteFileAtomically, WritesThroughLinksAndKeepsThem) {
     std::filesystem::create_symlink("real/level.zmp", folder.File("maps/relative"));
     std::filesystem::create_symlink(folder.File("maps/relative"), folder.File("level.zmp"));
 
-    ASSERT_TRUE(WriteFileAtomically(folder.File("level.zmp"), "new").ok());
+    ASSERT_TRUE(WriteFileAtomically(folder.File("level.zmp"), "new").Ok());
     EXPECT_TRUE(IsLink(folder.File("level.zmp")));
     EXPECT_TRUE(IsLink(folder.File("maps/relative")));
     EXPECT_EQ(ReadBytes(folder.File("maps/real/level.zmp")), "new");
@@ -48,7 +48,7 @@ TEST(WriteFileAtomically, WritesThroughLinksAndKeepsThem) {
 
     // A link to a file that does not exist yet creates the file, and stays a link.
     std::filesystem::create_symlink("maps/real/new.zmp", folder.File("new.zmp"));
-    ASSERT_TRUE(WriteFileAtomically(folder.File("new.zmp"), "created").ok());
+    ASSERT_TRUE(WriteFileAtomically(folder.File("new.zmp"), "created").Ok());
     EXPECT_TRUE(IsLink(folder.File("new.zmp")));
     EXPECT_EQ(ReadBytes(folder.File("maps/real/new.zmp")), "created");
 }

@@ -73,7 +73,7 @@ TEST_F(TifilesRead, ReadsEveryMapExportInFull) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         const std::string path = folder.File(std::string(c.label) + ".89e");
-        ASSERT_TRUE(WriteMapVariableFile(c.grid, c.name, path).ok());
+        ASSERT_TRUE(WriteMapVariableFile(c.grid, c.name, path).Ok());
         ExpectReadInFull(path, c.name, "\x1F\x50" + EncodeMapContent(c.grid));
     }
 }
@@ -101,7 +101,7 @@ TEST_F(TifilesRead, ReadsConverterOutputsOfEveryCellValue) {
         const std::string load = folder.File("old.8xp");
         const std::string save = folder.File(std::string(pattern.label) + ".89e");
         WriteBytes(load, input);
-        ASSERT_TRUE(ConvertOldMapFile(load, save, "conv").ok());
+        ASSERT_TRUE(ConvertOldMapFile(load, save, "conv").Ok());
         ExpectReadInFull(save, "conv", "\x0C\x90" + content);
     }
 }

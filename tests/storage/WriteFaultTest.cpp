@@ -73,7 +73,7 @@ TEST(WriteFault, EachFailedStepKeepsTheOldFileRemovesTheTemporaryOneAndSaysWhatF
 
 TEST(WriteFault, WithoutAFaultTheWriteIsTheOrdinaryOne) {
     TempFolder folder;
-    ASSERT_TRUE(WriteFileAtomically(folder.File("level.zmp"), "text", std::nullopt).ok());
+    ASSERT_TRUE(WriteFileAtomically(folder.File("level.zmp"), "text", std::nullopt).Ok());
     EXPECT_EQ(ReadBytes(folder.File("level.zmp")), "text");
     EXPECT_EQ(folder.Names(), Names{"level.zmp"});
 }
@@ -197,7 +197,7 @@ TEST(WriteFault, AKillAtAnyStepLeavesNothingReadableByOthersAndTheNextWriteRemov
                     Age(folder.File(name), std::chrono::seconds(61));
                 }
                 // The next write in that folder, of any file, removes it.
-                ASSERT_TRUE(WriteFileAtomically(folder.File("other.zmp"), "other").ok());
+                ASSERT_TRUE(WriteFileAtomically(folder.File("other.zmp"), "other").Ok());
                 const Names afterwards =
                     mapThere ? Names{"level.zmp", "other.zmp"} : Names{"other.zmp"};
                 EXPECT_EQ(folder.Names(), afterwards);
@@ -230,7 +230,7 @@ TEST(WriteFault, AWriteRemovesOnlyItsOwnKindOfTemporaryFileOnceItIsAMinuteOld) {
         }
         Age(folder.File(c.name), c.age);
     }
-    ASSERT_TRUE(WriteFileAtomically(folder.File("level.zmp"), "map").ok());
+    ASSERT_TRUE(WriteFileAtomically(folder.File("level.zmp"), "map").Ok());
     for (const Case& c : cases) {
         EXPECT_EQ(std::filesystem::exists(folder.File(c.name)), !c.removed) << c.name;
     }
@@ -241,7 +241,7 @@ TEST(WriteFault, WhereTheUnnamedFileCannotBeNamedTheWriteIsMadeTheNamedWay) {
         TempFolder folder;
         const std::string path = folder.File("level.zmp");
         EXPECT_TRUE(
-            WriteFileAtomically(path, "new content", WriteFault{WriteStep::Name, error}).ok());
+            WriteFileAtomically(path, "new content", WriteFault{WriteStep::Name, error}).Ok());
         EXPECT_EQ(ReadBytes(path), "new content");
         EXPECT_EQ(folder.Names(), Names{"level.zmp"});
     }

@@ -211,7 +211,7 @@ void EditActions::Paste() {
     zmap::ReadBlockFromClipboard(this, [this](const zmap::Result& read, const zmap::Block& block) {
         zmap::WindowState& state = parts_.state;
         const zmap::WindowState::Change change(state);
-        if (!read.ok()) {
+        if (!read.Ok()) {
             zmap::Report(state.captions, zmap::ClipboardFailureReport("Nothing pasted", read));
             return;
         }
@@ -306,10 +306,10 @@ void EditActions::UseBrush() {
     zmap::ReadBlockFromClipboard(this, [this](zmap::Result read, const zmap::Block& block) {
         zmap::WindowState& state = parts_.state;
         const zmap::WindowState::Change change(state);
-        if (read.ok()) {
+        if (read.Ok()) {
             read = zmap::MakeBrush(state, parts_.document, block);
         }
-        if (!read.ok()) {
+        if (!read.Ok()) {
             zmap::Report(state.captions, zmap::ClipboardFailureReport("No brush", read));
         }
     });

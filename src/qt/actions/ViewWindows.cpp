@@ -208,7 +208,7 @@ void ViewWindows::AddPrefabs(QMenu* view) {
         [this](const zmap::Block& block, const std::string&) {
             const zmap::WindowState::Change change(parts_.state);
             const zmap::Result made = zmap::MakeBrush(parts_.state, parts_.document, block);
-            if (!made.ok()) {
+            if (!made.Ok()) {
                 zmap::Report(parts_.state.captions, "No brush: " + made.error + ".");
             }
         },

@@ -14,17 +14,17 @@ constexpr std::array<PanelPlace, 2> kPanels{{
 }};
 
 constexpr std::array<HeadingPlace, kHeadingCount> kHeadings{{
-    {Heading::kPiecesGroundSolid, Panel::Pieces, "Ground \\ Solid:", 16, 24},
-    {Heading::kPiecesWater, Panel::Pieces, "Water:", 288, 24},
-    {Heading::kPiecesPowerUp, Panel::Pieces, "Power Up:", 16, 88},
-    {Heading::kPiecesPipes, Panel::Pieces, "Pipes:", 160, 88},
-    {Heading::kPiecesColors, Panel::Pieces, "Colors:", 288, 88},
-    {Heading::kPiecesMiscellaneous, Panel::Pieces, "Miscellaneous:", 16, 152},
-    {Heading::kPiecesCastle, Panel::Pieces, "Castle:", 168, 152},
-    {Heading::kEnemiesGround, Panel::Enemies, "Ground:", 16, 24},
-    {Heading::kEnemiesAir, Panel::Enemies, "Air:", 16, 96},
-    {Heading::kEnemiesWater, Panel::Enemies, "Water:", 16, 176},
-    {Heading::kEnemiesMiscellaneous, Panel::Enemies, "Miscellaneous:", 72, 176},
+    {Heading::PiecesGroundSolid, Panel::Pieces, "Ground \\ Solid:", 16, 24},
+    {Heading::PiecesWater, Panel::Pieces, "Water:", 288, 24},
+    {Heading::PiecesPowerUp, Panel::Pieces, "Power Up:", 16, 88},
+    {Heading::PiecesPipes, Panel::Pieces, "Pipes:", 160, 88},
+    {Heading::PiecesColors, Panel::Pieces, "Colors:", 288, 88},
+    {Heading::PiecesMiscellaneous, Panel::Pieces, "Miscellaneous:", 16, 152},
+    {Heading::PiecesCastle, Panel::Pieces, "Castle:", 168, 152},
+    {Heading::EnemiesGround, Panel::Enemies, "Ground:", 16, 24},
+    {Heading::EnemiesAir, Panel::Enemies, "Air:", 16, 96},
+    {Heading::EnemiesWater, Panel::Enemies, "Water:", 16, 176},
+    {Heading::EnemiesMiscellaneous, Panel::Enemies, "Miscellaneous:", 72, 176},
 }};
 
 using enum Panel;

@@ -72,7 +72,7 @@ zmap::Result BlockFromQt(const QMimeData& data, bool ownForm, zmap::Block& block
     const QString shown = data.text();
     // Text too long in characters is too long in bytes: refused before it is converted.
     if (zmap::Result size = zmap::CheckClipboardSize(static_cast<std::size_t>(shown.size()));
-        !size.ok()) {
+        !size.Ok()) {
         return size;
     }
     const QByteArray text = shown.toUtf8();
@@ -96,13 +96,13 @@ void ReadBlockFromClipboard(QObject* context,
                                         zmap::Block block;
                                         const zmap::Result result =
                                             BlockFromX11Read(read, ownForm, block);
-                                        done(result, result.ok() ? block : zmap::Block{});
+                                        done(result, result.Ok() ? block : zmap::Block{});
                                     })) {
         return;
     }
     zmap::Block block;
     const zmap::Result result = BlockFromQt(*data, ownForm, block);
-    done(result, result.ok() ? block : zmap::Block{});
+    done(result, result.Ok() ? block : zmap::Block{});
 }
 
 std::string ClipboardFailureReport(const std::string& what, const zmap::Result& read) {

@@ -35,7 +35,6 @@ class CrashRecovery : public QObject {
     void SetUnprotectedNotice(std::function<void(const std::string&)> notice) {
         keeper_.SetUnprotectedNotice(std::move(notice));
     }
-    const RecoveryKeeper& keeper() const { return keeper_; }
 
   private:
     void OfferOthers();

@@ -36,7 +36,7 @@ class PngBandFile : public BandedPictureWriter {
                                    " could not be encoded as PNG: " + encoder_->Error());
         }
         const Result written = WriteFileAtomically(path, bytes);
-        return written.ok() ? written
+        return written.Ok() ? written
                             : Result::Failure("Could not write " + path + ": " + written.error);
     }
 
