@@ -34,8 +34,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     if (!parsed) {
         result.action = CommandLine::Action::UsageError;
         const QStringList unknown = parser.unknownOptionNames();
-        result.error = unknown.isEmpty() ? "zmapedit: " + ArgumentBytes(parser.errorText())
-                                         : "zmapedit: unknown option " + SpelledOption(unknown.front());
+        result.error = unknown.isEmpty()
+                           ? "zmapedit: " + ArgumentBytes(parser.errorText())
+                           : "zmapedit: unknown option " + SpelledOption(unknown.front());
         return result;
     }
     const QStringList maps = parser.positionalArguments();

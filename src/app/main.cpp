@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "base/AppIdentity.h"
 #include "app/CommandLine.h"
+#include "base/AppIdentity.h"
 #include "base/StandardOutput.h"
 #include "base/Version.h"
 #include "qt/system/QtPlatform.h"

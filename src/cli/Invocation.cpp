@@ -57,7 +57,8 @@ std::optional<Invocation> ParseInvocation(std::string_view command,
     if (!parsed) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty()) {
-            err << "zmap: " << command << " has no option " << SpelledOption(unknown.front()) << '\n';
+            err << "zmap: " << command << " has no option " << SpelledOption(unknown.front())
+                << '\n';
         } else {
             err << "zmap: " << ArgumentBytes(parser.errorText()) << '\n';
         }

@@ -45,7 +45,8 @@ TEST(BuildersTest, StripsFillWholeRowsAndTheLaterFillWins) {
         ToolState tools;
         for (const Fill& fill : sc.fills) {
             tools.selectedSlot = fill.slot;
-            EXPECT_TRUE(BuildStrip(document, tools.selectedSlot, platform, fill.strip, fill.height));
+            EXPECT_TRUE(
+                BuildStrip(document, tools.selectedSlot, platform, fill.strip, fill.height));
         }
         for (int row = 0; row < kRows; ++row) {
             for (int column = 0; column < kColumns; ++column) {

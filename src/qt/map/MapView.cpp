@@ -11,9 +11,9 @@
 #include "editing/MapKeys.h"
 #include "editing/MapWheel.h"
 #include "editing/Selection.h"
-#include "qt/system/CanvasImage.h"
 #include "qt/map/AutoScroller.h"
 #include "qt/map/MouseBits.h"
+#include "qt/system/CanvasImage.h"
 #include "raster/Canvas.h"
 #include "view/MapArea.h"
 

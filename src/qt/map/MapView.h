@@ -18,11 +18,11 @@ class Dialogs;
 // in a larger window, that shows the off-screen buffer on its drawing surface. Its mouse events go
 // to the map mouse handlers in the surface's own pixels, unrounded, each inside one change of the
 // window's state; it draws nothing but the buffer, which the composer brings up to date just
-// before each paint, and of the buffer only the parts Qt asks to paint. The wheel scrolls across, Shift+wheel down, Ctrl+wheel zooms around the
-// pointer. The navigation and zoom keys move the view (MapKeys) and I picks the piece under the
-// pointer; they reach the box with the focus, and from the rest of the window through
-// MapKeyRouter. A release that leaves no button held ends the gesture's edit step, and so does a
-// bare move without Shift after a Shift stroke.
+// before each paint, and of the buffer only the parts Qt asks to paint. The wheel scrolls across,
+// Shift+wheel down, Ctrl+wheel zooms around the pointer. The navigation and zoom keys move the view
+// (MapKeys) and I picks the piece under the pointer; they reach the box with the focus, and from
+// the rest of the window through MapKeyRouter. A release that leaves no button held ends the
+// gesture's edit step, and so does a bare move without Shift after a Shift stroke.
 class MapView : public QFrame {
     Q_OBJECT
 

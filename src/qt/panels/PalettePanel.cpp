@@ -9,7 +9,6 @@
 
 #include "editing/Palette.h"
 #include "editing/PiecePicking.h"
-#include "qt/system/CanvasImage.h"
 #include "qt/panels/CaptionFrame.h"
 #include "qt/panels/ClickableLabel.h"
 #include "qt/panels/ClientStretch.h"
@@ -18,6 +17,7 @@
 #include "qt/panels/PanelControls.h"
 #include "qt/panels/SelectionRing.h"
 #include "qt/panels/WidgetPlacement.h"
+#include "qt/system/CanvasImage.h"
 
 namespace zmap {
 
