@@ -11,22 +11,13 @@
 #include "model/Block.h"
 #include "support/Arrivals.h"
 #include "support/FakePlatform.h"
+#include "support/PlacedCells.h"
 
 namespace zmap {
 namespace {
 
-struct Placed {
-    int row, column;
-    int16_t slot;
-};
-
-Map GridWith(const std::vector<Placed>& cells) {
-    Map grid;
-    for (const Placed& cell : cells) {
-        grid.Set(cell.row, cell.column, cell.slot);
-    }
-    return grid;
-}
+using test_support::GridWith;
+using test_support::Placed;
 
 constexpr int kLast = kColumns - 1;
 

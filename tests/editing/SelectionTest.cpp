@@ -1,5 +1,6 @@
 #include "editing/Selection.h"
 #include "support/Arrivals.h"
+#include "support/PlacedCells.h"
 
 #include <gtest/gtest.h>
 
@@ -10,18 +11,8 @@
 namespace zmap {
 namespace {
 
-struct Placed {
-    int row, column;
-    int16_t slot;
-};
-
-Map GridWith(const std::vector<Placed>& cells) {
-    Map grid;
-    for (const Placed& cell : cells) {
-        grid.Set(cell.row, cell.column, cell.slot);
-    }
-    return grid;
-}
+using test_support::GridWith;
+using test_support::Placed;
 
 constexpr int16_t e = kEmptyCell;
 constexpr int kLast = kColumns - 1;
